@@ -1,0 +1,378 @@
+#include "files/DataLine.h"
+
+#include "files/FileHandle.h"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct BlockMarkers {
+    std::string begin;
+    std::string end;
+};
+
+BlockMarkers& Markers()
+{
+    static BlockMarkers markers;
+    return markers;
+}
+
+bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// The longest prefix of at most limit bytes that ends on a character boundary.
+std::size_t CutLength(const std::string& text, std::size_t limit)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t step = IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+        if (at + step > limit)
+            break;
+        at += step;
+    }
+    return at < text.size() ? at : text.size();
+}
+
+bool IsTrimmed(unsigned char c)
+{
+    return c <= 32;
+}
+
+std::string TrimControl(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsTrimmed(static_cast<unsigned char>(text[first])))
+        ++first;
+    while (last > first && IsTrimmed(static_cast<unsigned char>(text[last - 1])))
+        --last;
+    return text.substr(first, last - first);
+}
+
+void RefuseLongLine(std::size_t size)
+{
+    if (size > kMaxLineBytes)
+        throw TDataFormatError("a line is longer than 1 MB; the file is not a text file of this program");
+}
+
+// After a CR: an LF belongs to the same line end, any other byte is given back.
+void SkipLineFeed(FileHandle& handle, std::size_t& bytes)
+{
+    unsigned char next = 0;
+    if (!handle.ReadByte(next))
+        return;
+    if (next == '\n')
+        ++bytes;
+    else
+        handle.Seek(-1, FileHandle::Origin::Current);
+}
+
+const char* SkipSign(const char* first, const char* last, bool& negative)
+{
+    negative = false;
+    if (first != last && (*first == '+' || *first == '-')) {
+        negative = *first == '-';
+        ++first;
+    }
+    return first;
+}
+
+} // namespace
+
+bool ReadTextLine(FileHandle& handle, std::string& text)
+{
+    text.clear();
+    std::string line;
+    unsigned char c = 0;
+    bool any = false;
+    while (handle.ReadByte(c)) {
+        any = true;
+        if (c == '\r') {
+            std::size_t ignored = 0;
+            SkipLineFeed(handle, ignored);
+            text = TrimControl(line);
+            return true;
+        }
+        if (c == '\n') {
+            text = TrimControl(line);
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        RefuseLongLine(line.size());
+    }
+    if (!any || handle.ReadFailed())
+        return false;
+    text = TrimControl(line);
+    return true;
+}
+
+bool WriteTextLine(FileHandle& handle, const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size() + 2);
+    line += text;
+    line += "\r\n";
+    return handle.Write(line.data(), line.size());
+}
+
+bool SeekFile(FileHandle& handle, std::int64_t distance, SeekOrigin origin)
+{
+    const auto how = origin == SeekOrigin::Begin ? FileHandle::Origin::Begin
+        : origin == SeekOrigin::Current          ? FileHandle::Origin::Current
+                                                 : FileHandle::Origin::End;
+    return handle.Seek(distance, how);
+}
+
+int SetBlockMarkers(const std::string& begin, const std::string& end)
+{
+    Markers().begin = begin;
+    Markers().end = end;
+    return 1;
+}
+
+const std::string& CurrentBeginMarker()
+{
+    return Markers().begin;
+}
+
+const std::string& CurrentEndMarker()
+{
+    return Markers().end;
+}
+
+bool FindSection(FileHandle& handle, const std::string& section)
+{
+    if (!SeekFile(handle, 0, SeekOrigin::Begin))
+        return false;
+    const std::string& begin = Markers().begin;
+    if (!begin.empty()) {
+        std::string line;
+        do {
+            if (!ReadTextLine(handle, line))
+                return false;
+        } while (line != begin);
+    }
+    return FindLineInBlock(handle, section);
+}
+
+bool FindLineInBlock(FileHandle& handle, const std::string& wanted)
+{
+    const std::string& end = Markers().end;
+    std::string line;
+    while (ReadTextLine(handle, line)) {
+        if (line == wanted)
+            return true;
+        if (!end.empty() && line == end)
+            return false;
+    }
+    return false;
+}
+
+bool NextCommaField(const std::string& text, std::string& field, std::size_t& position)
+{
+    std::size_t at = position == 0 ? 0 : position - 1;
+    std::size_t comma = at < text.size() ? text.find(',', at) : std::string::npos;
+    const std::size_t stop = comma == std::string::npos ? text.size() : comma;
+    if (at >= stop) {
+        field.clear();
+        if (comma != std::string::npos)
+            position = comma + 2;
+        return false;
+    }
+    field = TrimControl(text.substr(at, stop - at));
+    position = stop + 2;
+    return true;
+}
+
+bool CutsDoubleByteChar(const std::string& text, std::size_t n)
+{
+    std::size_t at = 0;
+    while (at < n)
+        at += at < text.size() && IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+    return at > n;
+}
+
+long ParseIntegerField(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    bool negative = false;
+    const char* digits = SkipSign(first, last, negative);
+    unsigned long magnitude = 0;
+    const auto [end, error] = std::from_chars(digits, last, magnitude);
+    const unsigned long limit = negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
+    if (digits == last || error != std::errc() || end != last || magnitude > limit)
+        throw TDataFormatError("'" + text + "' is not a valid integer value");
+    return negative ? static_cast<long>(0UL - magnitude) : static_cast<long>(magnitude);
+}
+
+double ParseRealField(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    bool negative = false;
+    const char* digits = SkipSign(first, last, negative);
+    double value = 0.0;
+    const bool startsWell
+        = digits != last && (std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.');
+    const auto [end, error] = std::from_chars(digits, last, value, std::chars_format::general);
+    if (!startsWell || error != std::errc() || end != last || !std::isfinite(value))
+        throw TDataFormatError("'" + text + "' is not a valid floating point value");
+    return negative ? -value : value;
+}
+
+bool TDataColumn::Read(FileHandle& handle, Status& status)
+{
+    text_.clear();
+    leadingBlanks_ = 0;
+    bytesRead_ = 0;
+    bool onlyBlanks = true;
+    unsigned char c = 0;
+    for (;;) {
+        if (!handle.ReadByte(c)) {
+            status = FileEnd;
+            return false;
+        }
+        ++bytesRead_;
+        if (c == ',') {
+            status = Comma;
+            return true;
+        }
+        if (c == '\r' || c == '\n') {
+            if (c == '\r')
+                SkipLineFeed(handle, bytesRead_);
+            status = LineEnd;
+            return true;
+        }
+        if (c == ' ' && onlyBlanks)
+            ++leadingBlanks_;
+        else
+            onlyBlanks = false;
+        text_.push_back(static_cast<char>(c));
+        RefuseLongLine(text_.size());
+    }
+}
+
+std::string TDataColumn::GetTrimmed() const
+{
+    std::size_t last = text_.size();
+    while (last > leadingBlanks_ && text_[last - 1] == ' ')
+        --last;
+    return text_.substr(leadingBlanks_, last - leadingBlanks_);
+}
+
+bool TDataLine::Read(FileHandle& handle)
+{
+    Clear();
+    lineOffset_ = handle.Position();
+    TDataColumn column;
+    TDataColumn::Status status = TDataColumn::Comma;
+    std::size_t taken = 0;
+    while (status == TDataColumn::Comma) {
+        column.Read(handle, status);
+        taken += column.BytesRead();
+        starts_.push_back(text_.size());
+        text_ += column.GetRaw();
+        if (status == TDataColumn::Comma)
+            text_ += ',';
+        RefuseLongLine(text_.size());
+        fields_.push_back(column.GetTrimmed());
+    }
+    if (status == TDataColumn::FileEnd && taken == 0) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+void TDataLine::SetText(const std::string& text)
+{
+    Clear();
+    text_ = text;
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    while (at < size) {
+        while (at < size && text[at] == ' ')
+            ++at;
+        if (at == size)
+            break;
+        const std::size_t start = at;
+        std::size_t comma = text.find(',', start + 1);
+        if (comma == std::string::npos)
+            comma = size;
+        std::size_t last = comma;
+        while (last > start && text[last - 1] == ' ')
+            --last;
+        starts_.push_back(start);
+        fields_.push_back(text.substr(start, last - start));
+        at = comma + 1;
+    }
+}
+
+void TDataLine::Clear()
+{
+    text_.clear();
+    fields_.clear();
+    starts_.clear();
+    current_ = 0;
+}
+
+int TDataLine::SelectField(int i)
+{
+    const int wanted = i < 0 ? current_ + 1 : i;
+    if (wanted >= static_cast<int>(fields_.size()))
+        return -1;
+    current_ = wanted;
+    return wanted;
+}
+
+std::string TDataLine::GetField(int i)
+{
+    const int at = SelectField(i);
+    return at < 0 ? std::string() : fields_[static_cast<std::size_t>(at)];
+}
+
+long TDataLine::GetInt(int i)
+{
+    const std::string field = GetField(i);
+    return field.empty() ? 0 : ParseIntegerField(field);
+}
+
+double TDataLine::GetReal(int i)
+{
+    const std::string field = GetField(i);
+    return field.empty() ? 0.0 : ParseRealField(field);
+}
+
+void TDataLine::CopyField(char* buffer, std::size_t size, int i)
+{
+    const int at = SelectField(i);
+    if (at >= 0)
+        CopyTextToBuffer(buffer, size, fields_[static_cast<std::size_t>(at)]);
+}
+
+std::string TDataLine::GetRest(int i)
+{
+    const int at = SelectField(i);
+    if (at < 0)
+        return std::string();
+    std::string rest = text_.substr(starts_[static_cast<std::size_t>(at)]);
+    if (!rest.empty() && rest.front() == ' ')
+        rest.erase(0, 1);
+    return rest;
+}
+
+void CopyTextToBuffer(char* buffer, std::size_t size, const std::string& text)
+{
+    if (size == 0)
+        return;
+    const std::size_t n = CutLength(text, size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}

@@ -1,0 +1,262 @@
+#include "files/FileHandle.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+FileHandle::~FileHandle()
+{
+    Close();
+    delete[] buffer_;
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1))
+    , error_(other.error_)
+    , readFailed_(other.readFailed_)
+    , buffer_(std::exchange(other.buffer_, nullptr))
+    , next_(std::exchange(other.next_, 0))
+    , filled_(std::exchange(other.filled_, 0))
+    , fdOffset_(std::exchange(other.fdOffset_, 0))
+{
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        delete[] buffer_;
+        fd_ = std::exchange(other.fd_, -1);
+        error_ = other.error_;
+        readFailed_ = other.readFailed_;
+        buffer_ = std::exchange(other.buffer_, nullptr);
+        next_ = std::exchange(other.next_, 0);
+        filled_ = std::exchange(other.filled_, 0);
+        fdOffset_ = std::exchange(other.fdOffset_, 0);
+    }
+    return *this;
+}
+
+FileHandle FileHandle::OpenRead(const std::string& path)
+{
+    FileHandle handle(::open(SystemPath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (!handle.IsOpen())
+        handle.error_ = errno;
+    return handle;
+}
+
+FileHandle FileHandle::Create(const std::string& path)
+{
+    FileHandle handle(::open(SystemPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!handle.IsOpen())
+        handle.error_ = errno;
+    return handle;
+}
+
+FileHandle FileHandle::CreateUnique(
+    const std::string& folder, const std::string& prefix, std::string& createdPath)
+{
+    std::string name = folder;
+    if (!name.empty() && name.back() != '/')
+        name += '/';
+    name += prefix + "XXXXXX.TMP";
+    std::string native = SystemPath(name);
+    FileHandle handle(::mkstemps(native.data(), 4));
+    if (!handle.IsOpen()) {
+        handle.error_ = errno;
+        createdPath.clear();
+        return handle;
+    }
+    ::fcntl(handle.fd_, F_SETFD, FD_CLOEXEC);
+    createdPath = name.substr(0, name.size() - 10) + native.substr(native.size() - 10);
+    return handle;
+}
+
+FileHandle FileHandle::Adopt(int fd)
+{
+    FileHandle handle(fd);
+    if (fd >= 0) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        handle.fdOffset_ = at < 0 ? 0 : at;
+    }
+    return handle;
+}
+
+int FileHandle::Descriptor()
+{
+    DropReadAhead();
+    return fd_;
+}
+
+bool FileHandle::Refill()
+{
+    if (!buffer_)
+        buffer_ = new unsigned char[kBufferSize];
+    next_ = filled_ = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_, kBufferSize);
+        if (n >= 0) {
+            filled_ = static_cast<std::size_t>(n);
+            fdOffset_ += n;
+            return n > 0;
+        }
+        if (errno != EINTR) {
+            error_ = errno;
+            readFailed_ = true;
+            return false;
+        }
+    }
+}
+
+bool FileHandle::RefillAndReadByte(unsigned char& byte)
+{
+    if (fd_ < 0 || !Refill())
+        return false;
+    byte = buffer_[next_++];
+    return true;
+}
+
+std::ptrdiff_t FileHandle::Read(void* data, std::size_t size)
+{
+    if (fd_ < 0)
+        return -1;
+    auto* out = static_cast<unsigned char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        if (next_ == filled_ && !Refill())
+            return readFailed_ && done == 0 ? -1 : static_cast<std::ptrdiff_t>(done);
+        std::size_t n = filled_ - next_;
+        if (n > size - done)
+            n = size - done;
+        for (std::size_t k = 0; k < n; ++k)
+            out[done + k] = buffer_[next_ + k];
+        next_ += n;
+        done += n;
+    }
+    return static_cast<std::ptrdiff_t>(done);
+}
+
+bool FileHandle::DropReadAhead()
+{
+    if (next_ == filled_) {
+        next_ = filled_ = 0;
+        return true;
+    }
+    const std::int64_t at = Position();
+    if (::lseek(fd_, at, SEEK_SET) < 0) {
+        error_ = errno;
+        return false;
+    }
+    fdOffset_ = at;
+    next_ = filled_ = 0;
+    return true;
+}
+
+bool FileHandle::Write(const void* data, std::size_t size)
+{
+    if (fd_ < 0 || !DropReadAhead())
+        return false;
+    const auto* in = static_cast<const unsigned char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd_, in + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error_ = errno;
+            return false;
+        }
+        if (n == 0) {
+            error_ = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+        fdOffset_ += n;
+    }
+    return true;
+}
+
+bool FileHandle::Seek(std::int64_t distance, Origin origin)
+{
+    if (fd_ < 0)
+        return false;
+    if (origin != Origin::End) {
+        const std::int64_t target = origin == Origin::Begin ? distance : Position() + distance;
+        const std::int64_t bufferStart = fdOffset_ - static_cast<std::int64_t>(filled_);
+        if (filled_ > 0 && target >= bufferStart && target <= fdOffset_) {
+            next_ = static_cast<std::size_t>(target - bufferStart);
+            return true;
+        }
+        if (target < 0) {
+            error_ = EINVAL;
+            return false;
+        }
+        const off_t at = ::lseek(fd_, target, SEEK_SET);
+        if (at < 0) {
+            error_ = errno;
+            return false;
+        }
+        fdOffset_ = at;
+        next_ = filled_ = 0;
+        return true;
+    }
+    // A failed lseek leaves the offset as it was; the read-ahead stays valid.
+    const off_t at = ::lseek(fd_, distance, SEEK_END);
+    if (at < 0) {
+        error_ = errno;
+        return false;
+    }
+    fdOffset_ = at;
+    next_ = filled_ = 0;
+    return true;
+}
+
+std::int64_t FileHandle::Position() const
+{
+    return fdOffset_ - static_cast<std::int64_t>(filled_ - next_);
+}
+
+std::int64_t FileHandle::Size() const
+{
+    struct stat st { };
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+bool FileHandle::Flush()
+{
+    if (fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0 && errno != EINVAL) {
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
+bool FileHandle::Close()
+{
+    if (fd_ < 0)
+        return true;
+    const int fd = std::exchange(fd_, -1);
+    next_ = filled_ = 0;
+    if (::close(fd) != 0 && errno != EINTR) {
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
+std::string SystemPath(const std::string& path)
+{
+    return path;
+}
+
+std::string ProgramPath(const std::string& nativePath)
+{
+    return nativePath;
+}

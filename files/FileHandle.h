@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// An open file, standing in for the Windows file handle that the text formats
+// are read and written through. The object owns its descriptor and closes it
+// once: through Close or in its destructor; it is moved, never copied. Callers
+// that only use a handle take it by reference and never close it.
+//
+// Reads are served from a buffer, so a line reader may take one byte at a time
+// cheaply; the logical position (Position) is exactly after the last byte
+// handed out, and every other operation (seek, write, Descriptor) first puts
+// the descriptor's own offset there. Several readers may therefore take turns
+// on one handle. Paths are the program's texts (Shift-JIS); they become the
+// native form at the system call.
+class FileHandle {
+public:
+    enum class Origin { Begin, Current, End };
+
+    FileHandle() = default;
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept;
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    // An existing file for reading; not open on failure (errno in Error()).
+    static FileHandle OpenRead(const std::string& path);
+    // A file created anew or emptied, for writing.
+    static FileHandle Create(const std::string& path);
+    // A new, empty file with a unique name "<prefix>XXXXXX.TMP" in the folder,
+    // opened for writing; its path goes to createdPath.
+    static FileHandle CreateUnique(
+        const std::string& folder, const std::string& prefix, std::string& createdPath);
+    // Takes over a descriptor that the caller opened.
+    static FileHandle Adopt(int fd);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The descriptor, with its offset at Position(), for callers that hand the
+    // open file on (add-ons); they must not close it.
+    int Descriptor();
+
+    // Bytes read (0 at the end of the file), -1 on a read error.
+    std::ptrdiff_t Read(void* data, std::size_t size);
+    // One byte; false at the end of the file or on a read error.
+    bool ReadByte(unsigned char& byte)
+    {
+        if (next_ < filled_) {
+            byte = buffer_[next_++];
+            return true;
+        }
+        return RefillAndReadByte(byte);
+    }
+    // True only when every byte was written.
+    bool Write(const void* data, std::size_t size);
+    // A failed seek leaves the handle open and its position unchanged.
+    bool Seek(std::int64_t distance, Origin origin);
+    std::int64_t Position() const;
+    // -1 when the size cannot be had.
+    std::int64_t Size() const;
+    // Written data reaches the disk (fsync).
+    bool Flush();
+    // False when the system reports an error on closing (written data may be
+    // lost); the handle is closed either way.
+    bool Close();
+
+    // errno of the last failed operation, 0 when none failed.
+    int Error() const { return error_; }
+    // Set by a read that failed (as opposed to reaching the end of the file).
+    bool ReadFailed() const { return readFailed_; }
+
+private:
+    explicit FileHandle(int fd)
+        : fd_(fd)
+    {
+    }
+    bool RefillAndReadByte(unsigned char& byte);
+    bool Refill();
+    // Gives back the buffered bytes not yet handed out.
+    bool DropReadAhead();
+
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    int fd_ = -1;
+    int error_ = 0;
+    bool readFailed_ = false;
+    unsigned char* buffer_ = nullptr;
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+    // The descriptor's own offset: the end of the read-ahead.
+    std::int64_t fdOffset_ = 0;
+};
+
+// The native form of a program path for a system call, and back.
+std::string SystemPath(const std::string& path);
+std::string ProgramPath(const std::string& nativePath);

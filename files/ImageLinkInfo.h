@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One image link of a document: copied whole between the file manager, the
+// data manager, the link dialog and the LMI image list, so its layout is fixed.
+struct tagImageLinkInfo {
+    // 0 Lum, 1 KIV, 5 BMP, 6 TIF; the image list also knows 12 and 13 (movies).
+    std::int32_t Kind;
+    // Version word of the linked file: 400 and above, or an old V-form times 100.
+    std::int32_t FileVersion;
+    // Folder with its trailing separator, and the name with its extension.
+    char Folder[260];
+    char FileName[260];
+    std::int16_t ImageNumber;
+    // 1 when an LMS sensor file accompanies the image.
+    std::int32_t SensorFile;
+    // Lum: top depth, bottom depth (metres) and two more values.
+    // KIV: centre depth, a second depth, centre azimuth (degrees), a fourth value.
+    double Values[4];
+};
+
+static_assert(sizeof(tagImageLinkInfo) == 568, "image link records are exchanged whole");
+static_assert(offsetof(tagImageLinkInfo, ImageNumber) == 528);
+static_assert(offsetof(tagImageLinkInfo, SensorFile) == 532);
+static_assert(offsetof(tagImageLinkInfo, Values) == 536);
+
+constexpr int kMaxImageLinks = 128;

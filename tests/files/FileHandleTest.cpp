@@ -1,0 +1,81 @@
+#include "files/FileHandle.h"
+#include "tests/files/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <set>
+
+TEST(FileHandleTest, ReadAheadNeverMovesTheLogicalPosition)
+{
+    TempDir dir;
+    dir.Write("f", "0123456789");
+    FileHandle handle = FileHandle::OpenRead(dir.File("f"));
+    unsigned char c = 0;
+    ASSERT_TRUE(handle.ReadByte(c));
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_EQ(handle.Position(), 2);
+    ASSERT_TRUE(handle.Seek(-1, FileHandle::Origin::Current));
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_EQ(c, '1');
+    char rest[16] = {};
+    EXPECT_EQ(handle.Read(rest, sizeof rest), 8);
+    EXPECT_STREQ(rest, "23456789");
+    EXPECT_EQ(handle.Read(rest, sizeof rest), 0);
+    ASSERT_TRUE(handle.Seek(-3, FileHandle::Origin::End));
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_EQ(c, '7');
+    // The descriptor handed on stands where the reader stopped.
+    EXPECT_EQ(::lseek(handle.Descriptor(), 0, SEEK_CUR), 8);
+}
+
+TEST(FileHandleTest, AFailedSeekLeavesTheHandleOpenWhereItWas)
+{
+    TempDir dir;
+    dir.Write("f", "abc");
+    FileHandle handle = FileHandle::OpenRead(dir.File("f"));
+    unsigned char c = 0;
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_FALSE(handle.Seek(-5, FileHandle::Origin::Begin));
+    EXPECT_FALSE(handle.Seek(-5, FileHandle::Origin::End));
+    EXPECT_TRUE(handle.IsOpen());
+    EXPECT_EQ(handle.Position(), 1);
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_EQ(c, 'b');
+    EXPECT_TRUE(handle.Close());
+    EXPECT_TRUE(handle.Close());
+    EXPECT_FALSE(handle.ReadByte(c));
+}
+
+TEST(FileHandleTest, WritingAfterReadingWritesAtTheLogicalPosition)
+{
+    TempDir dir;
+    dir.Write("f", "abcdef");
+    FileHandle handle = FileHandle::Adopt(::open(dir.File("f").c_str(), O_RDWR));
+    unsigned char c = 0;
+    ASSERT_TRUE(handle.ReadByte(c));
+    ASSERT_TRUE(handle.ReadByte(c));
+    ASSERT_TRUE(handle.Write("XY", 2));
+    ASSERT_TRUE(handle.ReadByte(c));
+    EXPECT_EQ(c, 'e');
+    handle.Close();
+    EXPECT_EQ(dir.Read("f"), "abXYef");
+}
+
+TEST(FileHandleTest, UniqueFilesAreNewEmptyAndDistinct)
+{
+    TempDir dir;
+    std::set<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        std::string path;
+        FileHandle handle = FileHandle::CreateUnique(dir.Path(), "~VN", path);
+        ASSERT_TRUE(handle.IsOpen());
+        EXPECT_EQ(path.rfind(dir.Path() + "/~VN", 0), 0u) << path;
+        EXPECT_EQ(path.substr(path.size() - 4), ".TMP");
+        paths.insert(path);
+    }
+    EXPECT_EQ(paths.size(), 3u);
+    std::string path;
+    EXPECT_FALSE(FileHandle::CreateUnique(dir.File("missing"), "~VN", path).IsOpen());
+    EXPECT_TRUE(path.empty());
+}
