@@ -144,6 +144,7 @@ static_assert(offsetof(TLumTemplate, DisplayNames) == 468);
 static_assert(offsetof(TLumTemplate, Identifiers) == 468 + 33 * 33);
 static_assert(offsetof(TLumTemplate, ItemTypes) == 2648);
 static_assert(offsetof(TLumTemplate, ChoiceLists) == 2648 + 33 * 4 + (sizeof(void*) == 8 ? 4 : 0));
-static_assert(offsetof(TLumTemplate, MeasureDepth) == offsetof(TLumTemplate, ChoiceLists) + 33 * sizeof(void*));
+static_assert(
+    offsetof(TLumTemplate, MeasureDepth) == offsetof(TLumTemplate, ChoiceLists) + 33 * sizeof(void*));
 static_assert(offsetof(TLumTemplate, DepthAdjust) == offsetof(TLumTemplate, MeasureDepth) + 4);
 static_assert(offsetof(TLumTemplate, Reserve) == offsetof(TLumTemplate, MeasureDepth) + 8);

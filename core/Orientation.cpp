@@ -158,7 +158,8 @@ void ConvertOrientation(
     }
 }
 
-void FormatStrikeDipText(char* text, std::size_t size, const TOrientationPair& pair, bool separator, bool snap)
+void FormatStrikeDipText(
+    char* text, std::size_t size, const TOrientationPair& pair, bool separator, bool snap)
 {
     if (text == nullptr || size == 0)
         return;

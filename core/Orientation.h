@@ -35,7 +35,8 @@ void ConvertOrientation(
 // Texts of one notation into `text` of `size` bytes (always terminated when
 // size > 0). "N45E 30SE", "LEVEL", "EW V"; snap turns +-1 into 0 and +-89
 // into +-90 first.
-void FormatStrikeDipText(char* text, std::size_t size, const TOrientationPair& pair, bool separator, bool snap);
+void FormatStrikeDipText(
+    char* text, std::size_t size, const TOrientationPair& pair, bool separator, bool snap);
 // "%03u/%02u" with the separator, "%03u %02u" without.
 void FormatDipDirectionText(char* text, std::size_t size, const TOrientationPair& pair, bool separator);
 void FormatRightHandStrikeText(char* text, std::size_t size, const TOrientationPair& pair, bool separator);

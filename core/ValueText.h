@@ -53,6 +53,10 @@ std::string ItemValueToString(int itemType, const void* value, int index, bool f
 // A plain real: "%4ld" for decimals < 1, else `decimals` decimals (at most 6).
 std::string DecimalToString(double value, int decimals);
 
+// x cut down (toward zero) to a multiple of step hundredths; x itself when
+// step is 0. A product x * 100 a hair below a whole number counts as it.
+double TruncateToStep(double x, int step);
+
 // Major step (in the current unit) and spacing of the depth scale for a
 // scale factor.
 void GetScaleStep(double factor, double& majorStep, double& spacing);

@@ -44,10 +44,10 @@ TEST(OrientationTest, ConvertsBetweenNotations)
     for (const ConversionCase& c : cases) {
         TOrientationPair result { -1, -1 };
         ConvertOrientation(result, c.to, c.source, c.from);
-        EXPECT_EQ(result.First, c.expected.First) << c.source.First << "," << c.source.Second << " " << c.from
-                                                  << "->" << c.to;
-        EXPECT_EQ(result.Second, c.expected.Second) << c.source.First << "," << c.source.Second << " " << c.from
-                                                    << "->" << c.to;
+        EXPECT_EQ(result.First, c.expected.First)
+            << c.source.First << "," << c.source.Second << " " << c.from << "->" << c.to;
+        EXPECT_EQ(result.Second, c.expected.Second)
+            << c.source.First << "," << c.source.Second << " " << c.from << "->" << c.to;
     }
 }
 
