@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+// The lead-byte test of the shared helpers is the platform's IsSjisLeadByte.
+#include "platform/Sjis.h"
+
 // Small helpers shared by the whole program: path pieces, buffer lines and
 // the 3-3-2 colour table. Texts are stored bytes (Shift-JIS); every output
 // buffer comes with its size in bytes and is always terminated when that

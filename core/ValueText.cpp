@@ -2,6 +2,7 @@
 
 #include "core/LumTemplate.h"
 #include "core/Orientation.h"
+#include "platform/Sjis.h"
 
 #include <atomic>
 #include <cmath>
@@ -38,9 +39,7 @@ const tagLengthUnit& WidthRow()
 
 void CopyOut(char* text, std::size_t size, const std::string& value)
 {
-    if (text == nullptr || size == 0)
-        return;
-    std::snprintf(text, size, "%s", value.c_str());
+    Sjis::CopyToBuffer(text, size, value.c_str());
 }
 
 // A real cut into its whole part and `digits` decimals; a remainder above

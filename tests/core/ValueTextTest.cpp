@@ -244,6 +244,13 @@ TEST_F(ValueTextTest, TextsAreCutToTheirBuffer)
     FormatWidthText(text, 1, 2.0, 2, false);
     EXPECT_STREQ(text, "");
     EXPECT_TRUE(FormatDepthText(nullptr, 0, 1.0, false));
+    SetLengthUnit(8);
+    char shaku[7];
+    FormatDepthText(shaku, sizeof shaku, 1.0, true);
+    EXPECT_STREQ(shaku, "3.300");
+    char shakuName[2] = "x";
+    GetDepthUnitName(shakuName, sizeof shakuName, 1.0);
+    EXPECT_STREQ(shakuName, "");
 }
 
 } // namespace
