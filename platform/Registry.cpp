@@ -7,10 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +87,10 @@ bool IsUtf8(const std::string& s)
     }
     return true;
 }
+
+// Limits the Windows registry has too: key depth, and a sane file size.
+const std::size_t kMaxDepth = 512;
+const off_t kMaxFileBytes = 64 << 20;
 
 const char kHexDigits[] = "0123456789abcdef";
 
@@ -177,7 +179,7 @@ bool ValidValue(const Json& v)
 
 bool ValidNode(const Json& node, int depth)
 {
-    if (!node.is_object() || depth > 512)
+    if (!node.is_object() || depth > static_cast<int>(kMaxDepth))
         return false;
     for (const auto& [name, member] : node.items()) {
         if (name == kKeys) {
@@ -335,6 +337,44 @@ private:
     int fd_;
 };
 
+enum class FileRead { Ok, Missing, Failed };
+
+FileRead ReadFile(const std::string& file, std::string& text, std::string& error)
+{
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return FileRead::Missing;
+        error = "cannot read " + file + ": " + std::strerror(errno);
+        return FileRead::Failed;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        close(fd);
+        error = "damaged registry file " + file + " (not a plain file of a sensible size; left unchanged)";
+        return FileRead::Failed;
+    }
+    text.clear();
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = "cannot read " + file + ": " + std::strerror(errno);
+            close(fd);
+            return FileRead::Failed;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(kMaxFileBytes))
+            break;
+    }
+    close(fd);
+    return FileRead::Ok;
+}
+
 bool WriteAll(int fd, const std::string& text)
 {
     std::size_t done = 0;
@@ -392,11 +432,28 @@ std::string TRegistry::CurrentPath() const
 
 std::string TRegistry::FileOf(RegistryRoot root)
 {
+    const char* name = "machine.json";
+    switch (root) {
+    case RegistryRoot::CurrentUser:
+        name = "user.json";
+        break;
+    case RegistryRoot::LocalMachine:
+        break;
+    case RegistryRoot::ClassesRoot:
+        name = "classes.json";
+        break;
+    case RegistryRoot::Users:
+        name = "users.json";
+        break;
+    }
     const char* dir = std::getenv("ORIN_REGISTRY_DIR");
-    bool user = root == RegistryRoot::CurrentUser;
     if (dir && dir[0] != '\0')
-        return std::string(dir) + (user ? "/user.json" : "/machine.json");
-    return user ? HomeConfig() + "/Vorn/registry.json" : "/etc/Vorn/registry.json";
+        return std::string(dir) + "/" + name;
+    if (root == RegistryRoot::CurrentUser)
+        return HomeConfig() + "/Vorn/registry.json";
+    if (root == RegistryRoot::LocalMachine)
+        return "/etc/Vorn/registry.json";
+    return std::string("/etc/Vorn/") + name;
 }
 
 std::vector<std::string> TRegistry::Resolve(const std::string& key) const
@@ -427,22 +484,17 @@ std::vector<std::string> TRegistry::Resolve(const std::string& key) const
 bool TRegistry::Load(Tree& tree)
 {
     std::string file = FileOf(root_);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) {
-            tree.root = Json::object();
-            return true;
-        }
-        error_ = "cannot read " + file + ": " + std::strerror(errno);
+    std::string text;
+    switch (ReadFile(file, text, error_)) {
+    case FileRead::Missing:
+        tree.root = Json::object();
+        return true;
+    case FileRead::Failed:
         return false;
+    case FileRead::Ok:
+        break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error_ = "cannot read " + file;
-        return false;
-    }
-    tree.root = Json::parse(text.str(), nullptr, false);
+    tree.root = Json::parse(text, nullptr, false);
     if (tree.root.is_discarded() || !ValidNode(tree.root, 0)) {
         error_ = "damaged registry file " + file + " (left unchanged)";
         return false;
@@ -486,6 +538,10 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate)
     if (!Spell(tree.root, path, spelled)) {
         if (!canCreate) {
             error_ = "key " + Join(path) + " not found";
+            return false;
+        }
+        if (path.size() > kMaxDepth) {
+            error_ = "key " + Join(path) + " is nested too deeply";
             return false;
         }
         bool wasReadOnly = readOnly_;

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-enum class RegistryRoot { CurrentUser, LocalMachine };
+// The last two exist for installer scripts that name them.
+enum class RegistryRoot { CurrentUser, LocalMachine, ClassesRoot, Users };
 
 // A key/value tree in the manner of the Windows registry, one JSON text file
 // per root, written atomically (temporary file, then rename) under a lock on
 // its folder, so several objects and processes see each other's changes.
 //
 // Files: current user $XDG_CONFIG_HOME/Vorn/registry.json (default
-// ~/.config), local machine /etc/Vorn/registry.json; when ORIN_REGISTRY_DIR
-// is set, <dir>/user.json and <dir>/machine.json instead.
+// ~/.config), local machine /etc/Vorn/registry.json, classes root and users
+// /etc/Vorn/classes.json and /etc/Vorn/users.json; when ORIN_REGISTRY_DIR
+// is set, <dir>/user.json, machine.json, classes.json and users.json.
 //
 // Keys are paths like "\Software\Vorn\OrinW\2.0": a leading backslash starts
 // at the root, otherwise the path is relative to the open key. A path that

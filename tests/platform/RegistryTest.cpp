@@ -54,12 +54,15 @@ TEST_F(RegistryTest, FilesFollowTheEnvironment)
 {
     EXPECT_EQ(TRegistry::FileOf(RegistryRoot::CurrentUser), UserFile().string());
     EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), (dir_ / "reg" / "machine.json").string());
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::ClassesRoot), (dir_ / "reg" / "classes.json").string());
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), (dir_ / "reg" / "users.json").string());
     unsetenv("ORIN_REGISTRY_DIR");
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::optional<std::string> savedXdg = xdg ? std::optional<std::string>(xdg) : std::nullopt;
     setenv("XDG_CONFIG_HOME", "/xdg/conf", 1);
     EXPECT_EQ(TRegistry::FileOf(RegistryRoot::CurrentUser), "/xdg/conf/Vorn/registry.json");
     EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), "/etc/Vorn/registry.json");
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), "/etc/Vorn/users.json");
     if (savedXdg)
         setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
     else
@@ -225,6 +228,26 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndLeftUntouched)
         EXPECT_TRUE(reg.GetKeyNames().empty());
         EXPECT_EQ(Slurp(UserFile()), text);
     }
+    fs::remove(UserFile());
+    fs::create_directory(UserFile());
+    TRegistry reg;
+    EXPECT_FALSE(reg.KeyExists("\\K"));
+    EXPECT_FALSE(reg.LastError().empty());
+    EXPECT_FALSE(reg.OpenKey("\\K", true));
+    EXPECT_TRUE(fs::is_directory(UserFile()));
+}
+
+TEST_F(RegistryTest, KeysNestedDeeperThanTheRegistryAllowsAreRefused)
+{
+    std::string deep;
+    for (int i = 0; i < 512; ++i)
+        deep += "\\k";
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(deep, true)) << reg.LastError();
+    EXPECT_FALSE(reg.OpenKey("one-more", true));
+    EXPECT_TRUE(reg.WriteInteger("Depth", 512));
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKeyReadOnly(deep)) << again.LastError();
 }
 
 TEST_F(RegistryTest, WritesReplaceTheFileAtomically)
