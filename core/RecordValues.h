@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-// x cut to whole multiples of step hundredths; x itself for step 0.
-double TruncateToStep(double x, int32_t step);
 // An old-format attribute class (0-based) as a choice number, 0 when outside.
 int32_t OldClassToChoice(int32_t oldClass, int32_t classCount);
 // A choice number as an old-format class; 12 for anything outside 1..12.
