@@ -23,7 +23,7 @@ ORIN_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-ipafont-gothic
+    fonts-ipafont-gothic fonts-liberation2
 )
 ORIN_TEST_PACKAGES=(
     libtiff-tools
