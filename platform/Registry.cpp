@@ -432,27 +432,27 @@ std::string TRegistry::CurrentPath() const
 
 std::string TRegistry::FileOf(RegistryRoot root)
 {
-    const char* name = "machine.json";
+    const char* name = "machine";
     switch (root) {
     case RegistryRoot::CurrentUser:
-        name = "user.json";
+        name = "user";
         break;
     case RegistryRoot::LocalMachine:
         break;
     case RegistryRoot::ClassesRoot:
-        name = "classes.json";
+        name = "classes";
         break;
     case RegistryRoot::Users:
-        name = "users.json";
+        name = "users";
         break;
     }
     const char* dir = std::getenv("ORIN_REGISTRY_DIR");
     if (dir && dir[0] != '\0')
         return std::string(dir) + "/" + name;
     if (root == RegistryRoot::CurrentUser)
-        return HomeConfig() + "/Vorn/registry.json";
+        return HomeConfig() + "/Vorn/registry";
     if (root == RegistryRoot::LocalMachine)
-        return "/etc/Vorn/registry.json";
+        return "/etc/Vorn/registry";
     return std::string("/etc/Vorn/") + name;
 }
 

@@ -11,10 +11,10 @@ enum class RegistryRoot { CurrentUser, LocalMachine, ClassesRoot, Users };
 // per root, written atomically (temporary file, then rename) under a lock on
 // its folder, so several objects and processes see each other's changes.
 //
-// Files: current user $XDG_CONFIG_HOME/Vorn/registry.json (default
-// ~/.config), local machine /etc/Vorn/registry.json, classes root and users
-// /etc/Vorn/classes.json and /etc/Vorn/users.json; when ORIN_REGISTRY_DIR
-// is set, <dir>/user.json, machine.json, classes.json and users.json.
+// Files: current user $XDG_CONFIG_HOME/Vorn/registry (default
+// ~/.config), local machine /etc/Vorn/registry, classes root and users
+// /etc/Vorn/classes and /etc/Vorn/users; when ORIN_REGISTRY_DIR
+// is set, <dir>/user, machine, classes and users.
 //
 // Keys are paths like "\Software\Vorn\OrinW\2.0": a leading backslash starts
 // at the root, otherwise the path is relative to the open key. A path that

@@ -162,6 +162,20 @@ bool Parse(const std::string& line, VolumeInfo& v)
     return !v.MountPoint.empty() && v.MountPoint[0] == '/';
 }
 
+// Kernel interfaces under /proc and /sys, and files mounted over files, are
+// no volumes to offer the user.
+bool IsVolume(const VolumeInfo& v)
+{
+    if (OneOf(v.FileSystem, kKernelFileSystems))
+        return false;
+    for (const char* inner : { "/proc", "/sys" })
+        if (v.MountPoint.rfind(inner, 0) == 0
+            && (v.MountPoint.size() == std::strlen(inner) || v.MountPoint[std::strlen(inner)] == '/'))
+            return false;
+    struct stat st;
+    return stat(v.MountPoint.c_str(), &st) != 0 || S_ISDIR(st.st_mode);
+}
+
 bool Within(const std::string& path, const std::string& mountPoint)
 {
     if (mountPoint == "/")
@@ -191,7 +205,7 @@ bool Volumes::Read(std::vector<VolumeInfo>& out, std::string& error) const
     while (std::getline(in, line)) {
         VolumeInfo v;
         // Lines the kernel would not write are skipped rather than guessed at.
-        if (!Parse(line, v) || OneOf(v.FileSystem, kKernelFileSystems))
+        if (!Parse(line, v) || !IsVolume(v))
             continue;
         v.Type = TypeOf(sysBlockDir_, v.FileSystem, v.Device);
         v.Label = LabelOf(labelDir_, v.Device);

@@ -18,8 +18,9 @@ struct VolumeInfo {
 };
 
 // The mounted volumes as the kernel lists them, in the role of Windows
-// drives. Kernel-internal file systems (proc, sysfs, cgroup, ...) are left
-// out; a mount point mounted over keeps only its visible mount. The type
+// drives. Kernel-internal file systems (proc, sysfs, cgroup, ...), mounts
+// under /proc and /sys and files mounted over files are left out; a mount
+// point mounted over keeps only its visible mount. The type
 // comes from the file system (network, RAM disk, CD-ROM) and from the
 // device's disk under sysBlockDir (sr* is a CD-ROM drive, "removable" 1 a
 // removable one); labels from the links in labelDir. The paths are

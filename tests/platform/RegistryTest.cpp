@@ -42,7 +42,7 @@ protected:
         fs::permissions(dir_ / "reg", fs::perms::owner_all, ec);
         fs::remove_all(dir_, ec);
     }
-    fs::path UserFile() const { return dir_ / "reg" / "user.json"; }
+    fs::path UserFile() const { return dir_ / "reg" / "user"; }
 
     fs::path dir_;
     std::optional<std::string> saved_;
@@ -53,16 +53,16 @@ protected:
 TEST_F(RegistryTest, FilesFollowTheEnvironment)
 {
     EXPECT_EQ(TRegistry::FileOf(RegistryRoot::CurrentUser), UserFile().string());
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), (dir_ / "reg" / "machine.json").string());
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::ClassesRoot), (dir_ / "reg" / "classes.json").string());
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), (dir_ / "reg" / "users.json").string());
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), (dir_ / "reg" / "machine").string());
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::ClassesRoot), (dir_ / "reg" / "classes").string());
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), (dir_ / "reg" / "users").string());
     unsetenv("ORIN_REGISTRY_DIR");
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::optional<std::string> savedXdg = xdg ? std::optional<std::string>(xdg) : std::nullopt;
     setenv("XDG_CONFIG_HOME", "/xdg/conf", 1);
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::CurrentUser), "/xdg/conf/Vorn/registry.json");
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), "/etc/Vorn/registry.json");
-    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), "/etc/Vorn/users.json");
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::CurrentUser), "/xdg/conf/Vorn/registry");
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::LocalMachine), "/etc/Vorn/registry");
+    EXPECT_EQ(TRegistry::FileOf(RegistryRoot::Users), "/etc/Vorn/users");
     if (savedXdg)
         setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
     else

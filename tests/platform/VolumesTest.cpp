@@ -28,11 +28,14 @@ protected:
         fs::create_symlink("../../sr0", dir_ / "by-label" / "DATA_CD");
         // Real mount points, so the sizes come from statvfs.
         fs::create_directories(dir_ / "media" / "my stick");
+        std::ofstream(dir_ / "hosts") << "127.0.0.1 localhost\n";
         std::ofstream(dir_ / "mountinfo")
             << "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
             << "23 22 0:5 / /proc rw,nosuid - proc proc rw\n"
             << "24 22 0:20 / /sys rw shared:7 master:2 - sysfs sysfs rw\n"
             << "25 22 0:21 / /dev/shm rw - tmpfs tmpfs rw\n"
+            << "34 24 0:22 / /sys/fs/cgroup ro - tmpfs tmpfs ro\n"
+            << "35 22 8:1 /etc/hosts " << (dir_ / "hosts").string() << " rw - ext4 /dev/sda1 rw\n"
             << "26 22 8:17 / " << (dir_ / "media").string() << "/my\\040stick rw - vfat /dev/sdb1 rw\n"
             << "27 22 11:0 / /media/cdrom ro - iso9660 /dev/sr0 ro\n"
             << "28 22 0:40 / /mnt/nfs rw - nfs4 server:/export rw,vers=4.2\n"
