@@ -1,17 +1,59 @@
+#include "core/LogoLibrary.h"
+#include "core/StandInDocumentSide.h"
+#include "core/ui/Main.h"
+#include "platform/Prompts.h"
+#include "platform/ui/QtPrompts.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QDesktopServices>
+#include <QDir>
+#include <QProcess>
+#include <QUrl>
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumo Data Processing Program"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("LUMO Image Processing"));
-    auto* area = new QMdiArea(&window);
-    area->setObjectName(QStringLiteral("mdiArea"));
-    window.setCentralWidget(area);
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("LUMO Data Processing Program"));
+
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments())
+        args.push_back(a.toStdString());
+
+    QtPrompts prompts;
+    Prompts::Install(&prompts);
+    try {
+        TStandInDataFactory dataFactory;
+        TStandInWindowFactory windowFactory;
+
+        TAppMain* window = nullptr;
+        TAppMainServices services;
+        services.dataFactory = &dataFactory;
+        services.windowFactory = &windowFactory;
+        const std::string program = QCoreApplication::applicationFilePath().toStdString();
+        services.showStartupLogo
+            = [&](int ms, int language) { ShowStartupLogo(ms, language, program, nullptr, window); };
+        services.showAbout = [&](int language) { ShowAboutDialog(program, language, nullptr, window); };
+        services.startInstance = [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        };
+        services.openDocument
+            = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+
+        TAppMain main(args, QDir::currentPath().toStdString(), services);
+        window = &main;
+        prompts.SetParent(&main);
+        main.show();
+        const int result = app.exec();
+        prompts.SetParent(nullptr);
+        Prompts::Install(nullptr);
+        return result;
+    } catch (const std::exception& e) {
+        prompts.SetParent(nullptr);
+        Prompts::Current().Message(
+            "LUMO Data Processing Program", e.what(), PromptButtons::Ok, PromptIcon::Error);
+        Prompts::Install(nullptr);
+        return 0;
+    }
 }

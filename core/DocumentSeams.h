@@ -1,0 +1,169 @@
+#pragma once
+
+#include "platform/Messages.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The narrow interfaces through which the document manager reaches the
+// parts of the program that live outside it: the document's data side, the
+// window controls and dialogs of the image and sheet sides, and the add-on
+// list. The manager owns what the factories create (one of each per open
+// document, deleted by the document reset); the factories and the add-on
+// list belong to the main window and outlive the manager.
+
+class TOrinManager;
+
+// The main window as the manager sees it: the target of "WM_ORIN_MESSAGES"
+// and the owner of the caption and the cursor.
+class TMainWindowSeam : public MessageTarget {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The hourglass while long work runs; false restores the cursor.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+// One image-window control (Lum, KIV or bitmap windows) of the open
+// document. Deleting it releases every window it holds.
+class TLumImageWindowControlBase {
+public:
+    virtual ~TLumImageWindowControlBase() = default;
+    // Window number (1-based), 0 when refused. For the Lum control an image
+    // number of 0 takes the linked image at the depth.
+    virtual int OpenWindow(int imageNumber, const std::string& path, double depth) = 0;
+    virtual bool CloseWindow(int windowNumber) = 0;
+    virtual int ImageNumberOf(int windowNumber) = 0;
+    virtual bool IsImageOpen(int imageNumber) = 0;
+    virtual void ZoomIn(int windowNumber) = 0;
+    virtual void ZoomOut(int windowNumber) = 0;
+};
+
+// The Lum control adds what the lifecycle gives a freshly opened window.
+class TLumImageWindowControlSeam : public TLumImageWindowControlBase {
+public:
+    virtual void StoreColorOffsets(int windowNumber, int red, int green, int blue) = 0;
+};
+
+// Members of the data-window control.
+enum TDataWindowMember : int {
+    dwDepthSheet = 0,
+    dwDirectionSheet = 1,
+    dwDiscontinuitySheet = 2,
+    dwWidthSheet = 3,
+    dwNone = 4,
+    dwAnalysisInfo = 5,
+};
+
+// The open data windows of the document (sheets and the analysis
+// information window). Deleting it closes each open one, which reports
+// 20118 with state 0 to the main window.
+class TLumDataWindowControlSeam {
+public:
+    virtual ~TLumDataWindowControlSeam() = default;
+    virtual int OpenDataWindow(int member, const std::string& text) = 0;
+    virtual bool CloseDataWindow(int member) = 0;
+    virtual bool IsDataWindowOpen(int member) = 0;
+    // Stores the information window's open page into the document (before a save).
+    virtual void CommitInformationWindow() = 0;
+    // Shows the document's width settings again in the information window.
+    virtual void RefreshInformationOptions() = 0;
+};
+
+// Creates the window controls of one document and reaches the dialogs
+// that outlive documents. Implemented by the main window's side.
+class TDocumentWindowFactory {
+public:
+    virtual ~TDocumentWindowFactory() = default;
+    virtual std::unique_ptr<TLumDataWindowControlSeam> CreateDataWindowControl() = 0;
+    virtual std::unique_ptr<TLumImageWindowControlSeam> CreateLumControl() = 0;
+    virtual std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() = 0;
+    virtual std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() = 0;
+    virtual void HideColorAdjustDialog() = 0;
+    virtual void ReleasePaiDiagram() = 0;
+};
+
+// Outcome of reading a document file.
+enum class TDocumentRead {
+    Complete,
+    // A section failed: the document holds what was read before it.
+    Partial,
+    // Nothing could be read.
+    Failed,
+};
+
+// The data side of one document: the data manager with the file manager
+// (image links and image headers). Texts given back are UTF-8 messages in
+// the language asked for.
+class TDocumentDataSeam {
+public:
+    virtual ~TDocumentDataSeam() = default;
+
+    // The image link dialog in link-editing mode; true on OK. The links
+    // chosen are kept for TakeDialogLinks.
+    virtual bool RunLinkEditor() = 0;
+    // Loads the standard template of the language and applies it to the
+    // document without a question.
+    virtual bool LoadStandardTemplate(int language) = 0;
+    // Hands the links chosen in the dialog (New, LMD import) or stored in
+    // the document (LMI) to the file manager and the data manager; the
+    // number of the first Lum image link, below 1 when there is none.
+    virtual int LoadLinks(bool fromDialog) = 0;
+    // Full path of a link (for the missing-file message).
+    virtual std::string LinkPath(int link) = 0;
+    // Reads that link's image header; false while the file cannot be read.
+    virtual bool ReadHeader(int link) = 0;
+    // The header's locality, hole number, date, time and oriented flag;
+    // New also takes its diameter (70 mm for 0).
+    virtual void TakeHeaderTexts(bool newDocument) = 0;
+    // The header has neither azimuth nor inclination.
+    virtual bool HeaderLacksDirection() = 0;
+    // New: the first direction point (inclination -90 for an unoriented
+    // image without direction) and the borehole and analysis records.
+    virtual void TakeHeaderDirectionForNew() = 0;
+    // Open: a first direction point from the header when there is none.
+    virtual void TakeHeaderDirectionIfNone() = 0;
+    virtual void HeaderColorOffsets(int& red, int& green, int& blue) = 0;
+    virtual double TopDepth() = 0;
+
+    virtual TDocumentRead OpenDataFile(const std::string& path, int language, std::string& message) = 0;
+    // false with the reason when nothing (or not all) was written.
+    virtual bool SaveDataFile(const std::string& path, int language, std::string& message) = 0;
+    // 0 for nothing read, 2 and more for an LMI file.
+    virtual int GetFileVersion() = 0;
+
+    // The document's width settings.
+    virtual void GetWidthSettings(int& decimals, int& step, int& calcMethod) = 0;
+    virtual void SetWidthSettings(int decimals, int step, int calcMethod) = 0;
+    virtual int GetAzimuthEnabled() = 0;
+    virtual void SetAzimuthEnabled(int flag) = 0;
+};
+
+class TDocumentDataFactory {
+public:
+    virtual ~TDocumentDataFactory() = default;
+    virtual std::unique_ptr<TDocumentDataSeam> CreateDocumentData() = 0;
+};
+
+// The loaded add-ons, asked from the last to the first; a question stops
+// at the first refusal. Owned by the main window.
+class TOrinAddOnsSeam {
+public:
+    virtual ~TOrinAddOnsSeam() = default;
+    virtual bool Empty() const = 0;
+    // Loads the add-ons not yet loaded, handing them the manager.
+    virtual void LoadAll(TOrinManager& manager) = 0;
+    virtual void BeforeDocument() = 0;
+    virtual bool CanStartDocument() = 0;
+    virtual bool CanNewDocument() = 0;
+    virtual bool CanOpenDocument(const std::string& path) = 0;
+    virtual bool CanStartSave() = 0;
+    virtual bool DocumentSaved(const std::string& path) = 0;
+    virtual bool CanStartClose() = 0;
+    virtual bool CanCloseDocument() = 0;
+    virtual void DocumentClosing() = 0;
+    virtual void NotifyEvent(int code) = 0;
+    // true when an add-on handled the message, with its result.
+    virtual bool PassMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
+    virtual bool PassCopyData(uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
+};

@@ -1,0 +1,299 @@
+#include "core/ui/Main.h"
+
+#include "core/LogoLibrary.h"
+#include "core/MainCommandCodes.h"
+#include "core/OrinManager.h"
+#include "platform/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+const char* const kCaption = "LUMO Image Processing";
+
+std::string FileTitle(const std::string& path)
+{
+    return std::string(kCaption) + " - (" + QFileInfo(QString::fromStdString(path)).fileName().toStdString()
+        + ")";
+}
+
+std::string WithoutExtension(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path;
+    return path.substr(0, dot);
+}
+
+} // namespace
+
+QString TAppMain::CurrentCaption(const char* english, const char* japanese) const
+{
+    return QString::fromUtf8(IsJapanese(language_) ? japanese : english);
+}
+
+bool TAppMain::RunNewInstance(const std::string& documentPath)
+{
+    QStringList arguments;
+    for (const std::string& a : FurtherInstanceArguments(language_, isMaximized(), documentPath))
+        arguments << QString::fromStdString(a);
+    if (services_.startInstance
+        && services_.startInstance(QCoreApplication::applicationFilePath(), arguments))
+        return true;
+    Prompts::Current().Message("Open File",
+        CurrentCaption("The program could not be started in a new window.",
+            "新しいウィンドウでプログラムを起動できませんでした")
+            .toStdString(),
+        PromptButtons::Ok, PromptIcon::Error);
+    return false;
+}
+
+void TAppMain::FormShow()
+{
+    if (services_.showStartupLogo)
+        services_.showStartupLogo(5000, language_);
+    if (documentArgument_ > 0 && manager_) {
+        SetCaption(FileTitle(documentPath_));
+        if (manager_->OpenDocument(documentPath_)) {
+            PrepareDocumentWindows();
+            documentOpen_ = true;
+            untitled_ = false;
+        }
+    } else if (documentArgument_ == -1) {
+        StartNewDocument();
+    }
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::StartNewDocument()
+{
+    TOrinAddOnsSeam* addOns = services_.addOns;
+    if (addOns && !addOns->Empty() && !addOns->CanStartDocument())
+        return;
+    if (documentOpen_) {
+        const PromptAnswer answer = Prompts::Current().Message("Open File",
+            CurrentCaption("Do you open Document at new window?", "新しいウィンドウを開きますか?")
+                .toStdString(),
+            PromptButtons::YesNoCancel, PromptIcon::Information);
+        if (answer == PromptAnswer::Yes) {
+            RunNewInstance(std::string());
+            return;
+        }
+        if (answer != PromptAnswer::No || !CloseCurrentDocument())
+            return;
+    }
+    if (!manager_ || !manager_->NewDocument())
+        return;
+    if (Item("omLinkImageAndSheet")->isChecked())
+        manager_->SetLinkImageAndSheet(true);
+    PrepareDocumentWindows();
+    documentOpen_ = true;
+    untitled_ = true;
+}
+
+void TAppMain::StartOpenDocument(const std::string& givenPath)
+{
+    PromptAnswer answer = PromptAnswer::No;
+    if (documentOpen_) {
+        answer = Prompts::Current().Message("Open File",
+            CurrentCaption("Do you open Document at new window?", "新しいウィンドウを開きますか?")
+                .toStdString(),
+            PromptButtons::YesNoCancel, PromptIcon::Information);
+        if (answer != PromptAnswer::Yes && answer != PromptAnswer::No)
+            return;
+    }
+    TOrinAddOnsSeam* addOns = services_.addOns;
+    if (addOns && !addOns->Empty() && !addOns->CanStartDocument())
+        return;
+    std::string path = givenPath;
+    if (path.empty()) {
+        std::string folder;
+        if (manager_)
+            manager_->ReadLastDirectory(folder);
+        const std::string title
+            = CurrentCaption("Open LUMO Data File...", "LUMOﾃﾞｰﾀﾌｧｲﾙを開く").toStdString();
+        const std::string filter = CurrentCaption("LUMO data file(*.LMI,*.LMD) (*.LMI *.LMD *.lmi *.lmd)",
+            "LUMOﾃﾞｰﾀﾌｧｲﾙ(*.LMI,*.LMD) (*.LMI *.LMD *.lmi *.lmd)")
+                                       .toStdString();
+        if (!Prompts::Current().OpenFile(title, filter, folder, path))
+            return;
+    }
+    if (documentOpen_) {
+        if (answer == PromptAnswer::Yes) {
+            RunNewInstance(path);
+            return;
+        }
+        if (!CloseCurrentDocument())
+            return;
+    }
+    if (!manager_)
+        return;
+    SetCaption(FileTitle(path));
+    if (!manager_->OpenDocument(path))
+        return;
+    if (Item("omLinkImageAndSheet")->isChecked())
+        manager_->SetLinkImageAndSheet(true);
+    PrepareDocumentWindows();
+    documentOpen_ = true;
+    untitled_ = false;
+}
+
+bool TAppMain::CloseCurrentDocument()
+{
+    if (!manager_)
+        return false;
+    TOrinAddOnsSeam* addOns = services_.addOns;
+    if (addOns && !addOns->Empty() && !addOns->CanStartClose())
+        return false;
+    if (!manager_->CloseDocument())
+        return false;
+    DisableDocumentMenus();
+    DisableDocumentButtons();
+    documentOpen_ = false;
+    untitled_ = false;
+    setWindowTitle(QString::fromLatin1(kCaption));
+    return true;
+}
+
+bool TAppMain::SaveCurrentDocument()
+{
+    if (untitled_)
+        return SaveDocumentAs();
+    TOrinAddOnsSeam* addOns = services_.addOns;
+    if (addOns && !addOns->Empty() && !addOns->CanStartSave())
+        return false;
+    if (!manager_ || !manager_->SaveDocument(std::string()))
+        return false;
+    untitled_ = false;
+    return true;
+}
+
+bool TAppMain::SaveDocumentAs()
+{
+    if (!manager_)
+        return false;
+    const std::string title
+        = CurrentCaption("Save LUMO Data File As...", "LUMOﾃﾞｰﾀに名前をつけて保存").toStdString();
+    const std::string filter
+        = CurrentCaption("LUMO Data File(*.LMI) (*.LMI *.lmi);;Old LUM Data File(*.LMD) (*.LMD *.lmd)",
+            "LUMOﾃﾞｰﾀﾌｧｲﾙ(*.LMI) (*.LMI *.lmi);;旧形式ﾃﾞｰﾀﾌｧｲﾙ(*.LMD) (*.LMD *.lmd)")
+              .toStdString();
+    const std::string initial = WithoutExtension(manager_->GetDocumentPath());
+    TOrinAddOnsSeam* addOns = services_.addOns;
+    if (addOns && !addOns->Empty() && !addOns->CanStartSave())
+        return false;
+    std::string chosen;
+    if (!Prompts::Current().SaveFile(title, filter, initial, chosen))
+        return false;
+    if (QFileInfo(QString::fromStdString(chosen)).suffix().isEmpty())
+        chosen += ".LMI";
+    if (!manager_->SaveDocument(chosen))
+        return false;
+    SetCaption(FileTitle(chosen));
+    untitled_ = false;
+    return true;
+}
+
+bool TAppMain::UpdateRecentFileMenu()
+{
+    if (!manager_)
+        return false;
+    std::string unused;
+    int count = manager_->ReadHistoryEntry(0, unused);
+    const ItemPair& japaneseSeparator = items_.at("N4");
+    if (count <= 0) {
+        japaneseSeparator.japanese->setVisible(false);
+        japaneseSeparator.english->setVisible(false);
+        return false;
+    }
+    count = std::min(count, 5);
+    japaneseSeparator.japanese->setVisible(true);
+    japaneseSeparator.english->setVisible(true);
+    for (int k = 1; k <= 5; ++k) {
+        std::string text;
+        if (k <= count)
+            manager_->ReadHistoryEntry(k, text);
+        const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
+        QString caption = QString::fromStdString(text);
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        caption = QStringLiteral("&%1 ").arg(k) + caption;
+        for (QAction* a : { pair.japanese, pair.english }) {
+            a->setText(caption);
+            a->setVisible(!text.empty());
+        }
+    }
+    return true;
+}
+
+void TAppMain::OnStackClick(int tag)
+{
+    if (!manager_)
+        return;
+    std::string path;
+    manager_->ReadHistoryEntry(tag, path);
+    if (!path.empty() && QFileInfo::exists(QString::fromStdString(path)))
+        StartOpenDocument(path);
+    else
+        Prompts::Current().Message("",
+            IsJapanese(language_) ? path + "は存在しません" : "The file " + path + " is not exist.",
+            PromptButtons::Ok, PromptIcon::None);
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::fmNewDocClick()
+{
+    StartNewDocument();
+}
+
+void TAppMain::fmOpenDocClick()
+{
+    StartOpenDocument(std::string());
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::fmCloseDocClick()
+{
+    if (!CloseCurrentDocument())
+        return;
+    QApplication::processEvents();
+    const auto windows = mdiArea_->subWindowList();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        delete *it;
+    TOrinManager::SetCurrent(nullptr);
+    manager_.reset();
+    QApplication::processEvents();
+    MakeManager();
+    manager_->SetLanguage(language_, lengthUnit_);
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::fmSaveDocClick()
+{
+    SaveCurrentDocument();
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::fmSaveAsDocClick()
+{
+    SaveDocumentAs();
+    UpdateRecentFileMenu();
+}
+
+void TAppMain::hmContentsClick()
+{
+    const std::string path
+        = HelpDocumentPath(QCoreApplication::applicationFilePath().toStdString(), language_);
+    if (services_.openDocument)
+        services_.openDocument(QString::fromStdString(path));
+}
+
+void TAppMain::hmAboutClick()
+{
+    if (services_.showAbout)
+        services_.showAbout(language_);
+}

@@ -1,0 +1,309 @@
+#include "core/ui/Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+enum class Entry { Item, Check, Separator, SubBegin, SubEnd, MenuBegin };
+
+struct MenuRow {
+    Entry kind;
+    const char* japanese;
+    const char* english;
+    const char* japaneseCaption;
+    const char* englishCaption;
+    const char* shortcut;
+};
+
+// Both main menus, item by item; separators without a name stay unnamed.
+const MenuRow kMenuRows[] = {
+    { Entry::MenuBegin, "FileMenu", "FileMenu1", "ﾌｧｲﾙ(&F)", "&File", nullptr },
+    { Entry::Item, "fmNewDoc", "fmNewDoc1", "新規作成(&N)", "&New", "Ctrl+N" },
+    { Entry::Item, "fmOpenDoc", "fmOpenDoc1", "開く(&O)...", "&Open...", "Ctrl+O" },
+    { Entry::Item, "fmCloseDoc", "fmCloseDoc1", "閉じる(&C)", "&Close", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "fmSaveDoc", "fmSaveDoc1", "上書き保存(&S)", "&Save ", "Ctrl+S" },
+    { Entry::Item, "fmSaveAsDoc", "fmSaveAsDoc1", "名前をつけて保存(&A)...", "Save &As...", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::SubBegin, "fmLumImage", "fmLumImage1", "画像ﾌｧｲﾙ(&I)", "&Image...", nullptr },
+    { Entry::Item, "fmOpenLUM", "fmOpenLUM1", "開く(&O)...", "&Open...", nullptr },
+    { Entry::Item, "fmCloseLUM", "fmCloseLUM1", "閉じる(&C)", "&Close", nullptr },
+    { Entry::Separator, "fmSepLUM", "fmSepLUM1", nullptr, nullptr, nullptr },
+    { Entry::Item, "fmSaveLUM", "fmSaveLUM1", "保存(&S)", "&Save", nullptr },
+    { Entry::SubEnd, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "fmImgLink", "fmImgLink1", "画像ﾘﾝｸ設定(&L)...", "Image &Link...", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::SubBegin, "fmImport", "fmImport1", "ｲﾝﾎﾟｰﾄ(&I)", "&Import...", nullptr },
+    { Entry::Item, "fmiStr", "fmiStr1", "Polnetからデータのインポート(&S)...",
+        "&Attribute Data from Polnet...", nullptr },
+    { Entry::Item, "fmiKiv", "fmiKiv1", "KIVデータの読み込み(&T)", "&Width && Comment from KIV", nullptr },
+    { Entry::Item, "fmSensorData", "fmSensorData1", "ｾﾝｻｰﾃﾞｰﾀの読み込み(&D)..", "&Sensor Data...", nullptr },
+    { Entry::SubEnd, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "fmExport", "fmExport1", "ｴｸｽﾎﾟｰﾄ(&E)", "&Export...", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::SubBegin, "fmTemplate", "fmTemplate1", "属性ﾃﾝﾌﾟﾚｰﾄ(&T)", "&Template", nullptr },
+    { Entry::Item, "fmOpenAtr", "fmOpenAtr1", "開く(&O)...", "&Open...", nullptr },
+    { Entry::Item, "fmEditAtr", "fmEditAtr1", "編集(&E)...", "&Edit...", nullptr },
+    { Entry::SubEnd, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::SubBegin, "fmPrint", "fmPrint1", "印刷(&P)", "&Print", nullptr },
+    { Entry::Item, "fmPrintData", "fmPrintData1", "ﾃﾞｰﾀ印刷(&D)...", "Print &Data...", nullptr },
+    { Entry::Item, "fmPrintImage", "fmPrintImage1", "画像印刷(&G)...", "Print &Graphic...", nullptr },
+    { Entry::SubEnd, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "fmSetupPrinter", "fmSetupPrinter1", "ﾌﾟﾘﾝﾀ設定(&R)...", "P&rinter Setup...", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "fmStackJ1", "fmStackE1", "", "", nullptr },
+    { Entry::Item, "fmStackJ2", "fmStackE2", "", "", nullptr },
+    { Entry::Item, "fmStackJ3", "fmStackE3", "", "", nullptr },
+    { Entry::Item, "fmStackJ4", "fmStackE4", "", "", nullptr },
+    { Entry::Item, "fmStackJ5", "fmStackE5", "", "", nullptr },
+    { Entry::Separator, "N4", "N11", nullptr, nullptr, nullptr },
+    { Entry::Item, "fmExit", "fmExit1", "終了(&X)", "E&xit", nullptr },
+
+    { Entry::MenuBegin, "OptionMenu", "OptionMenu1", "ｵﾌﾟｼｮﾝ(&O)", "&Option", nullptr },
+    { Entry::Item, "omGeneral", "omGeneral1", "全般(&G)", "&General...", nullptr },
+    { Entry::Item, "omImage", "omImage1", "画像(&I)", "&Image...", nullptr },
+    { Entry::Separator, "omSeparator", "omSeparator1", nullptr, nullptr, nullptr },
+    { Entry::Check, "omLinkImageAndSheet", "omLinkImageAndSheet1", "画像とシートを連動させる(&L)",
+        "&Link Sheet to Image", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "KU1", "UpdataAllData1", "全データの更新(&U)", "&Update All Data,,,", nullptr },
+
+    { Entry::MenuBegin, "WindowMenuJ", "WindowMenuE", "ｳｨﾝﾄﾞｳ(&W)", "&Window", nullptr },
+    { Entry::Check, "wmnToolBar", "wmnToolBar1", "ﾂｰﾙﾊﾞｰ(&T)", "&Tool Bar", nullptr },
+    { Entry::Check, "wmnStatusBar", "wmnStatusBar1", "ｽﾃｰﾀｽﾊﾞｰ(&S)", "&Status Bar", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "wmnRankVert", "wmnRankVert1", "縦方向に並べる(&V)", "Tile(&Vertically)", nullptr },
+    { Entry::Item, "wmnRankHorz", "wmnRankHorz1", "横方向に並べる(&H)", "Tile(&Horizontal)", nullptr },
+    { Entry::Item, "wmnRankDupli", "wmnRankDupli1", "重ねて表示(&C)", "&Cascade", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Check, "wmnAnalyzInfo", "wmnAnalyzInfo1", "解析情報(&A)", "&Analysis Info.", nullptr },
+    { Entry::Check, "wmnCrackSheet", "wmnCrackSheet1", "不連続面ｼｰﾄ(&R)", "&Discontinuities Sheet",
+        "Ctrl+F9" },
+    { Entry::Check, "wmnWidthSheet", "wmnWidthSheet1", "計測幅ｼｰﾄ(&W)", "&Width Sheet", "Ctrl+F10" },
+    { Entry::Check, "wmnDepthSheet", "wmnDepthSheet1", "深度補正ｼｰﾄ(&D)", "Adjust De&pth Sheet", "Ctrl+F11" },
+    { Entry::Check, "wmnDirecSheet", "wmnDirecSheet1", "方位傾斜補正ｼｰﾄ(&I)", "A&zmt. &&Inc. Sheet",
+        "Ctrl+F12" },
+    { Entry::Item, "wmnPaiDiagram", "wmnPaiDiagram1", "πﾀﾞｲｱｸﾞﾗﾑ(&P)", "Pai-Diagram", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "wmnNewLUM", "wmnNewLUM1", "新しいLUM画像ｳｨﾝﾄﾞｳ(&B)", "New &Lum Image Window", nullptr },
+
+    { Entry::MenuBegin, "HelpMenu", "HelpMenu1", "ﾍﾙﾌﾟ(&H)", "&Help", nullptr },
+    { Entry::Item, "hmContents", "hmContents1", "目次(&C)", "&Contents", nullptr },
+    { Entry::Item, "hmSearch", "hmSearch1", "ﾄﾋﾟｯｸの検索(&H)", "&Topics", nullptr },
+    { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
+    { Entry::Item, "hmAbout", "hmAbout1", "ORINについて(&A)", "&About ORIN", nullptr },
+};
+
+struct ButtonRow {
+    const char* name;
+    int left;
+    int group;
+    const char* glyph;
+};
+
+const ButtonRow kButtons[] = {
+    { "spbExit", 8, 0, "X" },
+    { "spbNewDoc", 40, 0, "N" },
+    { "spbOpenDoc", 64, 0, "O" },
+    { "spbSaveDoc", 88, 0, "S" },
+    { "spbLinkImg", 116, 0, "L" },
+    { "spbPrintData", 152, 0, "Pd" },
+    { "spbPrintImage", 176, 0, "Pi" },
+    { "spbMagn", 212, 0, "+" },
+    { "spbRedu", 236, 0, "-" },
+    { "spbImgFlat", 268, 1, "F" },
+    { "spbImgIn3D", 292, 1, "3i" },
+    { "spbImgOut3D", 316, 1, "3o" },
+    { "spbRotateLeft", 344, 0, "<" },
+    { "spbRotateRight", 368, 0, ">" },
+    { "spbCrackMode", 400, 2, "D" },
+    { "spbCommentMode", 424, 2, "C" },
+    { "spbRangeMode", 448, 2, "R" },
+    { "spbRqdMode", 472, 2, "Q" },
+};
+
+// Each button has a glyph for the enabled and one for the disabled state.
+QIcon MakeGlyph(const char* text)
+{
+    QIcon icon;
+    for (const bool enabled : { true, false }) {
+        QPixmap pixmap(20, 20);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(enabled ? QColor(0, 0, 128) : QColor(150, 150, 150), 1.5));
+        painter.setBrush(enabled ? QColor(220, 230, 250) : QColor(235, 235, 235));
+        painter.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 3, 3);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::strlen(text) > 1 ? 9 : 12);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString::fromLatin1(text));
+        painter.end();
+        icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
+    }
+    return icon;
+}
+
+} // namespace
+
+QMenuBar* TAppMain::BuildMenuBar(bool japanese)
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(japanese ? QStringLiteral("MainMenuJP") : QStringLiteral("MainMenuUS"));
+    QMenu* top = nullptr;
+    QMenu* current = nullptr;
+    for (const MenuRow& row : kMenuRows) {
+        const QString name = QString::fromUtf8(japanese ? row.japanese : row.english);
+        const QString caption = QString::fromUtf8(japanese ? row.japaneseCaption : row.englishCaption);
+        const QString key = QString::fromUtf8(row.japanese);
+        QAction* action = nullptr;
+        switch (row.kind) {
+        case Entry::MenuBegin:
+            top = current = bar->addMenu(caption);
+            top->setObjectName(name);
+            action = top->menuAction();
+            break;
+        case Entry::SubBegin:
+            current = top->addMenu(caption);
+            current->setObjectName(name);
+            action = current->menuAction();
+            break;
+        case Entry::SubEnd:
+            current = top;
+            break;
+        case Entry::Separator:
+            action = current->addSeparator();
+            break;
+        case Entry::Item:
+        case Entry::Check:
+            action = current->addAction(caption);
+            action->setCheckable(row.kind == Entry::Check);
+            if (row.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+            break;
+        }
+        if (action && row.japanese) {
+            action->setObjectName(name);
+            ItemPair& pair = items_[key];
+            (japanese ? pair.japanese : pair.english) = action;
+        }
+    }
+    return bar;
+}
+
+void TAppMain::BuildMenus()
+{
+    menuJP_ = BuildMenuBar(true);
+    menuUS_ = BuildMenuBar(false);
+
+    auto connectItem = [this](const char* name, void (TAppMain::*handler)()) {
+        const ItemPair& pair = items_.at(QString::fromLatin1(name));
+        for (QAction* a : { pair.japanese, pair.english })
+            connect(a, &QAction::triggered, this, handler);
+    };
+    connectItem("fmNewDoc", &TAppMain::fmNewDocClick);
+    connectItem("fmOpenDoc", &TAppMain::fmOpenDocClick);
+    connectItem("fmCloseDoc", &TAppMain::fmCloseDocClick);
+    connectItem("fmSaveDoc", &TAppMain::fmSaveDocClick);
+    connectItem("fmSaveAsDoc", &TAppMain::fmSaveAsDocClick);
+    connectItem("fmExit", &TAppMain::fmExitClick);
+    connectItem("omLinkImageAndSheet", &TAppMain::omLinkClick);
+    connectItem("wmnToolBar", &TAppMain::wmnToolBarClick);
+    connectItem("wmnStatusBar", &TAppMain::wmnStatusBarClick);
+    connectItem("wmnRankVert", &TAppMain::wmnRankVertClick);
+    connectItem("wmnRankHorz", &TAppMain::wmnRankHorzClick);
+    connectItem("wmnRankDupli", &TAppMain::wmnRankDupliClick);
+    connectItem("hmContents", &TAppMain::hmContentsClick);
+    connectItem("hmAbout", &TAppMain::hmAboutClick);
+    for (int k = 1; k <= 5; ++k) {
+        const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
+        for (QAction* a : { pair.japanese, pair.english }) {
+            a->setData(k);
+            a->setVisible(false);
+            connect(a, &QAction::triggered, this, [this, k] { OnStackClick(k); });
+        }
+    }
+
+    // Fixed states of the design; the document states follow InitCommandStates.
+    for (const char* name : { "fmCloseLUM", "fmSepLUM", "fmSaveLUM", "omImage", "omSeparator", "wmnStatusBar",
+             "hmSearch", "N4" }) {
+        const ItemPair& pair = items_.at(QString::fromLatin1(name));
+        pair.japanese->setVisible(false);
+        pair.english->setVisible(false);
+    }
+    for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
+        a->setChecked(true);
+    // Commands whose work comes with later parts of the program stay off.
+    for (const char* name : { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
+             "fmOpenAtr", "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omGeneral",
+             "omImage", "KU1", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet",
+             "wmnDirecSheet", "wmnPaiDiagram", "wmnNewLUM", "hmSearch" }) {
+        const ItemPair& pair = items_.at(QString::fromLatin1(name));
+        pair.japanese->setProperty("orinUnwired", true);
+        pair.english->setProperty("orinUnwired", true);
+        pair.japanese->setEnabled(false);
+        pair.english->setEnabled(false);
+    }
+}
+
+void TAppMain::BuildToolPanel()
+{
+    toolPanel_ = new QWidget;
+    toolPanel_->setObjectName(QStringLiteral("ToolPanel"));
+    toolPanel_->setFixedHeight(30);
+    auto* layout = new QHBoxLayout(toolPanel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* main = new QWidget(toolPanel_);
+    main->setObjectName(QStringLiteral("MainToolPanel"));
+    main->setFixedWidth(kButtons[std::size(kButtons) - 1].left + 24 + 8);
+    auto* sub = new QWidget(toolPanel_);
+    sub->setObjectName(QStringLiteral("SubToolPanel"));
+    layout->addWidget(main);
+    layout->addWidget(sub, 1);
+
+    QButtonGroup* groups[3] = { nullptr, new QButtonGroup(this), new QButtonGroup(this) };
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new QToolButton(main);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setAutoRaise(true);
+        button->setGeometry(row.left, 2, 24, 25);
+        button->setIcon(MakeGlyph(row.glyph));
+        button->setIconSize(QSize(20, 20));
+        if (row.group != 0) {
+            button->setCheckable(true);
+            groups[row.group]->addButton(button);
+        }
+        buttons_[button->objectName()] = button;
+    }
+    buttons_.at("spbImgFlat")->setChecked(true);
+    buttons_.at("spbRqdMode")->setVisible(false);
+    buttons_.at("spbRotateLeft")->setProperty("Tag", -1);
+    buttons_.at("spbRotateRight")->setProperty("Tag", 1);
+
+    connect(buttons_.at("spbExit"), &QToolButton::clicked, this, &TAppMain::fmExitClick);
+    connect(buttons_.at("spbNewDoc"), &QToolButton::clicked, this, &TAppMain::fmNewDocClick);
+    connect(buttons_.at("spbOpenDoc"), &QToolButton::clicked, this, &TAppMain::fmOpenDocClick);
+    connect(buttons_.at("spbSaveDoc"), &QToolButton::clicked, this, &TAppMain::fmSaveDocClick);
+    for (const char* name : { "spbRotateLeft", "spbRotateRight" }) {
+        QToolButton* b = buttons_.at(QString::fromLatin1(name));
+        const int tag = b->property("Tag").toInt();
+        connect(b, &QToolButton::pressed, this, [this, tag] { spbRotatePressed(tag); });
+        connect(b, &QToolButton::released, this, &TAppMain::spbRotateReleased);
+    }
+    rotTimer_ = new QTimer(this);
+    rotTimer_->setObjectName(QStringLiteral("RotTimer"));
+    rotTimer_->setInterval(100);
+}
