@@ -35,6 +35,21 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton FirstButtonOf(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel:
+        return QMessageBox::Ok;
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes;
+    case PromptButtons::RetryCancel:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
 QMessageBox::Icon IconOf(PromptIcon icon)
 {
     switch (icon) {
@@ -75,6 +90,8 @@ PromptAnswer QtPrompts::Message(
     const std::string& caption, const std::string& text, PromptButtons buttons, PromptIcon icon)
 {
     QMessageBox box(IconOf(icon), Q(caption), Q(text), ButtonsOf(buttons), parent_.data());
+    // As on the system the program was written for, Enter takes the first button.
+    box.setDefaultButton(FirstButtonOf(buttons));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;

@@ -2,8 +2,11 @@
 #include "platform/ui/SjisQt.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -31,11 +34,14 @@ TEST(QtPrompts, MessageBoxShowsTheTextAndReturnsTheClickedButton)
         PromptButtons buttons;
         QMessageBox::StandardButton click;
         PromptAnswer answer;
+        QMessageBox::StandardButton first;
+        int count;
     } cases[] = {
-        { PromptButtons::YesNoCancel, QMessageBox::No, PromptAnswer::No },
-        { PromptButtons::RetryCancel, QMessageBox::Retry, PromptAnswer::Retry },
-        { PromptButtons::OkCancel, QMessageBox::Cancel, PromptAnswer::Cancel },
-        { PromptButtons::Ok, QMessageBox::Ok, PromptAnswer::Ok },
+        { PromptButtons::YesNoCancel, QMessageBox::No, PromptAnswer::No, QMessageBox::Yes, 3 },
+        { PromptButtons::YesNo, QMessageBox::Yes, PromptAnswer::Yes, QMessageBox::Yes, 2 },
+        { PromptButtons::RetryCancel, QMessageBox::Retry, PromptAnswer::Retry, QMessageBox::Retry, 2 },
+        { PromptButtons::OkCancel, QMessageBox::Cancel, PromptAnswer::Cancel, QMessageBox::Ok, 2 },
+        { PromptButtons::Ok, QMessageBox::Ok, PromptAnswer::Ok, QMessageBox::Ok, 1 },
     };
     QtPrompts prompts;
     for (const auto& c : cases) {
@@ -46,10 +52,49 @@ TEST(QtPrompts, MessageBoxShowsTheTextAndReturnsTheClickedButton)
             ASSERT_NE(box, nullptr);
             seenText = box->text();
             seenCaption = box->windowTitle();
+            EXPECT_EQ(box->buttons().size(), c.count);
+            EXPECT_EQ(box->defaultButton(), box->button(c.first));
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
             box->button(c.click)->click();
         });
         EXPECT_EQ(prompts.Message("画像", "保存しますか?", c.buttons, PromptIcon::Question), c.answer);
         EXPECT_EQ(seenText, QString::fromUtf8("保存しますか?"));
         EXPECT_EQ(seenCaption, QString::fromUtf8("画像"));
     }
+}
+
+TEST(QtPrompts, FileDialogsGiveTheChosenPathOrFalseOnCancel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QString::fromUtf8("データ.LMI"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QtPrompts prompts;
+    auto answer = [](const QString& choose) {
+        QTimer::singleShot(0, [choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (choose.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(choose);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    const std::string folder = dir.path().toStdString();
+    std::string path = "kept";
+    answer({});
+    EXPECT_FALSE(prompts.OpenFile("Open", "LMI files (*.LMI *.lmi);;All files (*)", folder, path));
+    EXPECT_EQ(path, "kept");
+    answer(file);
+    EXPECT_TRUE(prompts.OpenFile("Open", "LMI files (*.LMI *.lmi);;All files (*)", folder, path));
+    EXPECT_EQ(path, file.toStdString());
+    answer(dir.filePath("new.LMI"));
+    EXPECT_TRUE(prompts.SaveFile("Save", "LMI files (*.LMI *.lmi)", folder, path));
+    EXPECT_EQ(path, dir.filePath("new.LMI").toStdString());
+    answer({});
+    path = "kept";
+    EXPECT_FALSE(prompts.ChooseFolder("Folder", folder, path));
+    EXPECT_EQ(path, "kept");
 }
