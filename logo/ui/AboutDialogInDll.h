@@ -17,9 +17,6 @@ public:
 
     TAboutDialogInDll(void* programInstance, QWidget* parent, const std::string& programPath, void* module);
 
-    const std::string& ProgramPath() const { return programPath_; }
-    void* Module() const { return module_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -33,9 +33,6 @@ public:
 
     void reject() override { }
 
-    void* ProgramInstance() const { return programInstance_; }
-    int TemplateId() const { return templateId_; }
-
 private:
     void* programInstance_;
     int templateId_;

@@ -24,22 +24,17 @@ public:
     TLogoDialogInDll(void* programInstance, QWidget* parent, const std::string& programPath, void* module,
         int displayTime, int language);
 
-    const std::string& ProgramPath() const { return programPath_; }
-    void* Module() const { return module_; }
-    int DisplayTime() const { return displayTime_; }
     const TLogoLayout& Layout() const { return layout_; }
 
     enum TextItem { Product, ProductRest, Version, LegalLine1, LegalLine2, Notice, TextItemCount };
     const TStaticText& Text(TextItem item) const { return texts_[item]; }
-
-    // The logo as it paints.
-    QImage Render() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QImage Render() const;
     void Finish();
 
     std::string programPath_;

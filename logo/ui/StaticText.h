@@ -23,7 +23,6 @@ public:
     const QString& Text() const { return text_; }
     const QFont& Font() const { return font_; }
     TLogoPoint At() const { return { x_, y_ }; }
-    TTextAlign Align() const { return align_; }
 
 private:
     QString text_;

@@ -164,9 +164,11 @@ TEST_F(LumoLogoLibraryTest, AboutBoxShowsTheCallersVersionTextsAndClosesOnOkOnly
     icon.fill(QColor(200, 30, 30));
     owner.setWindowIcon(QIcon(icon));
     QString product, rest, version, legal, title;
+    QColor iconPixel;
     bool stayedOnEsc = false;
     WhenShown([&](QWidget* dialog) {
         title = dialog->windowTitle();
+        iconPixel = dialog->grab().toImage().pixelColor(5 + 16, 5 + 16);
         product = Label(dialog, "lblProduct");
         rest = Label(dialog, "lblProductRest");
         version = Label(dialog, "lblVersion");
@@ -189,6 +191,7 @@ TEST_F(LumoLogoLibraryTest, AboutBoxShowsTheCallersVersionTextsAndClosesOnOkOnly
     EXPECT_EQ(rest, "for Linux");
     EXPECT_EQ(version, "Version 2.01  Build 7");
     EXPECT_EQ(legal, "Copyright (C) 2026 Vorn Systems");
+    EXPECT_EQ(iconPixel, QColor(200, 30, 30)) << "the owner's icon at the top left";
     EXPECT_TRUE(stayedOnEsc);
 }
 
