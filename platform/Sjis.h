@@ -20,7 +20,8 @@ std::string ToUtf8(std::string_view sjis);
 // Characters CP932 cannot hold, and invalid UTF-8, become '?'.
 std::string FromUtf8(std::string_view utf8);
 // Length of the longest head of text (up to its NUL) within maxBytes that
-// does not split a double-byte character. A null text has length 0.
+// does not split a double-byte character; reads no byte past maxBytes, so
+// the text need not be terminated. A null text has length 0.
 std::size_t CutLength(const char* text, std::size_t maxBytes);
 // Copies the longest unsplit head of source that fits with its NUL into
 // dest; dest is NUL-terminated whenever destSize > 0. A null source copies as

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -93,11 +94,25 @@ std::vector<std::string> ListDir(const std::string& dir)
     return names;
 }
 
+// The kernel's name of a device node; links such as /dev/mapper/x or
+// /dev/disk/by-uuid/y lead to it.
+std::string KernelName(const std::string& device)
+{
+    if (device.rfind("/dev/", 0) != 0)
+        return {};
+    if (char* real = realpath(device.c_str(), nullptr)) {
+        std::string name = BaseName(real);
+        std::free(real);
+        return name;
+    }
+    return BaseName(device);
+}
+
 // The whole disk under sysBlock that a device (or one of its partitions)
 // belongs to; empty when it is not a block device known there.
 std::string DiskOf(const std::string& sysBlock, const std::string& device)
 {
-    std::string name = BaseName(device);
+    std::string name = KernelName(device);
     if (name.empty())
         return {};
     if (IsDir(sysBlock + "/" + name))
@@ -130,8 +145,8 @@ VolumeType TypeOf(const std::string& sysBlock, const std::string& fs, const std:
 
 std::string LabelOf(const std::string& labelDir, const std::string& device)
 {
-    std::string name = BaseName(device);
-    if (name.empty() || device.rfind("/dev/", 0) != 0)
+    std::string name = KernelName(device);
+    if (name.empty())
         return {};
     for (const std::string& link : ListDir(labelDir)) {
         char target[4096];
