@@ -33,7 +33,8 @@ double LeadingNumber(std::string_view text)
     const std::string copy(text);
     const double value = strtod_l(copy.c_str(), nullptr, c);
     freelocale(c);
-    return value;
+    // "nan" is no number a field can hold.
+    return std::isnan(value) ? 0.0 : value;
 }
 
 std::optional<std::int32_t> DecimalInteger(std::string_view text)

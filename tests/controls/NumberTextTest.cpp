@@ -59,6 +59,7 @@ TEST(NumberText, ReadsTheLeadingNumberAsAtofDoes)
         { "#42", 0 },
         { "0x10", 16 },
         { "1,234", 1 },
+        { "nan", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
