@@ -112,7 +112,9 @@ TEST(NumEdit, OutOfRangeEntryIsRepairedAsTheHandlerSays)
         EXPECT_EQ(f.field->Integer(), c.integer);
         f.Leave();
         EXPECT_EQ(f.Text(), c.shownAfter);
-        EXPECT_EQ(reported, c.handler ? std::vector<double> { 12, 12 } : std::vector<double> {});
+        const std::vector<double> expected
+            = c.handler ? std::vector<double> { 12, 12 } : std::vector<double> {};
+        EXPECT_EQ(reported, expected);
     }
 }
 
