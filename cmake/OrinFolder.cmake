@@ -18,7 +18,14 @@ function(orin_folder name)
     target_link_libraries(orin_${name} INTERFACE ${ARG_DEPS})
   endif()
   if(ui_sources)
-    add_library(orin_${name}_ui STATIC ${ui_sources})
+    # moc reruns in an existing build only when a file it read changes, so a
+    # header added later would never be moc'ed. moc also reads this generated
+    # list of the folder's files, which changes whenever a file comes or goes.
+    file(GLOB ui_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+    list(JOIN ui_headers "\n// " file_list)
+    set(file_list_header ${CMAKE_CURRENT_BINARY_DIR}/orin_${name}_ui_files.h)
+    file(CONFIGURE OUTPUT ${file_list_header} CONTENT "// ${file_list}\n")
+    add_library(orin_${name}_ui STATIC ${ui_sources} ${file_list_header})
     set_target_properties(orin_${name}_ui PROPERTIES AUTOMOC ON AUTORCC ON)
     target_include_directories(orin_${name}_ui PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(orin_${name}_ui PUBLIC orin_${name} ${ARG_UI_DEPS} Qt6::Widgets)

@@ -14,7 +14,8 @@ class QKeyEvent;
 // default button, Esc can restore the text the field had at entry and can
 // move on, and Tab can be kept in the field for forms that move between
 // cells themselves. The form (or another parent widget) owns the field;
-// the field owns its strings and the handlers assigned to its events.
+// the field owns its strings and the handlers assigned to its events, which
+// run synchronously inside its key and focus handling.
 class TCustomEditEx : public QLineEdit {
     Q_OBJECT
 public:
