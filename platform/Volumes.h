@@ -25,7 +25,8 @@ struct VolumeInfo {
 // device's disk under sysBlockDir (sr* is a CD-ROM drive, "removable" 1 a
 // removable one); labels from the links in labelDir. The paths are
 // parameters so tests read a fake kernel. Sizes are read with statvfs and
-// stay 0 where that fails. Holds only the paths; reads afresh on every call.
+// stay 0 where that fails. Texts are native (UTF-8). Holds only the paths;
+// reads afresh on every call.
 class Volumes {
 public:
     explicit Volumes(std::string mountInfoPath = "/proc/self/mountinfo",
