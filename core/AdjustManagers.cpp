@@ -21,6 +21,12 @@ bool Near(double a, double b)
 
 } // namespace
 
+double ConvertToAdjusted(IRecordStoreOwner* owner, double recorded)
+{
+    const TDepthAdjustManager* depth = owner != nullptr ? owner->DepthAdjust() : nullptr;
+    return depth != nullptr ? depth->RecordedToAdjusted(recorded) : recorded;
+}
+
 TDepthAdjustManager::TDepthAdjustManager(IRecordStoreOwner* owner)
     : owner_(owner)
     , points_(
@@ -496,7 +502,6 @@ int32_t TDirectionAdjustManager::UpdateAdjustedDepths(
     const int32_t i = points_->FindPosition(startDepth);
     if (count == 0 || i == 0)
         return 0;
-    const TDepthAdjustManager* depth = owner_ != nullptr ? owner_->DepthAdjust() : nullptr;
     first = i;
     last = i;
     int32_t n = i;
@@ -504,7 +509,7 @@ int32_t TDirectionAdjustManager::UpdateAdjustedDepths(
         tagDirectionPoint p = PointAt(n);
         if (p.recordedDepth > endDepth)
             break;
-        p.adjustedDepth = depth != nullptr ? depth->RecordedToAdjusted(p.recordedDepth) : p.recordedDepth;
+        p.adjustedDepth = ConvertToAdjusted(owner_, p.recordedDepth);
         points_->Set(n, &p);
         last = n;
     }

@@ -78,6 +78,10 @@ private:
     bool uniform_ = false;
 };
 
+// The owner's adjusted depth of a recorded depth; the depth itself when the
+// owner or its depth adjustment is missing.
+double ConvertToAdjusted(IRecordStoreOwner* owner, double recorded);
+
 // Direction points: the hole's azimuth and inclination from a recorded depth
 // downward. Owned by the data manager; owns its point list. Edit ranges are
 // reported as for the depth points.

@@ -35,3 +35,18 @@ public:
 protected:
     ~IRecordStoreOwner() = default;
 };
+
+// The number a link to record `link` gets after the record numbered `from`
+// moved to number `to`, the records between moving by one; 0 (none) stays.
+constexpr int32_t MovedNumber(int32_t link, int32_t from, int32_t to)
+{
+    if (link == 0 || from == to)
+        return link;
+    if (link == from)
+        return to;
+    if (from < to && link > from && link <= to)
+        return link - 1;
+    if (to < from && link >= to && link < from)
+        return link + 1;
+    return link;
+}
