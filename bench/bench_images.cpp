@@ -62,8 +62,9 @@ private:
             for (int x = 0; x < 3 * kSide; ++x)
                 row[x] = static_cast<std::uint8_t>(x * 7 + y * 3);
         }
-        if (error.empty() && (picture.WriteBmpFile(bmp.c_str(), status) == 0
-                                 || picture.WriteTiffFile(tiff.c_str(), status) == 0))
+        if (error.empty()
+            && (picture.WriteBmpFile(bmp.c_str(), status) == 0
+                || picture.WriteTiffFile(tiff.c_str(), status) == 0))
             error = "cannot write the bitmaps";
     }
     ~Files()
@@ -120,7 +121,8 @@ void BM_PlainPread(benchmark::State& state)
     int top = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRows; ++i)
-            benchmark::DoNotOptimize(pread(fd, buffer.data(), buffer.size(), 512 + off_t(top + i * step) * record));
+            benchmark::DoNotOptimize(
+                pread(fd, buffer.data(), buffer.size(), 512 + off_t(top + i * step) * record));
         top = (top + span) % (kLines - span);
     }
     close(fd);

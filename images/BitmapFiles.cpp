@@ -15,7 +15,8 @@
 namespace {
 class Fd {
 public:
-    Fd(const char* path, int flags, mode_t mode = 0) : fd_(path != nullptr ? open(path, flags | O_CLOEXEC, mode) : -1)
+    Fd(const char* path, int flags, mode_t mode = 0)
+        : fd_(path != nullptr ? open(path, flags | O_CLOEXEC, mode) : -1)
     {
     }
     ~Fd()
@@ -28,7 +29,7 @@ public:
     int get() const { return fd_; }
     std::int64_t Length() const
     {
-        struct stat st {};
+        struct stat st { };
         return fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
     }
 
@@ -64,11 +65,15 @@ bool WriteAll(int fd, const void* buffer, std::size_t size)
     return true;
 }
 
-std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t Le16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 std::uint32_t Le32(const std::uint8_t* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
 }
 
 void PutLe16(std::uint8_t* p, std::uint32_t v)
@@ -116,7 +121,8 @@ int CheckBmpHeaders(const std::uint8_t* bytes, std::int64_t length, BmpLayout& l
     info.clrImportant = Le32(h + 36);
     if (info.size < 40 || info.size > length - kFileHeader)
         return 3;
-    if ((info.bitCount != 8 && info.bitCount != 24) || info.compression != 0 || info.width <= 0 || info.height <= 0)
+    if ((info.bitCount != 8 && info.bitCount != 24) || info.compression != 0 || info.width <= 0
+        || info.height <= 0)
         return 3;
     layout.tableAt = kFileHeader + static_cast<std::int64_t>(info.size);
     layout.tableEntries = 0;
@@ -148,7 +154,9 @@ struct TiffImage {
 class TiffReader {
 public:
     TiffReader(const std::uint8_t* bytes, std::int64_t length)
-        : bytes_(bytes), length_(length), big_(bytes[0] == 'M')
+        : bytes_(bytes)
+        , length_(length)
+        , big_(bytes[0] == 'M')
     {
     }
 
@@ -337,7 +345,8 @@ int RDIBitmap::LoadBmp(Heap* heap, const char* path, int bits, int dpi, int& sta
     }
     const std::int64_t length = fd.Length();
     std::uint8_t head[kFileHeader + 40];
-    if (length < 0 || (length >= static_cast<std::int64_t>(sizeof head) && !ReadAt(fd.get(), head, sizeof head, 0))) {
+    if (length < 0
+        || (length >= static_cast<std::int64_t>(sizeof head) && !ReadAt(fd.get(), head, sizeof head, 0))) {
         status = 1;
         return 0;
     }
@@ -374,7 +383,8 @@ int RDIBitmap::LoadBmp(Heap* heap, const char* path, int bits, int dpi, int& sta
         for (int y = 0; ok && y < height; ++y) {
             // File row y is picture row height - 1 - y.
             ok = ReadAt(fd.get(), row.data(), row.size(), layout.pixelsAt + layout.stride * y);
-            std::uint8_t* t = fresh.pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(fresh.stride_);
+            std::uint8_t* t
+                = fresh.pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(fresh.stride_);
             for (int x = 0; ok && x < width; ++x)
                 t[x] = Rgb332(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
         }
@@ -447,7 +457,8 @@ int RDIBitmap::WriteBmpFile(const char* path, int& status) const
     PutLe32(infoBytes + 36, info.clrImportant);
     const std::uint8_t spare[4] = {};
     if (!WriteAll(fd.get(), head, sizeof head) || !WriteAll(fd.get(), infoBytes, sizeof infoBytes)
-        || !WriteAll(fd.get(), pixels_, static_cast<std::size_t>(pixelBytes)) || !WriteAll(fd.get(), spare, 4))
+        || !WriteAll(fd.get(), pixels_, static_cast<std::size_t>(pixelBytes))
+        || !WriteAll(fd.get(), spare, 4))
         return 0;
     status = 4;
     return 1;

@@ -11,17 +11,35 @@ namespace {
 constexpr std::size_t kTableBytes8 = 256 * 4;
 constexpr std::size_t kSpareBytes = 4;
 
-int NormalBits(int bits) { return bits == 8 ? 8 : 24; }
+int NormalBits(int bits)
+{
+    return bits == 8 ? 8 : 24;
+}
 
-int NormalDpi(int dpi) { return dpi >= 1 && dpi <= 4096 ? dpi : 400; }
+int NormalDpi(int dpi)
+{
+    return dpi >= 1 && dpi <= 4096 ? dpi : 400;
+}
 
-std::int32_t PelsPerMeter(int dpi) { return static_cast<std::int32_t>(dpi * 0.03937007874015748 * 1000); }
+std::int32_t PelsPerMeter(int dpi)
+{
+    return static_cast<std::int32_t>(dpi * 0.03937007874015748 * 1000);
+}
 
-std::int64_t StrideOf(std::int64_t width, int bits) { return (width * (bits / 8) + 3) / 4 * 4; }
+std::int64_t StrideOf(std::int64_t width, int bits)
+{
+    return (width * (bits / 8) + 3) / 4 * 4;
+}
 
-std::size_t TableBytes(int bits) { return bits <= 15 ? kTableBytes8 : 0; }
+std::size_t TableBytes(int bits)
+{
+    return bits <= 15 ? kTableBytes8 : 0;
+}
 
-std::uint8_t Clamp(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+std::uint8_t Clamp(int v)
+{
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
 
 void FillRgb332Table(std::uint8_t* table)
 {
@@ -216,10 +234,12 @@ void RDIBitmap::FillRows(int firstRow, int count, int red, int green, int blue)
         }
     }
     for (int i = 1; i < count; ++i)
-        std::memcpy(first - static_cast<std::ptrdiff_t>(i) * stride_, first, static_cast<std::size_t>(stride_));
+        std::memcpy(
+            first - static_cast<std::ptrdiff_t>(i) * stride_, first, static_cast<std::size_t>(stride_));
 }
 
-void RDIBitmap::CopyConverted(const RDIBitmap& source, int rows, int redOffset, int greenOffset, int blueOffset)
+void RDIBitmap::CopyConverted(
+    const RDIBitmap& source, int rows, int redOffset, int greenOffset, int blueOffset)
 {
     if (block_ == nullptr || source.block_ == nullptr || source.header_->bitCount <= 15
         || source.header_->width != header_->width || header_->height < source.header_->height)
@@ -301,7 +321,8 @@ std::vector<std::uint32_t> RDIBitmap::MakePalette() const
         return palette;
     palette.reserve(256);
     for (int i = 0; i < 256; ++i, table += 4)
-        palette.push_back(0xFF000000u | std::uint32_t(table[2]) << 16 | std::uint32_t(table[1]) << 8 | table[0]);
+        palette.push_back(
+            0xFF000000u | std::uint32_t(table[2]) << 16 | std::uint32_t(table[1]) << 8 | table[0]);
     return palette;
 }
 
@@ -315,17 +336,18 @@ bool RDIBitmap::CheckRect(int x, int y, int width, int height) const
         && x <= w - width && y <= h - height;
 }
 
-void RDIBitmap::StretchFrom(int targetX, int targetY, int sourceHeight, int sourceWidth, int sourceY, int sourceX,
-    const RDIBitmap& source, int targetHeight, int targetWidth)
+void RDIBitmap::StretchFrom(int targetX, int targetY, int sourceHeight, int sourceWidth, int sourceY,
+    int sourceX, const RDIBitmap& source, int targetHeight, int targetWidth)
 {
-    if (block_ == nullptr || source.block_ == nullptr || !CheckRect(targetX, targetY, targetWidth, targetHeight)
+    if (block_ == nullptr || source.block_ == nullptr
+        || !CheckRect(targetX, targetY, targetWidth, targetHeight)
         || !source.CheckRect(sourceX, sourceY, sourceWidth, sourceHeight))
         return;
     const bool sourceEight = source.header_->bitCount == 8;
     const bool targetEight = header_->bitCount == 8;
     const std::int64_t gx = (static_cast<std::int64_t>(sourceWidth) & 0xFFFFF) * 4096 / targetWidth;
-    const std::int64_t gy
-        = (static_cast<std::int64_t>(sourceHeight) & (sourceEight ? 0xFFFFFF : 0xFFFFF)) * 4096 / targetHeight;
+    const std::int64_t gy = (static_cast<std::int64_t>(sourceHeight) & (sourceEight ? 0xFFFFFF : 0xFFFFF))
+        * 4096 / targetHeight;
     const std::uint8_t* table = source.ColorTable();
     std::int64_t sy = 0;
     for (int i = 0; i < targetHeight; ++i, sy += gy) {

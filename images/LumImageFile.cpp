@@ -17,7 +17,10 @@
 namespace {
 constexpr std::int64_t kHeaderBlock = 512;
 
-std::uint8_t Clamp(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+std::uint8_t Clamp(int v)
+{
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
 }
 
 int MetersToDepthUnits(double meters)
@@ -49,7 +52,7 @@ int RLumImageFile::Open(const char* path, int openMode)
     const int result = ReadLumImageHeader(path, &header_);
     if (result != 8)
         return result;
-    struct stat st {};
+    struct stat st { };
     if (stat(path, &st) != 0 || !Layout(st.st_size)) {
         Close();
         return 0;
@@ -168,7 +171,10 @@ void RLumImageFile::Close()
     RedOffset = GreenOffset = BlueOffset = 0;
 }
 
-bool RLumImageFile::OldReversed() const { return header_.version < 4 && header_.direction == -1; }
+bool RLumImageFile::OldReversed() const
+{
+    return header_.version < 4 && header_.direction == -1;
+}
 
 std::int64_t RLumImageFile::Mirror(std::int64_t tag) const
 {
@@ -208,7 +214,8 @@ bool RLumImageFile::ReadRecord(std::int64_t position, std::size_t bytes, bool& s
         return false;
     std::size_t done = 0;
     while (done < bytes) {
-        const ssize_t n = pread(fd_, record_.data() + done, bytes - done, static_cast<off_t>(position + done));
+        const ssize_t n
+            = pread(fd_, record_.data() + done, bytes - done, static_cast<off_t>(position + done));
         if (n < 0)
             return false;
         if (n == 0) {
@@ -293,7 +300,10 @@ bool RLumImageFile::SeekDepth(int depth)
     return SeekTag(DepthToTag(depth)) == 8;
 }
 
-bool RLumImageFile::SeekMeters(double meters) { return SeekDepth(MetersToDepthUnits(meters)); }
+bool RLumImageFile::SeekMeters(double meters)
+{
+    return SeekDepth(MetersToDepthUnits(meters));
+}
 
 void RLumImageFile::PrepareRead()
 {

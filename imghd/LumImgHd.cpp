@@ -63,8 +63,8 @@ struct Block {
 std::int32_t GetInt(const Block& b, int at)
 {
     const unsigned char* p = b.bytes + at;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16
-        | static_cast<std::uint32_t>(p[2]) << 8 | p[3]);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 24
+        | static_cast<std::uint32_t>(p[1]) << 16 | static_cast<std::uint32_t>(p[2]) << 8 | p[3]);
 }
 
 void PutInt(Block& b, int at, std::int32_t value)
@@ -231,7 +231,10 @@ void Encode(const tagLumImageHeader& h, Block& b)
 
 class File {
 public:
-    File(const char* path, int flags) : fd_(open(path, flags | O_CLOEXEC)) { }
+    File(const char* path, int flags)
+        : fd_(open(path, flags | O_CLOEXEC))
+    {
+    }
     ~File()
     {
         if (fd_ >= 0)
@@ -254,7 +257,7 @@ extern "C" __attribute__((visibility("default"))) int vnReadLumImageHeader(
     if (path == nullptr || header == nullptr)
         return 0;
     File file(path, O_RDONLY);
-    struct stat st {};
+    struct stat st { };
     if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     Block block;
@@ -273,7 +276,7 @@ extern "C" __attribute__((visibility("default"))) int vnWriteLumImageHeader(
     if (path == nullptr || header == nullptr)
         return 0;
     File file(path, O_RDWR);
-    struct stat st {};
+    struct stat st { };
     if (file.fd() < 0 || fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     Block block;

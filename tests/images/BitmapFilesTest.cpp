@@ -247,6 +247,24 @@ TEST(BitmapFiles, TiffWrittenByTheBitmapReadsBackUnchanged)
     }
 }
 
+TEST(BitmapFiles, TiffOfMoreRowsThanAShortHoldsStoresRowsPerStripAsLong)
+{
+    TempDir dir;
+    RDIBitmap tall;
+    Numbered(tall, 1, 70000);
+    int status = 0;
+    const std::string path = dir.File("tall.tif");
+    ASSERT_EQ(tall.WriteTiffFile(path.c_str(), status), 1);
+    const std::string bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), 180u + 3 * 70000);
+    EXPECT_EQ(Get32(bytes, 94) & 0xFFFF, 278u);
+    EXPECT_EQ(Get32(bytes, 94) >> 16, 4u);
+    EXPECT_EQ(Get32(bytes, 102), 70000u);
+    RDIBitmap read;
+    ASSERT_EQ(read.LoadTiff(nullptr, path.c_str(), 24, 400, status), 1);
+    EXPECT_TRUE(SamePixels(tall, read));
+}
+
 TEST(BitmapFiles, SavingAnEightBitBitmapIsRefusedWithoutAFile)
 {
     TempDir dir;
@@ -459,7 +477,8 @@ TEST(BitmapFiles, TiffReaderRefusesWhatItCannotShow)
         { "grey", MakeTiff(false, w, h, With(rgb, { 262, 3, 1, 1 })), 3 },
         { "no photometric", MakeTiff(false, w, h, { rgb[0], rgb[1], rgb[2], rgb[3], rgb[5], rgb[6] }), 3 },
         { "16 bits per sample", MakeTiff(false, w, h, With(rgb, { 258, 3, 1, 16 })), 3 },
-        { "no bits per sample", MakeTiff(false, w, h, { rgb[0], rgb[1], rgb[3], rgb[4], rgb[5], rgb[6] }), 3 },
+        { "no bits per sample", MakeTiff(false, w, h, { rgb[0], rgb[1], rgb[3], rgb[4], rgb[5], rgb[6] }),
+            3 },
         { "bits values past the end", MakeTiff(false, w, h, With(rgb, { 258, 3, 3, 0xFFFFFF00 })), 3 },
         { "four samples", MakeTiff(false, w, h, With(rgb, { 277, 3, 1, 4 })), 3 },
         { "planar", MakeTiff(false, w, h, With(rgb, { 284, 3, 1, 2 })), 3 },
@@ -468,7 +487,8 @@ TEST(BitmapFiles, TiffReaderRefusesWhatItCannotShow)
         { "strip past the end", MakeTiff(false, w, h, With(rgb, { 273, 4, 1, 0x7FFFFFFF })), 3 },
         { "strip array past the end", MakeTiff(false, w, h, With(rgb, { 273, 4, 2, 0xFFFFFFF0 })), 3 },
         { "pixels cut short", MakeTiff(false, w, h, rgb).substr(0, 400 + w * h * 3 - 1), 3 },
-        { "huge image", MakeTiff(false, w, h, With(With(rgb, { 256, 4, 1, 0x10000 }), { 257, 4, 1, 0x10000 })), 3 },
+        { "huge image",
+            MakeTiff(false, w, h, With(With(rgb, { 256, 4, 1, 0x10000 }), { 257, 4, 1, 0x10000 })), 3 },
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -81,8 +81,8 @@ TEST(DIBitmap, EightBitBitmapsCarryTheFixedRgb332Table)
     EXPECT_EQ(b.Header()->clrUsed, 256u);
     const struct {
         int index, red, green, blue;
-    } cases[] = { { 0, 0, 0, 0 }, { 3, 0, 0, 255 }, { 255, 252, 252, 255 }, { 0xE0, 252, 0, 0 }, { 0x1C, 0, 252, 0 },
-        { 0x25, 36, 36, 85 } };
+    } cases[] = { { 0, 0, 0, 0 }, { 3, 0, 0, 255 }, { 255, 252, 252, 255 }, { 0xE0, 252, 0, 0 },
+        { 0x1C, 0, 252, 0 }, { 0x25, 36, 36, 85 } };
     for (const auto& c : cases) {
         EXPECT_EQ(table[4 * c.index], c.blue) << c.index;
         EXPECT_EQ(table[4 * c.index + 1], c.green) << c.index;

@@ -1,5 +1,5 @@
-#include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
+#include "images/DIBitmap.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -34,7 +34,10 @@ tagLumImageSpec Coded(double version, int width = 37, int lines = 300)
     return spec;
 }
 
-int DepthOfLine(int line) { return kStart + line * kStep; }
+int DepthOfLine(int line)
+{
+    return kStart + line * kStep;
+}
 
 // Whether a 24-bit line (blue, green, red) is image line `line`.
 ::testing::AssertionResult IsLine(const std::uint8_t* pixels, int width, int line)
@@ -43,8 +46,9 @@ int DepthOfLine(int line) { return kStart + line * kStep; }
         const tagRgb c = CodedPixel(line, x);
         const std::uint8_t* p = pixels + 3 * x;
         if (p[0] != c.b || p[1] != c.g || p[2] != c.r)
-            return ::testing::AssertionFailure() << "column " << x << " is not line " << line << " (red " << int(p[2])
-                                                 << ", green " << int(p[1]) << ", blue " << int(p[0]) << ")";
+            return ::testing::AssertionFailure()
+                << "column " << x << " is not line " << line << " (red " << int(p[2]) << ", green "
+                << int(p[1]) << ", blue " << int(p[0]) << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -80,8 +84,8 @@ TEST(LumImageFile, EveryLayoutDeliversTheRightRecordAndColumn)
         { 4.2, 4, 0, -1, 4 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "version " << c.version << " bpp " << c.bytesPerPixel << " order "
-                                          << c.colorOrder << " direction " << c.direction);
+        SCOPED_TRACE(::testing::Message() << "version " << c.version << " bpp " << c.bytesPerPixel
+                                          << " order " << c.colorOrder << " direction " << c.direction);
         TempDir dir;
         tagLumImageSpec spec = Coded(c.version);
         spec.bytesPerPixel = c.bytesPerPixel;
@@ -218,14 +222,16 @@ TEST(LumImageFile, RefusesHeadersThatDescribeNoReadableRecord)
         { "record longer than the file", [](tagLumImageHeader& h) { h.width = 37 * 1000; } },
         { "depth step 0", [](tagLumImageHeader& h) { h.depthStep = 0; } },
         { "negative depth step", [](tagLumImageHeader& h) { h.depthStep = -100; } },
-        { "tag step 0 in tenths", [](tagLumImageHeader& h) {
-             h.version = 2.0;
-             h.depthStep = 9;
-         } },
-        { "tag step 0 in tenths, version 1", [](tagLumImageHeader& h) {
-             h.version = 1.0;
-             h.depthStep = 5;
-         } },
+        { "tag step 0 in tenths",
+            [](tagLumImageHeader& h) {
+                h.version = 2.0;
+                h.depthStep = 9;
+            } },
+        { "tag step 0 in tenths, version 1",
+            [](tagLumImageHeader& h) {
+                h.version = 1.0;
+                h.depthStep = 5;
+            } },
         { "two bytes per pixel", [](tagLumImageHeader& h) { h.bytesPerPixel = 2; } },
         { "no bytes per pixel", [](tagLumImageHeader& h) { h.bytesPerPixel = 0; } },
         { "five bytes per pixel", [](tagLumImageHeader& h) { h.bytesPerPixel = 5; } },

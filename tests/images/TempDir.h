@@ -13,7 +13,8 @@ public:
     TempDir()
     {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/orin-images-XXXXXX";
+        std::string pattern
+            = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/orin-images-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;

@@ -44,7 +44,10 @@ tagRgb TexturedPixel(const tagLumImageSpec& spec, int line, int column)
     return { c(shade * 1.05), c(shade * 0.85), c(shade * 0.62) };
 }
 
-std::string Fail(const std::string& what, const std::string& path) { return what + ": " + path; }
+std::string Fail(const std::string& what, const std::string& path)
+{
+    return what + ": " + path;
+}
 
 void FillHeader(tagLumImageHeader& h, const tagLumImageSpec& spec)
 {
@@ -177,7 +180,8 @@ std::string WriteKivImage(const std::string& headerPath, const tagKivImageSpec& 
     lum.width = spec.width;
     lum.lines = spec.height;
     lum.startDepth = static_cast<int>(std::lround(spec.topDepth * 100000));
-    lum.depthStep = std::max(1, static_cast<int>(std::lround((spec.bottomDepth - spec.topDepth) * 100000 / spec.height)));
+    lum.depthStep = std::max(
+        1, static_cast<int>(std::lround((spec.bottomDepth - spec.topDepth) * 100000 / spec.height)));
     tagLumImageHeader header {};
     FillHeader(header, lum);
     header.topDepth = spec.topDepth;
@@ -202,11 +206,12 @@ std::string WriteKivImage(const std::string& headerPath, const tagKivImageSpec& 
     }
     const auto dot = headerPath.find_last_of('.');
     const auto slash = headerPath.find_last_of('/');
-    const std::string base
-        = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? headerPath.substr(0, dot) : headerPath;
+    const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+        ? headerPath.substr(0, dot)
+        : headerPath;
     const std::string picturePath = base + (spec.tiff ? ".tif" : ".bmp");
-    const int written
-        = spec.tiff ? picture.WriteTiffFile(picturePath.c_str(), status) : picture.WriteBmpFile(picturePath.c_str(), status);
+    const int written = spec.tiff ? picture.WriteTiffFile(picturePath.c_str(), status)
+                                  : picture.WriteBmpFile(picturePath.c_str(), status);
     if (written == 0)
         return Fail("cannot write the picture", picturePath);
     return {};

@@ -35,7 +35,10 @@ bool Number(const char* text, double& out)
     return end != text && *end == 0 && std::isfinite(out);
 }
 
-int Units(double meters) { return static_cast<int>(std::lround(meters * 100000)); }
+int Units(double meters)
+{
+    return static_cast<int>(std::lround(meters * 100000));
+}
 }
 
 int main(int argc, char** argv)

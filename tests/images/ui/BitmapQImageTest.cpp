@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +56,8 @@ TEST(BitmapQImage, FilesAgreeWithAnIndependentReaderAndWriter)
 
         const std::string back = dir.File(std::string("qt.") + format);
         QImageWriter writer(QString::fromStdString(back), format);
-        ASSERT_TRUE(writer.write(theirs.convertToFormat(QImage::Format_RGB888))) << writer.errorString().toStdString();
+        ASSERT_TRUE(writer.write(theirs.convertToFormat(QImage::Format_RGB888)))
+            << writer.errorString().toStdString();
         RDIBitmap read;
         ASSERT_EQ(format == std::string("bmp") ? read.LoadBmp(nullptr, back.c_str(), 24, 400, status)
                                                : read.LoadTiff(nullptr, back.c_str(), 24, 400, status),
@@ -91,4 +93,27 @@ TEST(BitmapQImage, EightBitBmpFromQtKeepsItsColourTable)
             EXPECT_EQ(index, x * 20 + y);
             EXPECT_EQ(qRgb(colours[4 * index + 2], colours[4 * index + 1], colours[4 * index]), table[index]);
         }
+}
+
+// libtiff's own tool sees a plain baseline RGB image and no complaint.
+TEST(BitmapQImage, TiffInfoAcceptsOurTiff)
+{
+    TempDir dir;
+    RDIBitmap ours;
+    Pattern(ours, 13, 7);
+    int status = 0;
+    const std::string path = dir.File("ours.tif");
+    ASSERT_EQ(ours.WriteTiffFile(path.c_str(), status), 1);
+    QProcess info;
+    info.start("tiffinfo", { QString::fromStdString(path) });
+    if (!info.waitForStarted())
+        GTEST_SKIP() << "tiffinfo is not installed";
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    EXPECT_EQ(info.exitCode(), 0);
+    EXPECT_TRUE(info.readAllStandardError().isEmpty());
+    for (const char* line : { "Image Width: 13 Image Length: 7", "Resolution: 400, 400 pixels/inch",
+             "Bits/Sample: 8", "Compression Scheme: None", "Photometric Interpretation: RGB color",
+             "Samples/Pixel: 3", "Planar Configuration: single image plane" })
+        EXPECT_TRUE(out.contains(line)) << line << "\n" << out.toStdString();
 }
