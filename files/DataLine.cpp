@@ -1,12 +1,12 @@
 #include "files/DataLine.h"
 
 #include "files/FileHandle.h"
+#include "platform/Sjis.h"
 
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -19,24 +19,6 @@ BlockMarkers& Markers()
 {
     static BlockMarkers markers;
     return markers;
-}
-
-bool IsLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// The longest prefix of at most limit bytes that ends on a character boundary.
-std::size_t CutLength(const std::string& text, std::size_t limit)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t step = IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
-        if (at + step > limit)
-            break;
-        at += step;
-    }
-    return at < text.size() ? at : text.size();
 }
 
 bool IsTrimmed(unsigned char c)
@@ -194,8 +176,23 @@ bool CutsDoubleByteChar(const std::string& text, std::size_t n)
 {
     std::size_t at = 0;
     while (at < n)
-        at += at < text.size() && IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+        at += at < text.size() && IsSjisLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
     return at > n;
+}
+
+long LineNumberAt(FileHandle& handle, std::int64_t offset)
+{
+    long line = 1;
+    if (!handle.Seek(0, FileHandle::Origin::Begin))
+        return 0;
+    unsigned char c = 0;
+    bool afterCr = false;
+    while (handle.Position() < offset && handle.ReadByte(c)) {
+        if (c == '\r' || (c == '\n' && !afterCr))
+            ++line;
+        afterCr = c == '\r';
+    }
+    return line;
 }
 
 long ParseIntegerField(const std::string& text)
@@ -370,9 +367,5 @@ std::string TDataLine::GetRest(int i)
 
 void CopyTextToBuffer(char* buffer, std::size_t size, const std::string& text)
 {
-    if (size == 0)
-        return;
-    const std::size_t n = CutLength(text, size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
+    Sjis::CopyToBuffer(buffer, size, text.c_str());
 }

@@ -55,6 +55,10 @@ bool NextCommaField(const std::string& text, std::string& field, std::size_t& po
 // True when cutting the text after n bytes would split a double-byte character.
 bool CutsDoubleByteChar(const std::string& text, std::size_t n);
 
+// The 1-based number of the line that starts at or holds offset; moves the
+// handle.
+long LineNumberAt(FileHandle& handle, std::int64_t offset);
+
 // Strict number texts: optional sign, decimal digits (and for reals a point
 // and an exponent); anything else throws TDataFormatError.
 long ParseIntegerField(const std::string& text);

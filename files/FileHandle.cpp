@@ -1,7 +1,11 @@
 #include "files/FileHandle.h"
 
+#include "platform/Sjis.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -238,6 +242,26 @@ bool FileHandle::Flush()
     return true;
 }
 
+bool FileHandle::SetModeLike(const std::string& path)
+{
+    if (fd_ < 0)
+        return false;
+    struct stat st { };
+    mode_t mode = 0;
+    if (::stat(SystemPath(path).c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd_, mode) != 0) {
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
 bool FileHandle::Close()
 {
     if (fd_ < 0)
@@ -251,12 +275,31 @@ bool FileHandle::Close()
     return true;
 }
 
+bool FileExists(const std::string& path)
+{
+    struct stat st { };
+    return ::stat(SystemPath(path).c_str(), &st) == 0;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to, std::string& error)
+{
+    if (::rename(SystemPath(from).c_str(), SystemPath(to).c_str()) == 0)
+        return true;
+    error = "Cannot rename " + from + " to " + to + ": " + std::strerror(errno);
+    return false;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return ::unlink(SystemPath(path).c_str()) == 0;
+}
+
 std::string SystemPath(const std::string& path)
 {
-    return path;
+    return Sjis::ToUtf8(path);
 }
 
 std::string ProgramPath(const std::string& nativePath)
 {
-    return nativePath;
+    return Sjis::FromUtf8(nativePath);
 }

@@ -62,6 +62,9 @@ public:
     std::int64_t Size() const;
     // Written data reaches the disk (fsync).
     bool Flush();
+    // Gives the file the permissions of the file at path, or those of a new
+    // file when there is none.
+    bool SetModeLike(const std::string& path);
     // False when the system reports an error on closing (written data may be
     // lost); the handle is closed either way.
     bool Close();
@@ -92,6 +95,12 @@ private:
     // The descriptor's own offset: the end of the read-ahead.
     std::int64_t fdOffset_ = 0;
 };
+
+// File system steps on program paths. ReplaceFile renames from over to and
+// fills error with a message on failure.
+bool FileExists(const std::string& path);
+bool ReplaceFile(const std::string& from, const std::string& to, std::string& error);
+bool RemoveFile(const std::string& path);
 
 // The native form of a program path for a system call, and back.
 std::string SystemPath(const std::string& path);

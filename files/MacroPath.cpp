@@ -1,9 +1,12 @@
 #include "files/MacroPath.h"
 
 #include "files/FileHandle.h"
+#include "platform/Volumes.h"
 
 #include <algorithm>
 #include <dirent.h>
+#include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
@@ -88,6 +91,21 @@ void SplitPath(const std::string& path, std::string& folder, std::string& fileNa
 }
 
 } // namespace
+
+VolumeRootLookup SystemVolumeRoots()
+{
+    auto found = std::make_shared<std::map<MacroVolume, std::string>>();
+    return [found](MacroVolume kind) {
+        const auto known = found->find(kind);
+        if (known != found->end())
+            return known->second;
+        const auto volume = Volumes().FirstMountOfType(
+            kind == MacroVolume::CdRom ? VolumeType::CdRom : VolumeType::Removable);
+        const std::string root = volume ? ProgramPath(volume->MountPoint) : std::string();
+        (*found)[kind] = root;
+        return root;
+    };
+}
 
 std::string PathFolderOf(const std::string& path)
 {

@@ -19,6 +19,10 @@ enum class MacroVolume { CdRom, Removable };
 // The mount point of the first mounted volume of the kind, empty when none.
 using VolumeRootLookup = std::function<std::string(MacroVolume)>;
 
+// The mounted volumes of this machine, each kind looked up once per lookup
+// object.
+VolumeRootLookup SystemVolumeRoots();
+
 // The folder part of a path with its trailing separator ("/" or "\"), empty
 // when the path has none.
 std::string PathFolderOf(const std::string& path);

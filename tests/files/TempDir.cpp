@@ -48,10 +48,10 @@ bool TempDir::Exists(const std::string& name) const
     return std::filesystem::exists(File(name));
 }
 
-std::string TempDir::List() const
+std::string TempDir::List(const std::string& sub) const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
+    for (const auto& entry : std::filesystem::directory_iterator(sub.empty() ? path_ : File(sub)))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string all;

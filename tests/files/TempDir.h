@@ -17,8 +17,8 @@ public:
     void Write(const std::string& name, const std::string& bytes) const;
     std::string Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
-    // Names in the folder, sorted.
-    std::string List() const;
+    // Names in the folder or one of its subfolders, sorted.
+    std::string List(const std::string& sub = std::string()) const;
 
 private:
     std::string path_;

@@ -1,0 +1,206 @@
+#include "files/LumTemplateFile.h"
+
+#include "core/LumTemplate.h"
+#include "files/DataLine.h"
+#include "files/FileHandle.h"
+#include "files/MacroPath.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char kBegin[] = "@BEGIN_TEMPLATE@";
+const char kEnd[] = "@END_TEMPLATE@";
+
+constexpr int kColorValues[8]
+    = { 0x000000, 0xFF0000, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00, 0x00FFFF, 0xFFFFFF };
+
+// Names and identifiers are cut to 31 characters as the block is read.
+constexpr std::size_t kItemTextRead = 32;
+
+bool Skipped(const TDataLine& line)
+{
+    const std::string& text = line.GetText();
+    return text.empty() || text.front() == ';';
+}
+
+class BlockReader {
+public:
+    BlockReader(FileHandle& handle, TLumTemplate& tpl)
+        : handle_(handle)
+        , tpl_(tpl)
+    {
+    }
+
+    void ReadHeader()
+    {
+        std::string title;
+        int version = 0;
+        while (line_.Read(handle_) && line_.GetText() != "End") {
+            if (Skipped(line_))
+                continue;
+            const std::string key = line_.GetField(0);
+            if (key == "Title")
+                title = line_.GetRest(1);
+            else if (key == "Version")
+                version = static_cast<int>(line_.GetInt(1));
+            else if (key == "MeasureDepth")
+                tpl_.SetMeasureDepth(static_cast<int>(line_.GetInt(1)));
+            else if (key == "DepthAdjust")
+                tpl_.SetDepthAdjust(static_cast<int>(line_.GetInt(1)));
+        }
+        tpl_.SetTitle(title.c_str(), version < 400 ? 400 : version);
+    }
+
+    void ReadColumns()
+    {
+        while (line_.Read(handle_) && line_.GetText() != kEnd) {
+            if (!Skipped(line_) && line_.GetField(0) == "[COLUMN]")
+                ReadColumn();
+        }
+    }
+
+private:
+    void ReadColumn()
+    {
+        char name[kItemTextRead] = "";
+        char tag[kItemTextRead] = "";
+        int type = 0;
+        auto choices = std::make_unique<tagItemChoiceList>();
+        std::memset(choices.get(), 0, sizeof(tagItemChoiceList));
+        while (line_.Read(handle_) && line_.GetText() != "End") {
+            if (Skipped(line_))
+                continue;
+            const std::string key = line_.GetField(0);
+            if (key == "Name") {
+                CopyTextToBuffer(name, sizeof name, line_.GetRest(1));
+            } else if (key == "Tag") {
+                CopyTextToBuffer(tag, sizeof tag, line_.GetRest(1));
+            } else if (key == "Type") {
+                type = static_cast<int>(line_.GetInt(1));
+            } else if (key == "Item" && choices->Count < kMaxItemChoices) {
+                tagItemChoice& choice = choices->Choices[choices->Count + 1];
+                line_.CopyField(choice.Name, sizeof choice.Name, 1);
+                line_.CopyField(choice.ShortName, sizeof choice.ShortName, 2);
+                choice.Property = static_cast<int32_t>(line_.GetInt(3));
+                choice.LineType = static_cast<int32_t>(line_.GetInt(4));
+                choice.LineWidth = static_cast<int32_t>(line_.GetInt(5));
+                choice.Color = ColorValueOf(static_cast<int>(line_.GetInt(6)));
+                ++choices->Count;
+            }
+        }
+        tpl_.AddItem(tag, name, type, choices.get());
+    }
+
+    FileHandle& handle_;
+    TLumTemplate& tpl_;
+    TDataLine line_;
+};
+
+} // namespace
+
+int ColorCodeOf(int colorValue)
+{
+    for (int code = 0; code < 8; ++code) {
+        if (kColorValues[code] == colorValue)
+            return code;
+    }
+    return 0;
+}
+
+int ColorValueOf(int colorCode)
+{
+    return colorCode >= 1 && colorCode <= 7 ? kColorValues[colorCode] : 0;
+}
+
+int TLumTemplateFile::LoadFromFile(const std::string& fileName, TLumTemplate& tpl)
+{
+    FileHandle handle = FileHandle::OpenRead(fileName);
+    if (!handle.IsOpen()) {
+        error_ = "Cannot open " + fileName + ": " + std::strerror(handle.Error());
+        return 0;
+    }
+    const int result = ReadFromHandle(handle, tpl);
+    if (result == 0)
+        error_ = fileName + ": " + error_;
+    return result;
+}
+
+int TLumTemplateFile::ReadFromHandle(FileHandle& handle, TLumTemplate& tpl)
+{
+    error_.clear();
+    SetBlockMarkers(kBegin, kEnd);
+    BlockReader reader(handle, tpl);
+    std::int64_t at = 0;
+    try {
+        if (!FindSection(handle, "[HEADER]")) {
+            error_ = "no template block with a [HEADER] section";
+            return 0;
+        }
+        at = handle.Position();
+        reader.ReadHeader();
+        at = handle.Position();
+        reader.ReadColumns();
+    } catch (const TDataFormatError& e) {
+        error_ = "line " + std::to_string(LineNumberAt(handle, at)) + ": " + e.what();
+        return 0;
+    }
+    return 1;
+}
+
+int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
+{
+    auto put = [&handle](const std::string& text) { return WriteTextLine(handle, text); };
+    auto keyed
+        = [&put](const char* key, const std::string& value) { return put(std::string(key) + ", " + value); };
+    const int count = tpl.ItemCount < 0     ? 0
+        : tpl.ItemCount > kMaxTemplateItems ? kMaxTemplateItems
+                                            : tpl.ItemCount;
+    bool ok = put(kBegin) && put("[HEADER]") && keyed("Title", tpl.Title)
+        && keyed("Version", std::to_string(tpl.Version)) && keyed("Column", std::to_string(count))
+        && keyed("MeasureDepth", std::to_string(tpl.MeasureDepth))
+        && keyed("DepthAdjust", std::to_string(tpl.DepthAdjust)) && put("End");
+    for (int n = 1; ok && n <= count; ++n) {
+        ok = put("[COLUMN]") && keyed("Name", tpl.DisplayNames[n]) && keyed("Tag", tpl.Identifiers[n])
+            && keyed("Type", std::to_string(tpl.ItemTypes[n]));
+        const tagItemChoiceList* choices = tpl.ChoiceLists[n];
+        const int choiceCount = choices ? std::min<int>(choices->Count, kMaxItemChoices) : 0;
+        if (ok && choiceCount > 0)
+            ok = keyed("Num", std::to_string(choiceCount));
+        for (int k = 1; ok && k <= choiceCount; ++k) {
+            const tagItemChoice& c = choices->Choices[k];
+            ok = keyed("Item",
+                std::string(c.Name) + "," + c.ShortName + "," + std::to_string(c.Property) + ","
+                    + std::to_string(c.LineType) + "," + std::to_string(c.LineWidth) + ","
+                    + std::to_string(ColorCodeOf(c.Color)));
+        }
+        ok = ok && put("End");
+    }
+    ok = ok && put(kEnd);
+    error_ = ok ? std::string() : std::string("cannot write the template: ") + std::strerror(handle.Error());
+    return ok ? 1 : 0;
+}
+
+int TLumTemplateFile::SaveToFile(const std::string& fileName, const TLumTemplate& tpl)
+{
+    std::string folder = PathFolderOf(fileName);
+    std::string temporary;
+    FileHandle handle = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary);
+    if (!handle.IsOpen()) {
+        error_ = "Cannot create a file in the folder of " + fileName + ": " + std::strerror(handle.Error());
+        return 0;
+    }
+    handle.SetModeLike(fileName);
+    if (!WriteToHandle(handle, tpl) || !handle.Flush() || !handle.Close()
+        || !ReplaceFile(temporary, fileName, error_)) {
+        if (error_.empty())
+            error_ = std::string("cannot write ") + fileName + ": " + std::strerror(handle.Error());
+        handle.Close();
+        RemoveFile(temporary);
+        return 0;
+    }
+    return 1;
+}

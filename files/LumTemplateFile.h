@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+class FileHandle;
+struct TLumTemplate;
+
+// Reads and writes an attribute template as the template block
+// ("@BEGIN_TEMPLATE@" .. "@END_TEMPLATE@"): a template file holds one, an LMI
+// data file carries the document's after its program block. Holds no data;
+// callers make one for a load or a save, or keep one, and delete it.
+//
+// Reading appends the block's items to the template given (callers pass a
+// reset one) and leaves the template block markers current. A number field
+// that is not a number stops the read with 0 and a message naming the line;
+// what was stored before it stays.
+class TLumTemplateFile {
+public:
+    virtual ~TLumTemplateFile() = default;
+
+    // 0 when the file cannot be opened or holds no block with a header.
+    int LoadFromFile(const std::string& fileName, TLumTemplate& tpl);
+    // Rewinds first; the caller opened the handle and closes it.
+    int ReadFromHandle(FileHandle& handle, TLumTemplate& tpl);
+    // The file is replaced only once the whole block is written; a failure
+    // leaves an existing file as it was.
+    int SaveToFile(const std::string& fileName, const TLumTemplate& tpl);
+    // Writes at the handle's position.
+    int WriteToHandle(FileHandle& handle, const TLumTemplate& tpl);
+
+    // Why the last operation gave 0, for the user.
+    const std::string& GetError() const { return error_; }
+
+private:
+    std::string error_;
+};
+
+// The colour code 0..7 of a template file for a colour value (0 for any value
+// not in the table), and back (black for any code outside 1..7).
+int ColorCodeOf(int colorValue);
+int ColorValueOf(int colorCode);
