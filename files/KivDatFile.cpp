@@ -1,0 +1,89 @@
+#include "files/KivDatFile.h"
+
+#include "core/CommonHelpers.h"
+#include "files/DataLine.h"
+#include "files/FileHandle.h"
+#include "files/MacroPath.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+// The text after the last "=", false for an empty line or one that ends
+// with it (either ends the section).
+bool ValueOf(const std::string& line, std::string& value)
+{
+    const std::size_t eq = line.rfind('=');
+    if (line.empty() || (eq != std::string::npos && eq + 1 == line.size()))
+        return false;
+    value = eq == std::string::npos ? line : line.substr(eq + 1);
+    return true;
+}
+
+void ReadWidths(FileHandle& file, int& count, tagKivWidthData* widths)
+{
+    std::string line;
+    for (int skip = 0; skip < 2; ++skip)
+        if (!ReadTextLine(file, line))
+            return;
+    TDataLine fields;
+    std::string value;
+    for (int i = 0; i < kKivMaxWidths; ++i) {
+        if (!ReadTextLine(file, line) || !ValueOf(line, value))
+            return;
+        fields.SetText(value);
+        tagKivWidthData& w = widths[count];
+        std::memset(&w, 0, sizeof w);
+        w.Value[0] = static_cast<double>(fields.GetInt(0) - 255);
+        w.Value[4] = static_cast<double>(fields.GetInt(1) - 255);
+        w.Value[2] = static_cast<double>(fields.GetInt(2) - 255);
+        w.Value[5] = static_cast<double>(fields.GetInt(3) - 255);
+        w.Value[6] = fields.GetReal(4);
+        ++count;
+    }
+}
+
+void ReadMemo(FileHandle& file, int& count, std::string& memo)
+{
+    std::string line;
+    std::string value;
+    for (int i = 0; i < kKivMaxMemoLines; ++i) {
+        if (!ReadTextLine(file, line) || !ValueOf(line, value))
+            return;
+        count = 1;
+        memo += value;
+    }
+}
+}
+
+int ReadKivDatFile(
+    const char* kivImagePath, int& widthCount, tagKivWidthData* widths, int& memoCount, std::string& memo)
+{
+    widthCount = 0;
+    memoCount = 0;
+    if (kivImagePath == nullptr || kivImagePath[0] == '\0')
+        return 0;
+    std::vector<char> base(std::strlen(kivImagePath) + 1);
+    RemovePathExtension(base.data(), base.size(), kivImagePath);
+    const std::string path = ResolveNativePath(std::string(base.data()) + ".DAT");
+    if (!CheckFileExists(path.c_str()))
+        return 0;
+    FileHandle file = FileHandle::OpenRead(path);
+    if (!file.IsOpen())
+        return 0;
+    SetBlockMarkers("", "XXXX");
+    const std::string memoBefore = memo;
+    try {
+        if (FindSection(file, "[CrackWidth]"))
+            ReadWidths(file, widthCount, widths);
+        if (FindSection(file, "[DataMemo]"))
+            ReadMemo(file, memoCount, memo);
+    } catch (const TDataFormatError&) {
+        widthCount = 0;
+        memoCount = 0;
+        memo = memoBefore;
+        return 0;
+    }
+    file.Close();
+    return 1;
+}
