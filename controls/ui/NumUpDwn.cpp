@@ -16,6 +16,7 @@ TNumUpDown::TNumUpDown(QWidget* parent)
     , down_(new QToolButton(this))
 {
     setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -25,7 +26,10 @@ TNumUpDown::TNumUpDown(QWidget* parent)
         button->setArrowType(arrow);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        // The pair shares the height of its field rather than asking for its own.
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        button->setFixedWidth(16);
+        button->setIconSize(QSize(8, 6));
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, d = delta] { Step(d); });
     }
