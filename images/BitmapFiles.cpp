@@ -136,7 +136,7 @@ int CheckBmpHeaders(const std::uint8_t* bytes, std::int64_t length, BmpLayout& l
     layout.pixelsAt = offset >= tableEnd ? offset : tableEnd;
     layout.stride = (static_cast<std::int64_t>(info.width) * (info.bitCount / 8) + 3) / 4 * 4;
     if (tableEnd > length || layout.pixelsAt > length
-        || layout.stride * static_cast<std::int64_t>(info.height) > length - layout.pixelsAt)
+        || static_cast<std::int64_t>(info.height) > (length - layout.pixelsAt) / layout.stride)
         return 3;
     return 4;
 }
@@ -236,8 +236,8 @@ public:
             return 6;
         if (!bitsOk || samples != 3 || planar != 1)
             return 6;
-        const std::int64_t pixelBytes = std::int64_t(image.width) * image.height * 3;
-        if (stripOffset <= 0 || stripOffset > length_ || pixelBytes > length_ - stripOffset)
+        const std::int64_t rowBytes = std::int64_t(image.width) * 3;
+        if (stripOffset <= 0 || stripOffset > length_ || image.height > (length_ - stripOffset) / rowBytes)
             return 6;
         image.pixelsAt = stripOffset;
         return 0;

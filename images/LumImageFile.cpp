@@ -240,7 +240,8 @@ int RLumImageFile::SeekTag(int tag)
     const std::int64_t size = recordSize_;
     // A header that promises more lines than the file holds must not send
     // the search past the last whole record.
-    std::int64_t pos = std::min(firstRecord_ + (tag - firstTag_) / tagStep_ * size, lastRecord_);
+    const std::int64_t guess = std::min<std::int64_t>((tag - firstTag_) / tagStep_, RecordCount() - 1);
+    std::int64_t pos = firstRecord_ + guess * size;
     const bool mirrored = OldReversed();
     const std::int64_t target = mirrored ? Mirror(tag) : tag;
     const std::int64_t line = (tag - firstTag_) / tagStep_ + 1;
@@ -291,7 +292,9 @@ int RLumImageFile::SeekTag(int tag)
     }
     position_ = pos;
     const int raw = RecordTag();
-    lastDepth_ = TagToDepth(mirrored ? static_cast<int>(Mirror(raw)) : raw) - header_.depthStep;
+    // One step above the found line, so that the next read delivers it.
+    lastDepth_ = static_cast<int>(
+        std::int64_t(TagToDepth(mirrored ? static_cast<int>(Mirror(raw)) : raw)) - header_.depthStep);
     return 8;
 }
 

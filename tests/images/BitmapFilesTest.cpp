@@ -362,6 +362,9 @@ TEST(BitmapFiles, BmpReaderRefusesWhatItCannotShowAndKeepsThePicture)
     Put32(pixelsPastEnd, 10, static_cast<std::uint32_t>(pixelsPastEnd.size() - 4));
     std::string hugeWidth = MakeBmp(base);
     Put32(hugeWidth, 18, 0x7FFFFFFF);
+    std::string hugeBoth = make([](BmpSpec& s) { s.bits = 24; });
+    Put32(hugeBoth, 18, 0x7FFFFFFF);
+    Put32(hugeBoth, 22, 0x7FFFFFFF);
     const Case cases[] = {
         { "not BM", notBm, 3 },
         { "4 bits", make([](BmpSpec& s) { s.bits = 4; }), 3 },
@@ -382,6 +385,7 @@ TEST(BitmapFiles, BmpReaderRefusesWhatItCannotShowAndKeepsThePicture)
         { "rows cut short", make([](BmpSpec& s) { s.cutBytes = 1; }), 3 },
         { "pixels past the end", pixelsPastEnd, 3 },
         { "width beyond the file", hugeWidth, 3 },
+        { "rows beyond any file", hugeBoth, 3 },
         { "only the file header", std::string("BM") + std::string(12, '\0'), 3 },
     };
     TempDir dir;
@@ -489,6 +493,8 @@ TEST(BitmapFiles, TiffReaderRefusesWhatItCannotShow)
         { "pixels cut short", MakeTiff(false, w, h, rgb).substr(0, 400 + w * h * 3 - 1), 3 },
         { "huge image",
             MakeTiff(false, w, h, With(With(rgb, { 256, 4, 1, 0x10000 }), { 257, 4, 1, 0x10000 })), 3 },
+        { "largest image",
+            MakeTiff(false, w, h, With(With(rgb, { 256, 4, 1, 0x7FFFFFFF }), { 257, 4, 1, 0x7FFFFFFF })), 3 },
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -510,4 +516,58 @@ TEST(BitmapFiles, TiffReaderRefusesWhatItCannotShow)
     int status = -1;
     EXPECT_EQ(b.LoadTiff(nullptr, dir.File("missing.tif").c_str(), 24, 400, status), 0);
     EXPECT_EQ(status, 0);
+}
+
+// Damaged headers of valid files: every load either succeeds or refuses,
+// and the sanitizers see no read outside the file's bytes.
+TEST(BitmapFiles, DamagedHeadersNeverCrashTheReaders)
+{
+    TempDir dir;
+    RDIBitmap source;
+    Numbered(source, 9, 6);
+    int status = 0;
+    const std::string bmpPath = dir.File("good.bmp");
+    const std::string tiffPath = dir.File("good.tif");
+    ASSERT_EQ(source.WriteBmpFile(bmpPath.c_str(), status), 1);
+    ASSERT_EQ(source.WriteTiffFile(tiffPath.c_str(), status), 1);
+    BmpSpec eight;
+    eight.colours = 7;
+    const struct {
+        std::string bytes;
+        bool tiff;
+        std::size_t span;
+    } files[] = {
+        { ReadWholeFile(bmpPath), false, 54 },
+        { MakeBmp(eight), false, 82 },
+        { ReadWholeFile(tiffPath), true, 180 },
+        { MakeTiff(true, 6, 4, With(RgbEntries(6, 4), { 273, 4, 2, 220 })), true, 230 },
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    const std::string path = dir.File("damaged");
+    for (const auto& f : files) {
+        for (int round = 0; round < 400; ++round) {
+            std::string bytes = f.bytes;
+            const int flips = 1 + static_cast<int>(next() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[next() % f.span] = static_cast<char>(next());
+            if (next() % 5 == 0)
+                bytes.resize(next() % bytes.size());
+            WriteWholeFile(path, bytes);
+            RDIBitmap b;
+            for (int bits : { 8, 24 }) {
+                const int loaded = f.tiff ? b.LoadTiff(nullptr, path.c_str(), bits, 400, status)
+                                          : b.LoadBmp(nullptr, path.c_str(), bits, 400, status);
+                ASSERT_TRUE(loaded == 1 ? status == 4 : status >= 1 && status <= 3) << status;
+            }
+            if (f.tiff)
+                b.CheckTiff(nullptr, path.c_str(), status);
+            else
+                b.CheckBmp(nullptr, path.c_str(), status);
+            ASSERT_TRUE(status >= 1 && status <= 4);
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -419,4 +421,57 @@ TEST(LumImageFile, AFileBeyondTwoGigabytesOpensAtOnceAndReadsItsMiddle)
     for (int row : { 0, 1, 499, 999 })
         EXPECT_TRUE(IsLine(bitmap.RowPointer(row), kWidth, static_cast<int>(first + row))) << "row " << row;
     EXPECT_GT(lum.CurrentPosition(), std::int64_t(1) << 31);
+}
+
+// Headers with random values: the reader opens or refuses, and whatever it
+// opened reads without dividing by zero, overflowing or leaving a record.
+TEST(LumImageFile, RandomHeadersNeverCrashTheReader)
+{
+    TempDir dir;
+    const std::string path = Make(dir, Coded(4.0, 37, 300));
+    std::uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::int32_t>(seed);
+    };
+    const std::int32_t interesting[]
+        = { 0, 1, -1, 2, 3, 4, 9, 10, 37, 100, 300, 1000000, INT32_MAX, INT32_MIN };
+    auto pick = [&] {
+        const std::uint32_t r = static_cast<std::uint32_t>(next());
+        return r % 3 == 0 ? next() : interesting[(r >> 4) % std::size(interesting)];
+    };
+    const double versions[] = { 1.0, 2.0, 3.0, 4.0, 0.0, -1.0, 5.5 };
+    int opened = 0;
+    for (int round = 0; round < 300; ++round) {
+        tagLumImageHeader h {};
+        ASSERT_EQ(ReadLumImageHeader(path.c_str(), &h), 8);
+        h.version = versions[static_cast<std::uint32_t>(next()) % std::size(versions)];
+        h.width = round % 2 == 0 ? 37 : pick();
+        h.bytesPerPixel = round % 3 == 0 ? 3 : pick();
+        h.lineCount = pick();
+        h.startDepth = pick();
+        h.endDepth = pick();
+        h.depthStep = round % 4 == 0 ? 100 : pick();
+        h.direction = round % 2 == 0 ? -1 : pick();
+        h.colorOrder = pick();
+        ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+
+        RLumImageFile lum;
+        if (lum.Open(path.c_str(), 0) != 8)
+            continue;
+        ++opened;
+        ASSERT_EQ(lum.OpenHandle(), 8);
+        lum.LineStep = 1 + static_cast<int>(static_cast<std::uint32_t>(next()) % 7);
+        std::vector<std::uint8_t> line(3 * static_cast<std::size_t>(lum.Width()));
+        RDIBitmap bitmap;
+        int status = 0;
+        ASSERT_EQ(bitmap.Create(lum.Width(), 8, 24, 400, status), 1);
+        for (std::int32_t depth : { h.startDepth, h.endDepth, pick(), pick() }) {
+            lum.ReadRange(depth, bitmap);
+            lum.ReadLineAtDepth(line.data(), depth * 1e-5);
+            lum.ReadLine(line.data());
+            lum.SeekTag(pick());
+        }
+    }
+    EXPECT_GT(opened, 10);
 }
