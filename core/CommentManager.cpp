@@ -8,7 +8,6 @@
 #include "core/WidthManager.h"
 #include "platform/Sjis.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -194,18 +193,7 @@ void TCommentManager::SetRange(double top, double bottom)
 
 int32_t TCommentManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const
 {
-    const int32_t count = list_->Count();
-    if (count == 0 || top > list_->Largest())
-        return 0;
-    first = list_->FindPosition(top);
-    if (bottom > list_->Largest()) {
-        last = count;
-        return 1;
-    }
-    last = list_->FindPosition(bottom);
-    while (last < count && std::fabs(list_->KeyAt(last + 1) - bottom) < kKeyTolerance)
-        ++last;
-    return 1;
+    return RangeIndexes(*list_, top, bottom, first, last);
 }
 
 int32_t TCommentManager::RecomputeAfterAdjust(int32_t reason, int32_t& first, int32_t& last, double endDepth)

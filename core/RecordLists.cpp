@@ -244,6 +244,23 @@ bool TStaticListSortDouble::Sort()
     return true;
 }
 
+int32_t RangeIndexes(
+    const TStaticListSortDouble& list, double top, double bottom, int32_t& first, int32_t& last)
+{
+    const int32_t count = list.Count();
+    if (count == 0 || top > list.Largest())
+        return 0;
+    first = list.FindPosition(top);
+    if (bottom > list.Largest()) {
+        last = count;
+        return 1;
+    }
+    last = list.FindPosition(bottom);
+    while (last < count && std::fabs(list.KeyAt(last + 1) - bottom) < kKeyTolerance)
+        ++last;
+    return 1;
+}
+
 double TVirtualListEx::GetDouble(int32_t recordNumber, uint32_t offset) const
 {
     double value;

@@ -107,6 +107,13 @@ private:
     double largest_ = kEmptyLargest;
 };
 
+// Positions of the records from top to bottom of a sorted list: first the
+// record FindPosition gives for top, last the one it gives for bottom advanced
+// over records of that key (the count when bottom lies below the last
+// record). 0 when the list is empty or top lies below the last record.
+int32_t RangeIndexes(
+    const TStaticListSortDouble& list, double top, double bottom, int32_t& first, int32_t& last);
+
 // Column store of the multi-column list: adds typed reads in place.
 class TVirtualListEx : public TVirtualList {
 public:

@@ -7,13 +7,10 @@
 #include "core/DiscontinuityManager.h"
 #include "core/RecordLists.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr uint32_t kCapacity = 32000;
 constexpr uint32_t kStep = 128;
-constexpr double kKeyTolerance = 1e-8;
 
 // Where a width with this first depth goes: before the first width when it
 // lies above it, after an equal first width, and before an equal last one.
@@ -189,18 +186,7 @@ void TWidthManager::MoveCommentLinks(int32_t from, int32_t to)
 
 int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const
 {
-    const int32_t count = list_->Count();
-    if (count == 0 || top > list_->Largest())
-        return 0;
-    first = list_->FindPosition(top);
-    if (bottom > list_->Largest()) {
-        last = count;
-        return 1;
-    }
-    last = list_->FindPosition(bottom);
-    while (last < count && std::fabs(list_->KeyAt(last + 1) - bottom) < kKeyTolerance)
-        ++last;
-    return 1;
+    return RangeIndexes(*list_, top, bottom, first, last);
 }
 
 int32_t TWidthManager::RecomputeAfterAdjust(
