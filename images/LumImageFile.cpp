@@ -47,7 +47,7 @@ int RLumImageFile::Open(const char* path, int openMode)
 {
     if (IsOpen())
         return 2;
-    if (path == nullptr || std::strlen(path) >= sizeof path_)
+    if (path == nullptr || *path == 0)
         return 0;
     const int result = ReadLumImageHeader(path, &header_);
     if (result != 8)
@@ -58,7 +58,7 @@ int RLumImageFile::Open(const char* path, int openMode)
         return 0;
     }
     openMode_ = openMode;
-    std::strcpy(path_, path);
+    path_ = path;
     return 8;
 }
 
@@ -97,7 +97,6 @@ bool RLumImageFile::Layout(std::int64_t fileLength)
     firstRecord_ = kHeaderBlock;
     lastRecord_ = kHeaderBlock + (RecordCount() - 1) * size;
     LineStep = 1;
-    skipMove_ = h.direction == -1 ? -2 * size : 0;
 
     if (h.bytesPerPixel == 1) {
         redAt_ = greenAt_ = blueAt_ = 0;
@@ -140,7 +139,7 @@ int RLumImageFile::OpenHandle()
         return 8;
     if (!IsOpen())
         return 0;
-    fd_ = open(path_, (openMode_ == 1 ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    fd_ = open(path_.c_str(), (openMode_ == 1 ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     return fd_ >= 0 ? 8 : 0;
 }
 
@@ -155,13 +154,13 @@ void RLumImageFile::Close()
 {
     CloseHandle();
     std::vector<std::uint8_t>().swap(record_);
-    path_[0] = 0;
+    path_.clear();
     openMode_ = 0;
     kind_ = 0;
     position_ = 0;
     lastDepth_ = 0;
     firstTag_ = lastTag_ = tagStep_ = 0;
-    skipMove_ = advance_ = 0;
+    advance_ = 0;
     firstRecord_ = lastRecord_ = fileLength_ = 0;
     width_ = fileBytesPerPixel_ = pixelStride_ = recordSize_ = 0;
     redAt_ = greenAt_ = blueAt_ = 0;

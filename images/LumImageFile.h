@@ -3,6 +3,7 @@
 #include "images/LumImageHeader.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class RDIBitmap;
@@ -32,7 +33,7 @@ public:
     int OpenHandle();
     void CloseHandle();
     void Close();
-    bool IsOpen() const { return path_[0] != 0; }
+    bool IsOpen() const { return !path_.empty(); }
 
     bool SeekMeters(double meters);
     bool SeekDepth(int depth);
@@ -46,7 +47,7 @@ public:
     int DepthToTag(int depth) const;
 
     const tagLumImageHeader& Header() const { return header_; }
-    const char* Path() const { return path_; }
+    const char* Path() const { return path_.c_str(); }
     int Width() const { return width_; }
     int FileBytesPerPixel() const { return fileBytesPerPixel_; }
     int PixelStride() const { return pixelStride_; }
@@ -78,7 +79,7 @@ private:
     bool ReadRecord(std::int64_t position, std::size_t bytes, bool& shortRead);
     int RecordTag() const;
 
-    char path_[260] = {};
+    std::string path_;
     int fd_ = -1;
     std::vector<std::uint8_t> record_;
     int openMode_ = 0;
@@ -88,7 +89,6 @@ private:
     std::int64_t firstTag_ = 0;
     std::int64_t lastTag_ = 0;
     std::int64_t tagStep_ = 0;
-    std::int64_t skipMove_ = 0;
     std::int64_t advance_ = 0;
     std::int64_t firstRecord_ = 0;
     std::int64_t lastRecord_ = 0;
