@@ -63,6 +63,8 @@ public:
         }
     }
 
+    std::int64_t LineOffset() const { return line_.LineOffset(); }
+
 private:
     void ReadColumn()
     {
@@ -134,18 +136,18 @@ int TLumTemplateFile::ReadFromHandle(FileHandle& handle, TLumTemplate& tpl)
     error_.clear();
     SetBlockMarkers(kBegin, kEnd);
     BlockReader reader(handle, tpl);
-    std::int64_t at = 0;
+    bool found = false;
     try {
-        if (!FindSection(handle, "[HEADER]")) {
+        found = FindSection(handle, "[HEADER]");
+        if (!found) {
             error_ = "no template block with a [HEADER] section";
             return 0;
         }
-        at = handle.Position();
         reader.ReadHeader();
-        at = handle.Position();
         reader.ReadColumns();
     } catch (const TDataFormatError& e) {
-        error_ = "line " + std::to_string(LineNumberAt(handle, at)) + ": " + e.what();
+        const std::int64_t where = found ? reader.LineOffset() : handle.Position();
+        error_ = "line " + std::to_string(LineNumberAt(handle, where)) + ": " + e.what();
         return 0;
     }
     return 1;
