@@ -1,0 +1,195 @@
+#include "core/DataRecords.h"
+#include "core/LumTemplate.h"
+#include "core/RecordLists.h"
+#include "files/LmiData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+// Reading and writing an LMI document of 32000 discontinuities, widths and
+// comments, beside the plain cost of reading the same file line by line with
+// std::getline and converting its numbers with strtod.
+
+namespace {
+
+constexpr int kRecords = 32000;
+constexpr uint32_t kCapacity = 65536;
+
+struct BenchDocument {
+    TLumTemplate tpl;
+    std::unique_ptr<TVariableListSortDouble> discontinuities;
+    std::unique_ptr<TStaticListSortDouble> widths;
+    std::unique_ptr<TStaticListSortDouble> comments;
+    int32_t userItemCount = 0;
+    int32_t userItemTypes[kUserValueSlots] {};
+
+    BenchDocument()
+    {
+        tpl.SetTitle("Bench", 405);
+        tagItemChoiceList sorts;
+        std::memset(&sorts, 0, sizeof sorts);
+        sorts.Count = 2;
+        std::strcpy(sorts.Choices[1].Name, "Open");
+        std::strcpy(sorts.Choices[2].Name, "Closed");
+        tpl.AddItem(REC_DEPTH, "Depth", ITEM_LENGTH, nullptr);
+        tpl.AddItem("ATR_SORT", "Sort", ITEM_SORT, &sorts);
+        tpl.AddItem("U_LEN", "Length", ITEM_LENGTH, nullptr);
+        tpl.AddItem("U_SD", "Strike", ITEM_STRIKE_DIP, nullptr);
+        Reset();
+    }
+
+    void Reset()
+    {
+        discontinuities = std::make_unique<TVariableListSortDouble>(
+            sizeof(tagDiscontinuityFixed), kCapacity, 1024, 1024, 0);
+        widths = std::make_unique<TStaticListSortDouble>(sizeof(tagWidthRecord), kCapacity, 1024, 1024, 0);
+        comments = std::make_unique<TStaticListSortDouble>(
+            sizeof(tagCommentRecord), kCapacity, 1024, 1024, offsetof(tagCommentRecord, recordedDepth1));
+        userItemCount = 0;
+        for (int n = 1; n <= tpl.ItemCount; ++n) {
+            if (FixedItemKind(tpl.Identifiers[n]) != -1)
+                continue;
+            userItemTypes[userItemCount++] = tpl.ItemTypes[n];
+            discontinuities->AddColumn(sizeof(tagUserValue), nullptr);
+        }
+    }
+
+    void Fill()
+    {
+        tagUserValue values[3];
+        const void* columns[4] = { nullptr, &values[0], &values[1], &values[2] };
+        for (int i = 0; i < kRecords; ++i) {
+            const double depth = 10.0 + i * 0.01;
+            values[0].integer = 1 + i % 2;
+            values[1].real = 0.25 * (i % 8);
+            values[2].pair[0] = (i * 7) % 360;
+            values[2].pair[1] = i % 90;
+            const tagDiscontinuityFixed d { depth, depth + 0.5, (i * 7) % 360, i % 90, (i * 3) % 360 + 0.5,
+                0.03125, 12.5, 1.5, i + 1, 0, 0, 1, 0xFFFFFF, 0 };
+            columns[0] = &d;
+            discontinuities->Add(columns);
+            const tagWidthRecord w { depth, depth + 0.5, depth + 0.01, depth + 0.51, 10.5, 20.5, 2.25, 0, 0,
+                1, 0 };
+            widths->Add(&w);
+            tagCommentRecord c {};
+            c.recordedDepth1 = depth;
+            c.adjustedDepth1 = depth + 0.5;
+            c.colour = 0xFFFFFF;
+            std::snprintf(c.text, sizeof c.text, "comment %d on the wall", i);
+            comments->Add(&c);
+        }
+    }
+
+    bool Save(const std::string& path)
+    {
+        RLmiData lmi(nullptr);
+        lmi.Header().Version = 405;
+        FileHandle* out = nullptr;
+        return lmi.BeginSave(path, out)
+            && lmi.WriteDiscontinuities(*out, *discontinuities, userItemCount, userItemTypes)
+            && lmi.WriteWidths(*out, *widths) && lmi.WriteComments(*out, *comments)
+            && lmi.WriteEndMarker(*out) && lmi.WriteTemplate(*out, tpl) && lmi.MergeForeignBlocks(*out);
+    }
+
+    bool Load(const std::string& path)
+    {
+        RLmiData lmi(nullptr);
+        TLumTemplate read;
+        return lmi.ReadHeader(path) && lmi.ReadTemplate(read)
+            && lmi.ReadDiscontinuities(*discontinuities, userItemCount, userItemTypes)
+            && lmi.ReadWidths(*widths) && lmi.ReadComments(*comments);
+    }
+};
+
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orin-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Document() const { return path_ + "/bench.LMI"; }
+
+private:
+    std::string path_;
+};
+
+void Report(benchmark::State& state, const std::string& path)
+{
+    const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+    state.SetBytesProcessed(bytes * state.iterations());
+    state.counters["records"]
+        = benchmark::Counter(3.0 * kRecords * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_WriteDocument(benchmark::State& state)
+{
+    Folder folder;
+    BenchDocument doc;
+    doc.Fill();
+    for (auto _ : state) {
+        if (!doc.Save(folder.Document()))
+            state.SkipWithError("save failed");
+    }
+    Report(state, folder.Document());
+}
+BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDocument(benchmark::State& state)
+{
+    Folder folder;
+    BenchDocument doc;
+    doc.Fill();
+    doc.Save(folder.Document());
+    for (auto _ : state) {
+        doc.Reset();
+        if (!doc.Load(folder.Document()))
+            state.SkipWithError("load failed");
+    }
+    Report(state, folder.Document());
+}
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+
+// What reading the same bytes costs at the least: lines and numbers only.
+void BM_BaselineGetlineStrtod(benchmark::State& state)
+{
+    Folder folder;
+    BenchDocument doc;
+    doc.Fill();
+    doc.Save(folder.Document());
+    for (auto _ : state) {
+        std::ifstream in(folder.Document(), std::ios::binary);
+        std::string line;
+        double sum = 0.0;
+        while (std::getline(in, line)) {
+            const char* at = line.c_str();
+            while (*at) {
+                char* end = nullptr;
+                sum += std::strtod(at, &end);
+                const char* comma = std::strchr(end, ',');
+                if (!comma)
+                    break;
+                at = comma + 1;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state, folder.Document());
+}
+BENCHMARK(BM_BaselineGetlineStrtod)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
