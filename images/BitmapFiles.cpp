@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -567,15 +568,22 @@ int RDIBitmap::WriteTiffFile(const char* path, int& status) const
     PutLe32(head + 176, 1);
     if (!WriteAll(fd.get(), head, sizeof head))
         return 0;
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint8_t* s = topRow_ - static_cast<std::ptrdiff_t>(y) * stride_;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            row[3 * x] = s[3 * x + 2];
-            row[3 * x + 1] = s[3 * x + 1];
-            row[3 * x + 2] = s[3 * x];
+    // Rows go out in batches of about a megabyte, turned into red, green, blue.
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    const std::uint32_t batch = static_cast<std::uint32_t>(std::max<std::size_t>(1, (1u << 20) / rowBytes));
+    std::vector<std::uint8_t> rows(rowBytes * std::min(batch, height));
+    for (std::uint32_t first = 0; first < height; first += batch) {
+        const std::uint32_t count = std::min(batch, height - first);
+        std::uint8_t* t = rows.data();
+        for (std::uint32_t y = first; y < first + count; ++y) {
+            const std::uint8_t* s = topRow_ - static_cast<std::ptrdiff_t>(y) * stride_;
+            for (std::uint32_t x = 0; x < width; ++x, t += 3, s += 3) {
+                t[0] = s[2];
+                t[1] = s[1];
+                t[2] = s[0];
+            }
         }
-        if (!WriteAll(fd.get(), row.data(), row.size()))
+        if (!WriteAll(fd.get(), rows.data(), rowBytes * count))
             return 0;
     }
     status = 4;
