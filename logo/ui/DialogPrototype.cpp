@@ -35,14 +35,19 @@ QFont CellFont(const QStringList& families, int cellHeight, int weight, bool ita
     return font;
 }
 
+// Family names outlive the library in the application's font cache, so
+// they are copied to the heap rather than pointing into this library's
+// read-only data, which is gone once the caller frees the library.
 QStringList LatinFamilies()
 {
-    return { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+    return { QString::fromLatin1("Arial"), QString::fromLatin1("Liberation Sans"),
+        QString::fromLatin1("DejaVu Sans") };
 }
 
 QStringList JapaneseFamilies()
 {
-    return { QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP") };
+    return { QString::fromLatin1("IPAGothic"), QString::fromLatin1("IPAexGothic"),
+        QString::fromLatin1("Noto Sans CJK JP") };
 }
 
 TDialogPrototype::TDialogPrototype(

@@ -27,7 +27,8 @@ QImage MarkShape()
     p.setBrush(QColor(18, 142, 142));
     p.drawPolygon(QPolygonF({ QPointF(10, 6), QPointF(14.5, 10.5), QPointF(10, 15), QPointF(5.5, 10.5) }));
     QFont font;
-    font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+    // Heap copies: the font cache keeps family names after the library is freed.
+    font.setFamilies({ QString::fromLatin1("DejaVu Sans"), QString::fromLatin1("Liberation Sans") });
     font.setWeight(QFont::Black);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     const QString name = QStringLiteral("VORN SYSTEMS");
