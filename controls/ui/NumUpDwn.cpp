@@ -3,6 +3,7 @@
 #include "controls/NumberText.h"
 #include "controls/ui/NumEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,7 +45,29 @@ QSize TNumUpDown::sizeHint() const
 
 void TNumUpDown::SetAssociate(QLineEdit* field)
 {
+    if (associate_)
+        associate_->removeEventFilter(this);
     associate_ = field;
+    if (field)
+        field->installEventFilter(this);
+    updateGeometry();
+}
+
+bool TNumUpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only key presses: other events reach the filter while the field is
+    // being destroyed, when it is no longer a line edit.
+    if (event->type() != QEvent::KeyPress || watched != associate_.data())
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool up = key->key() == Qt::Key_Up;
+    if ((!up && key->key() != Qt::Key_Down) || (key->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    // The field still reports the arrow key, then the key is the up-down's.
+    if (auto* edit = qobject_cast<TCustomEditEx*>(associate_.data()))
+        edit->CursorKey(key->key());
+    Step(up ? 1 : -1);
+    return true;
 }
 
 void TNumUpDown::SetMin(int value)

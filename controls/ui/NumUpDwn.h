@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -10,8 +11,9 @@ class QToolButton;
 // number field it exchanges the field's integer value rather than its shown
 // text, so prefix, suffix and decimals do not disturb it, and the field
 // shows the new value with its own formatting. The buttons never take the
-// focus. The form owns the up-down and the field; the up-down only watches
-// the field and forgets it when it is deleted.
+// focus; the Up and Down keys in the field step as the buttons do. The form
+// owns the up-down and the field; the up-down only watches the field and
+// forgets it when it is deleted.
 class TNumUpDown : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     void Loaded();
 
     QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Step(int delta);

@@ -128,3 +128,24 @@ TEST(NumUpDown, ForgetsADeletedField)
     f.Click("up");
     EXPECT_EQ(f.upDown->Position(), 1);
 }
+
+TEST(NumUpDown, ArrowKeysInTheFieldStepToo)
+{
+    UpDownForm f;
+    f.upDown->SetMax(5);
+    std::vector<int> cursorKeys;
+    f.field->OnCursorKey = [&](TCustomEditEx*, int key) { cursorKeys.push_back(key); };
+    f.field->SetSuffix("mm");
+    f.Enter();
+    f.Type("3");
+    QTest::keyClick(f.field, Qt::Key_Up);
+    QTest::keyClick(f.field, Qt::Key_Up);
+    QTest::keyClick(f.field, Qt::Key_Up);
+    EXPECT_EQ(f.field->Integer(), 5);
+    QTest::keyClick(f.field, Qt::Key_Down);
+    QTest::keyClick(f.field, Qt::Key_Left);
+    EXPECT_EQ(f.field->text(), "4");
+    EXPECT_EQ(cursorKeys, (std::vector<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left }));
+    f.Leave();
+    EXPECT_EQ(f.field->text(), "4mm");
+}
