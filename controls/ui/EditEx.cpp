@@ -44,9 +44,15 @@ TCustomEditEx::TCustomEditEx(QWidget* parent)
 {
     ApplyMaxLength();
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    focusWatch_ = connect(
+        qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
-TCustomEditEx::~TCustomEditEx() = default;
+TCustomEditEx::~TCustomEditEx()
+{
+    // The widget's own teardown moves the focus, after this part is gone.
+    disconnect(focusWatch_);
+}
 
 void TCustomEditEx::SetEscToExit(bool value)
 {
@@ -239,9 +245,14 @@ void TCustomEditEx::keyPressEvent(QKeyEvent* event)
 void TCustomEditEx::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // Coming back from a context menu is no new entry.
+    // Coming back from a context menu, or to a window that was left while
+    // the field had the focus, is no new entry.
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    if (awayWithWindow_) {
+        awayWithWindow_ = false;
+        return;
+    }
     if (autoSelect_ && event->reason() != Qt::MouseFocusReason)
         selectAll();
     DoEnter();
@@ -250,7 +261,28 @@ void TCustomEditEx::focusInEvent(QFocusEvent* event)
 void TCustomEditEx::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    if (IsLeavingOnlyForAWhile(event))
         return;
     DoExit();
+}
+
+bool TCustomEditEx::IsLeavingOnlyForAWhile(const QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason)
+        return true;
+    // Another window or application took over; the field is left only when
+    // the focus lands elsewhere in this window.
+    if (event->reason() == Qt::ActiveWindowFocusReason && editMode_) {
+        awayWithWindow_ = true;
+        return true;
+    }
+    return false;
+}
+
+void TCustomEditEx::FocusChanged(QWidget* now)
+{
+    if (awayWithWindow_ && now && now != this && now->window() == window()) {
+        awayWithWindow_ = false;
+        DoExit();
+    }
 }

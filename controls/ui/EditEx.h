@@ -88,6 +88,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // True when the focus goes to a popup or another window for a while, which
+    // does not end the editing.
+    bool IsLeavingOnlyForAWhile(const QFocusEvent* event);
+    void FocusChanged(QWidget* now);
     // False when the key was dropped by the OnKeyDown handler.
     bool KeyDown(QKeyEvent* event);
     void ApplyMaxLength();
@@ -101,6 +105,8 @@ private:
     int maxLength_ = 0;
     bool changed_ = false;
     bool editMode_ = false;
+    bool awayWithWindow_ = false;
+    QMetaObject::Connection focusWatch_;
     QString entryText_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "controls/NumberText.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 TCustomNumEdit::TCustomNumEdit(QWidget* parent)
@@ -196,6 +195,12 @@ void TCustomNumEdit::DoEnter()
 
 void TCustomNumEdit::DoExit()
 {
+    // An up-down that read the value without writing one back.
+    if (upDownState_ == 1) {
+        upDownState_ = 0;
+        UpdateNum();
+        SetTextEx();
+    }
     UpdateNum();
     TCustomEditEx::DoExit();
     if (Modified())
@@ -209,14 +214,4 @@ void TCustomNumEdit::ResetToEntryText()
     // a prefix or be rounded, is not read again.
     StoreReal(realAtEntry_);
     WriteText(EntryText());
-}
-
-void TCustomNumEdit::focusOutEvent(QFocusEvent* event)
-{
-    if (upDownState_ == 1 && event->reason() != Qt::PopupFocusReason) {
-        upDownState_ = 0;
-        UpdateNum();
-        SetTextEx();
-    }
-    TCustomEditEx::focusOutEvent(event);
 }

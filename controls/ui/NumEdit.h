@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QFocusEvent;
 class QKeyEvent;
 
 // How a typed value outside Min..Max is repaired: the crossed bound, the
@@ -84,7 +83,6 @@ protected:
     void DoExit() override;
     void ResetToEntryText() override;
     bool KeyTyped(const QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
     // Shows a text of the field's own making, which is not read back as a value.
     void WriteText(const QString& text);

@@ -290,3 +290,37 @@ TEST(NumEdit, IntegerIsTheTruncationAndSaturatesAt32Bits)
     f.field->SetReal(1e12);
     EXPECT_EQ(f.field->Integer(), 2147483647);
 }
+
+TEST(NumEdit, AnotherWindowTakingOverDoesNotEndTheEditing)
+{
+    for (bool focusMovesMeanwhile : { false, true }) {
+        SCOPED_TRACE(focusMovesMeanwhile);
+        NumForm f;
+        f.field->Loaded();
+        f.field->SetSuffix("m");
+        f.field->SetReal(4);
+        f.field->SetEscToReset(true);
+        f.Enter();
+        f.Type("7");
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        EXPECT_FALSE(f.field->hasFocus());
+        EXPECT_TRUE(f.field->IsEditMode());
+        EXPECT_EQ(f.Text(), "7");
+        if (focusMovesMeanwhile)
+            f.other->setFocus();
+        EXPECT_TRUE(f.field->IsEditMode());
+        f.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        EXPECT_EQ(f.field->IsEditMode(), !focusMovesMeanwhile);
+        if (focusMovesMeanwhile) {
+            EXPECT_EQ(f.Text(), "7m");
+        } else {
+            // Still the same visit: Esc goes back to the value at entry.
+            QTest::keyClick(f.field, Qt::Key_Escape);
+            EXPECT_DOUBLE_EQ(f.field->Real(), 4);
+        }
+    }
+}

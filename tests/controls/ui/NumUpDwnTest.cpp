@@ -145,7 +145,8 @@ TEST(NumUpDown, ArrowKeysInTheFieldStepToo)
     QTest::keyClick(f.field, Qt::Key_Down);
     QTest::keyClick(f.field, Qt::Key_Left);
     EXPECT_EQ(f.field->text(), "4");
-    EXPECT_EQ(cursorKeys, (std::vector<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left }));
+    EXPECT_EQ(
+        cursorKeys, (std::vector<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left }));
     f.Leave();
     EXPECT_EQ(f.field->text(), "4mm");
 }
