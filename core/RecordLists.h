@@ -170,7 +170,6 @@ public:
     double KeyAt(int32_t position) const { return KeyOfId(IdAt(position)); }
     double Smallest() const { return smallest_; }
     double Largest() const { return largest_; }
-    uint32_t Capacity() const { return ids_.Capacity(); }
 
 private:
     // The identifier list, with direct access to its slots.
