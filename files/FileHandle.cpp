@@ -21,6 +21,7 @@ FileHandle::FileHandle(FileHandle&& other) noexcept
     : fd_(std::exchange(other.fd_, -1))
     , error_(other.error_)
     , readFailed_(other.readFailed_)
+    , handedOut_(std::exchange(other.handedOut_, false))
     , buffer_(std::exchange(other.buffer_, nullptr))
     , next_(std::exchange(other.next_, 0))
     , filled_(std::exchange(other.filled_, 0))
@@ -36,6 +37,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         error_ = other.error_;
         readFailed_ = other.readFailed_;
+        handedOut_ = std::exchange(other.handedOut_, false);
         buffer_ = std::exchange(other.buffer_, nullptr);
         next_ = std::exchange(other.next_, 0);
         filled_ = std::exchange(other.filled_, 0);
@@ -91,12 +93,26 @@ FileHandle FileHandle::Adopt(int fd)
 
 int FileHandle::Descriptor()
 {
+    Resync();
     DropReadAhead();
+    handedOut_ = fd_ >= 0;
     return fd_;
+}
+
+void FileHandle::Resync()
+{
+    if (!handedOut_ || fd_ < 0)
+        return;
+    handedOut_ = false;
+    next_ = filled_ = 0;
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at >= 0)
+        fdOffset_ = at;
 }
 
 bool FileHandle::Refill()
 {
+    Resync();
     if (!buffer_)
         buffer_ = new unsigned char[kBufferSize];
     next_ = filled_ = 0;
@@ -161,6 +177,7 @@ bool FileHandle::DropReadAhead()
 
 bool FileHandle::Write(const void* data, std::size_t size)
 {
+    Resync();
     if (fd_ < 0 || !DropReadAhead())
         return false;
     const auto* in = static_cast<const unsigned char*>(data);
@@ -185,6 +202,7 @@ bool FileHandle::Write(const void* data, std::size_t size)
 
 bool FileHandle::Seek(std::int64_t distance, Origin origin)
 {
+    Resync();
     if (fd_ < 0)
         return false;
     if (origin != Origin::End) {
@@ -220,6 +238,8 @@ bool FileHandle::Seek(std::int64_t distance, Origin origin)
 
 std::int64_t FileHandle::Position() const
 {
+    if (handedOut_ && fd_ >= 0)
+        return ::lseek(fd_, 0, SEEK_CUR);
     return fdOffset_ - static_cast<std::int64_t>(filled_ - next_);
 }
 

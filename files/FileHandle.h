@@ -39,7 +39,8 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     // The descriptor, with its offset at Position(), for callers that hand the
-    // open file on (add-ons); they must not close it.
+    // open file on (add-ons); they must not close it. Whatever they read or
+    // write through it, the handle goes on from the descriptor's offset.
     int Descriptor();
 
     // Bytes read (0 at the end of the file), -1 on a read error.
@@ -83,12 +84,15 @@ private:
     bool Refill();
     // Gives back the buffered bytes not yet handed out.
     bool DropReadAhead();
+    // Takes the descriptor's offset after others used it.
+    void Resync();
 
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
     int fd_ = -1;
     int error_ = 0;
     bool readFailed_ = false;
+    bool handedOut_ = false;
     unsigned char* buffer_ = nullptr;
     std::size_t next_ = 0;
     std::size_t filled_ = 0;

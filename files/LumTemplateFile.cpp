@@ -3,6 +3,7 @@
 #include "core/LumTemplate.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
+#include "files/LmiText.h"
 #include "files/MacroPath.h"
 
 #include <algorithm>
@@ -161,12 +162,13 @@ int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
     const int count = tpl.ItemCount < 0     ? 0
         : tpl.ItemCount > kMaxTemplateItems ? kMaxTemplateItems
                                             : tpl.ItemCount;
-    bool ok = put(kBegin) && put("[HEADER]") && keyed("Title", tpl.Title)
+    bool ok = put(kBegin) && put("[HEADER]") && keyed("Title", LineText(tpl.Title, sizeof tpl.Title))
         && keyed("Version", std::to_string(tpl.Version)) && keyed("Column", std::to_string(count))
         && keyed("MeasureDepth", std::to_string(tpl.MeasureDepth))
         && keyed("DepthAdjust", std::to_string(tpl.DepthAdjust)) && put("End");
     for (int n = 1; ok && n <= count; ++n) {
-        ok = put("[COLUMN]") && keyed("Name", tpl.DisplayNames[n]) && keyed("Tag", tpl.Identifiers[n])
+        ok = put("[COLUMN]") && keyed("Name", LineText(tpl.DisplayNames[n], sizeof tpl.DisplayNames[n]))
+            && keyed("Tag", LineText(tpl.Identifiers[n], sizeof tpl.Identifiers[n]))
             && keyed("Type", std::to_string(tpl.ItemTypes[n]));
         const tagItemChoiceList* choices = tpl.ChoiceLists[n];
         const int choiceCount = choices ? std::min<int>(choices->Count, kMaxItemChoices) : 0;
@@ -175,9 +177,9 @@ int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
         for (int k = 1; ok && k <= choiceCount; ++k) {
             const tagItemChoice& c = choices->Choices[k];
             ok = keyed("Item",
-                std::string(c.Name) + "," + c.ShortName + "," + std::to_string(c.Property) + ","
-                    + std::to_string(c.LineType) + "," + std::to_string(c.LineWidth) + ","
-                    + std::to_string(ColorCodeOf(c.Color)));
+                LineText(c.Name, sizeof c.Name) + "," + LineText(c.ShortName, sizeof c.ShortName) + ","
+                    + std::to_string(c.Property) + "," + std::to_string(c.LineType) + ","
+                    + std::to_string(c.LineWidth) + "," + std::to_string(ColorCodeOf(c.Color)));
         }
         ok = ok && put("End");
     }

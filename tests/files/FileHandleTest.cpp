@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <set>
+#include <unistd.h>
 
 TEST(FileHandleTest, ReadAheadNeverMovesTheLogicalPosition)
 {
@@ -78,4 +79,25 @@ TEST(FileHandleTest, UniqueFilesAreNewEmptyAndDistinct)
     std::string path;
     EXPECT_FALSE(FileHandle::CreateUnique(dir.File("missing"), "~VN", path).IsOpen());
     EXPECT_TRUE(path.empty());
+}
+
+TEST(FileHandleTest, AfterTheDescriptorWasHandedOnTheHandleGoesOnFromItsOffset)
+{
+    TempDir dir;
+    FileHandle handle = FileHandle::Create(dir.File("f"));
+    ASSERT_TRUE(handle.Write("ab", 2));
+    ASSERT_EQ(::write(handle.Descriptor(), "cd", 2), 2);
+    EXPECT_EQ(handle.Position(), 4);
+    ASSERT_TRUE(handle.Write("ef", 2));
+    handle.Close();
+    EXPECT_EQ(dir.Read("f"), "abcdef");
+
+    FileHandle reader = FileHandle::OpenRead(dir.File("f"));
+    unsigned char c = 0;
+    ASSERT_TRUE(reader.ReadByte(c));
+    char two[2];
+    ASSERT_EQ(::read(reader.Descriptor(), two, 2), 2);
+    EXPECT_EQ(std::string(two, 2), "bc");
+    ASSERT_TRUE(reader.ReadByte(c));
+    EXPECT_EQ(c, 'd');
 }

@@ -441,3 +441,39 @@ TEST(LmiCoordinateTest, CoordinateTextsCarryTheSignOnTheDegrees)
     ParseLatitudeText("N.3x.41", d, m, s);
     EXPECT_EQ((std::vector<int> { d, m, s }), (std::vector<int> { 0, 41, 0 }));
 }
+
+TEST_F(LmiDataTest, AnImageListTakesAtMost128Links)
+{
+    std::string bytes = "@BEGIN_LUMO_DATA@\r\n[Header]\r\nEnd\r\n[ImageList]\r\n";
+    for (int i = 0; i < 130; ++i)
+        bytes += "Img, %LMIDIR%\\" + std::to_string(i) + ".bmp\r\n";
+    dir_.Write(Doc("many.LMI"), bytes + "End\r\n@END_LUMO_DATA@\r\n");
+    RLmiData lmi(volumes_);
+    ASSERT_TRUE(lmi.ReadHeader(DocPath("many.LMI")));
+    int count = 0;
+    std::vector<tagImageLinkInfo> links(kMaxImageLinks);
+    ASSERT_TRUE(lmi.ReadImageList(count, links.data()));
+    EXPECT_EQ(count, 128);
+    EXPECT_STREQ(links[127].FileName, "127.bmp");
+}
+
+TEST_F(LmiDataTest, LineEndsInsideTextsAreWrittenAsBlanksSoTheFileStaysReadable)
+{
+    TestDocument doc;
+    FillEveryKind(doc, folder_, dir_.File("cd"), dir_.File("usb"));
+    tagCommentRecord c {};
+    std::strcpy(c.text, "two\r\nlines");
+    doc.comments->Add(&c);
+    std::strcpy(doc.boring.Machine, "rig\nB");
+    doc.tpl.SetTitle("title\rwith a return", 405);
+    RLmiData lmi(volumes_);
+    ASSERT_TRUE(SaveDocument(lmi, DocPath("t.LMI"), doc)) << lmi.GetError();
+    TestDocument read;
+    RLmiData reader(volumes_);
+    ASSERT_TRUE(LoadDocument(reader, DocPath("t.LMI"), read)) << reader.GetError();
+    tagCommentRecord back {};
+    read.comments->Get(read.comments->Count(), &back);
+    EXPECT_STREQ(back.text, "two  lines");
+    EXPECT_STREQ(read.boring.Machine, "rig B");
+    EXPECT_STREQ(read.tpl.Title, "title with a return");
+}
