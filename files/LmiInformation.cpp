@@ -53,10 +53,12 @@ const char* FieldAt(const void* record, const TextKey& text)
     return static_cast<const char*>(record) + text.offset;
 }
 
+// Macro, native, drive and network forms; a bare name has no place to read back.
 bool IsStoredPathForm(const std::string& value)
 {
     return !value.empty()
-        && (value.front() == '%' || value.front() == '/' || (value.size() > 1 && value[1] == ':'));
+        && (value.front() == '%' || value.front() == '/' || value.rfind("\\\\", 0) == 0
+            || (value.size() > 1 && value[1] == ':'));
 }
 
 } // namespace

@@ -477,3 +477,45 @@ TEST_F(LmiDataTest, LineEndsInsideTextsAreWrittenAsBlanksSoTheFileStaysReadable)
     EXPECT_STREQ(read.boring.Machine, "rig B");
     EXPECT_STREQ(read.tpl.Title, "title with a return");
 }
+
+TEST_F(LmiDataTest, RecordsThatDoNotFitTheirListStopTheReader)
+{
+    dir_.Write(Doc("full.LMI"),
+        Lines({ "@BEGIN_LUMO_DATA@", "[Header]", "End", "[Width]", "Num, 2",
+            "1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0", "2, 2, 2, 2, 2, 0, 0, 1, 0, 0, 1, 0", "End",
+            "@END_LUMO_DATA@" }));
+    RLmiData lmi(volumes_);
+    ASSERT_TRUE(lmi.ReadHeader(DocPath("full.LMI")));
+    TStaticListSortDouble one(sizeof(tagWidthRecord), 1, 1, 1, 0);
+    EXPECT_FALSE(lmi.ReadWidths(one));
+    EXPECT_EQ(one.Count(), 1);
+    EXPECT_NE(lmi.GetError().find("line 7 in [Width]: the records do not fit"), std::string::npos)
+        << lmi.GetError();
+}
+
+TEST_F(LmiDataTest, LocationImagesReadBackInTheFormTheyWereStoredIn)
+{
+    struct Case {
+        std::string stored;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        { "%LMIDIR%\\photo\\core.bmp", folder_ + "/photo/core.bmp" },
+        { "/srv/photos/core.bmp", "/srv/photos/core.bmp" },
+        { "D:\\Survey\\photo\\core.bmp", "D:\\Survey\\photo\\core.bmp" },
+        { "\\\\server\\share\\core.bmp", "\\\\server\\share\\core.bmp" },
+        { "photo.bmp", "" },
+        { "", "" },
+    };
+    for (const Case& c : cases) {
+        dir_.Write(Doc("g.LMI"),
+            Lines({ "@BEGIN_LUMO_DATA@", "[Geometry]" }) + "Loc_img, " + c.stored + "\r\n"
+                + Lines({ "End", "@END_LUMO_DATA@" }));
+        RLmiData lmi(volumes_);
+        lmi.ReadHeader(DocPath("g.LMI"));
+        FileHandle handle = FileHandle::OpenRead(DocPath("g.LMI"));
+        tagGeometryInfo geometry {};
+        ASSERT_TRUE(lmi.ReadGeometry(handle, geometry)) << lmi.GetError();
+        EXPECT_EQ(std::string(geometry.Loc_img), c.read) << c.stored;
+    }
+}
