@@ -2,6 +2,7 @@
 
 #include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
+#include "core/ui/AllOpt.h"
 #include "platform/Messages.h"
 
 #include <QAction>
@@ -363,6 +364,12 @@ void TAppMain::spbRotateReleased()
 void TAppMain::fmExitClick()
 {
     close();
+}
+
+void TAppMain::omGeneralClick()
+{
+    TAllOption dialog(manager_.get(), services_.displayOptions, this);
+    dialog.exec();
 }
 
 void TAppMain::omLinkClick()

@@ -2,6 +2,7 @@
 
 #include "core/CommandLine.h"
 #include "core/DocumentSeams.h"
+#include "core/OrinOptions.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -36,6 +37,9 @@ struct TAppMainServices {
     std::function<bool(const QString& program, const QStringList& arguments)> startInstance;
     // Opens a document through the desktop (the help PDF).
     std::function<void(const QString& path)> openDocument;
+    // The image side's display settings dialog on a copy of the options
+    // (language given); true on OK. Absent, the options dialog offers none.
+    std::function<bool(tagOrinOptions& options, int language)> displayOptions;
 };
 
 // The program's MDI main window. Owns the document manager (made in the

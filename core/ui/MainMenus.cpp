@@ -219,6 +219,7 @@ void TAppMain::BuildMenus()
     connectItem("fmSaveDoc", &TAppMain::fmSaveDocClick);
     connectItem("fmSaveAsDoc", &TAppMain::fmSaveAsDocClick);
     connectItem("fmExit", &TAppMain::fmExitClick);
+    connectItem("omGeneral", &TAppMain::omGeneralClick);
     connectItem("omLinkImageAndSheet", &TAppMain::omLinkClick);
     connectItem("wmnToolBar", &TAppMain::wmnToolBarClick);
     connectItem("wmnStatusBar", &TAppMain::wmnStatusBarClick);
@@ -247,9 +248,9 @@ void TAppMain::BuildMenus()
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
     for (const char* name : { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
-             "fmOpenAtr", "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omGeneral",
-             "omImage", "KU1", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet",
-             "wmnDirecSheet", "wmnPaiDiagram", "wmnNewLUM", "hmSearch" }) {
+             "fmOpenAtr", "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omImage", "KU1",
+             "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet",
+             "wmnPaiDiagram", "wmnNewLUM", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);
