@@ -272,11 +272,21 @@ bool TCustomEditEx::IsLeavingOnlyForAWhile(const QFocusEvent* event)
         return true;
     // Another window or application took over; the field is left only when
     // the focus lands elsewhere in this window.
-    if (event->reason() == Qt::ActiveWindowFocusReason && editMode_) {
+    if (event->reason() == Qt::ActiveWindowFocusReason && editMode_ && isVisible()) {
         awayWithWindow_ = true;
         return true;
     }
     return false;
+}
+
+void TCustomEditEx::hideEvent(QHideEvent* event)
+{
+    QLineEdit::hideEvent(event);
+    // A closed window does not come back to the same visit.
+    if (awayWithWindow_) {
+        awayWithWindow_ = false;
+        DoExit();
+    }
 }
 
 void TCustomEditEx::FocusChanged(QWidget* now)

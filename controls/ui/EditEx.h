@@ -7,6 +7,7 @@
 
 class QEvent;
 class QFocusEvent;
+class QHideEvent;
 class QKeyEvent;
 
 // A one-line text field with its own Enter, Esc, Tab and arrow handling:
@@ -86,6 +87,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // True when the focus goes to a popup or another window for a while, which

@@ -324,3 +324,34 @@ TEST(NumEdit, AnotherWindowTakingOverDoesNotEndTheEditing)
         }
     }
 }
+
+TEST(NumEdit, ClosingTheWindowEndsTheVisit)
+{
+    for (bool awayFirst : { false, true }) {
+        SCOPED_TRACE(awayFirst);
+        NumForm f;
+        f.field->Loaded();
+        f.field->SetSuffix("m");
+        int exits = 0;
+        f.field->OnExit = [&](TCustomEditEx*) { ++exits; };
+        f.Enter();
+        f.Type("7");
+        QWidget elsewhere;
+        if (awayFirst) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        f.window.hide();
+        EXPECT_FALSE(f.field->IsEditMode());
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(f.Text(), "7m");
+        f.window.show();
+        QApplication::setActiveWindow(&f.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        f.Enter();
+        EXPECT_TRUE(f.field->IsEditMode());
+        EXPECT_EQ(f.Text(), "7");
+        EXPECT_EQ(exits, 1);
+    }
+}
