@@ -1,4 +1,5 @@
 #include "core/DataRecords.h"
+#include "core/DiscontinuityManager.h"
 #include "core/LumTemplate.h"
 #include "core/RecordLists.h"
 #include "files/LmiData.h"
@@ -47,18 +48,10 @@ struct BenchDocument {
 
     void Reset()
     {
-        discontinuities = std::make_unique<TVariableListSortDouble>(
-            sizeof(tagDiscontinuityFixed), kCapacity, 1024, 1024, 0);
+        CreateDiscontinuityList(discontinuities, tpl, userItemCount, userItemTypes);
         widths = std::make_unique<TStaticListSortDouble>(sizeof(tagWidthRecord), kCapacity, 1024, 1024, 0);
         comments = std::make_unique<TStaticListSortDouble>(
             sizeof(tagCommentRecord), kCapacity, 1024, 1024, offsetof(tagCommentRecord, recordedDepth1));
-        userItemCount = 0;
-        for (int n = 1; n <= tpl.ItemCount; ++n) {
-            if (FixedItemKind(tpl.Identifiers[n]) != -1)
-                continue;
-            userItemTypes[userItemCount++] = tpl.ItemTypes[n];
-            discontinuities->AddColumn(sizeof(tagUserValue), nullptr);
-        }
     }
 
     void Fill()

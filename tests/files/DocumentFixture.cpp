@@ -1,5 +1,6 @@
 #include "tests/files/DocumentFixture.h"
 
+#include "core/DiscontinuityManager.h"
 #include "core/RecordLists.h"
 
 #include <cstring>
@@ -94,19 +95,7 @@ TestDocument::TestDocument()
 
 TestDocument::~TestDocument() = default;
 
-void TestDocument::Shape()
-{
-    discontinuities = std::make_unique<TVariableListSortDouble>(
-        sizeof(tagDiscontinuityFixed), kCapacity, kStep, kStep, 0);
-    userItemCount = 0;
-    for (int n = 1; n <= tpl.ItemCount; ++n) {
-        if (FixedItemKind(tpl.Identifiers[n]) != -1
-            || userItemCount >= TVariableListSortDouble::kMaxColumns - 1)
-            continue;
-        userItemTypes[userItemCount++] = tpl.ItemTypes[n];
-        discontinuities->AddColumn(sizeof(tagUserValue), nullptr);
-    }
-}
+void TestDocument::Shape() { CreateDiscontinuityList(discontinuities, tpl, userItemCount, userItemTypes); }
 
 void AddDiscontinuity(
     TestDocument& doc, const tagDiscontinuityFixed& fixed, const std::vector<tagUserValue>& values)

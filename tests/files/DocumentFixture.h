@@ -19,7 +19,8 @@ struct TestDocument {
     TestDocument();
     ~TestDocument();
 
-    // Makes the discontinuity list for the template's user items.
+    // Makes the discontinuity list for the template's user items, shaped as
+    // the discontinuity manager shapes its own.
     void Shape();
 
     int32_t version = 405;
