@@ -21,6 +21,12 @@ enum enNumEdit_OutOfRange { orKeep = 0, orBound = 1, orValue = 2 };
 // field; an up-down bound to it only calls UpDownEntry and the two text
 // exchanges below.
 //
+// The value follows what the user types; a text the field shows itself is
+// never read back, so entering a field whose text is rounded, or writing
+// Real while it is edited, keeps the full value, and the Esc reset brings
+// back the value at entry with its text. Set the value through SetReal: a
+// text written with setText outside editing gives way to the value's text.
+//
 // A field built in code has the range 0..0 until its bounds are set or
 // Loaded is called once its properties are set, which gives a field left at
 // 0..0 the range -1000000..1000000.
