@@ -123,6 +123,8 @@ private:
     void BuildMenus();
     QMenuBar* BuildMenuBar(bool japanese);
     void BuildToolPanel();
+    // The open child windows at the end of the window menu, as it opens.
+    void ListChildWindows(QMenu* menu);
     // One window above the other (stacked) or side by side.
     void TileChildren(bool stacked);
     void MakeManager();

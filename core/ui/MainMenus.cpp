@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -237,6 +239,11 @@ void TAppMain::BuildMenus()
         }
     }
 
+    for (const char* name : { "WindowMenuJ", "WindowMenuE" }) {
+        QMenu* menu = findChild<QMenu*>(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListChildWindows(menu); });
+    }
+
     // Fixed states of the design; the document states follow InitCommandStates.
     for (const char* name : { "fmCloseLUM", "fmSepLUM", "fmSaveLUM", "omImage", "omSeparator", "wmnStatusBar",
              "hmSearch", "N4" }) {
@@ -307,4 +314,23 @@ void TAppMain::BuildToolPanel()
     rotTimer_ = new QTimer(this);
     rotTimer_->setObjectName(QStringLiteral("RotTimer"));
     rotTimer_->setInterval(100);
+}
+
+void TAppMain::ListChildWindows(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property("orinChildWindow").toBool())
+            delete a;
+    const auto windows = mdiArea_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator()->setProperty("orinChildWindow", true);
+    int number = 0;
+    for (QMdiSubWindow* child : windows) {
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+        a->setProperty("orinChildWindow", true);
+        a->setCheckable(true);
+        a->setChecked(child == mdiArea_->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, child] { mdiArea_->setActiveSubWindow(child); });
+    }
 }

@@ -1,6 +1,7 @@
 #include "MainFixture.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -167,8 +168,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
         "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli" };
-    const char* alwaysItems[]
-        = { "fmNewDoc", "fmOpenDoc", "fmExit", "omLinkImageAndSheet", "wmnToolBar", "hmContents", "hmAbout" };
+    const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
+        "wmnToolBar", "hmContents", "hmAbout" };
     // Their work comes with later parts of the program.
     const char* waitingItems[] = { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
         "fmOpenAtr", "fmPrintData", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
@@ -342,6 +343,28 @@ TEST_F(MainWindowTest, ToolBarAndStatusBarItemsToggleTheirPanels)
     EXPECT_FALSE(w->statusBar()->isVisible());
     Action(*w, "wmnStatusBar1")->trigger();
     EXPECT_TRUE(w->statusBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheChildWindows)
+{
+    auto w = Make({ "/US" });
+    w->show();
+    QMenu* menu = w->findChild<QMenu*>("WindowMenuE");
+    const int designed = static_cast<int>(menu->actions().size());
+    for (const char* title : { "first", "second" }) {
+        QWidget* child = new QWidget;
+        child->setWindowTitle(QString::fromLatin1(title));
+        w->MdiArea()->addSubWindow(child)->show();
+    }
+    for (int round = 0; round < 2; ++round) {
+        emit menu->aboutToShow();
+        const auto actions = menu->actions();
+        ASSERT_EQ(actions.size(), designed + 3);
+        EXPECT_EQ(actions[designed + 1]->text(), "&1 first");
+        EXPECT_EQ(actions[designed + 2]->text(), "&2 second");
+    }
+    menu->actions()[designed + 1]->trigger();
+    EXPECT_EQ(w->MdiArea()->activeSubWindow()->windowTitle(), "first");
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsPdfOfTheLanguage)
