@@ -1,0 +1,403 @@
+#include "core/DataManager.h"
+
+#include "core/AdjustManagers.h"
+#include "core/CommentManager.h"
+#include "core/DataRecords.h"
+#include "core/DiscontinuityManager.h"
+#include "core/InformationManager.h"
+#include "core/LumTemplate.h"
+#include "core/Orientation.h"
+#include "core/WidthManager.h"
+#include "files/DataLine.h"
+#include "files/FileHandle.h"
+#include "files/ImageLinkInfo.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-sample/SampleDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+class SampleFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tagSampleDocumentSpec spec;
+        spec.folder = folder.Path();
+        spec.step = 0.002;
+        ASSERT_EQ(MakeSampleDocument(spec), "");
+        lmi = folder.File("SAMPLE.LMI");
+    }
+
+    // The sample's text with one piece replaced.
+    std::string Altered(const std::string& from, const std::string& to)
+    {
+        std::string text = folder.Read("SAMPLE.LMI");
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+        return text;
+    }
+
+    ScratchFolder folder;
+    std::string lmi;
+};
+
+template <typename Record, typename Store> std::vector<std::string> Bytes(Store& store)
+{
+    std::vector<std::string> all;
+    for (int32_t n = 1; n <= store.GetCount(); ++n) {
+        Record r {};
+        EXPECT_NE(store.GetRecord(n, r), 0);
+        all.emplace_back(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return all;
+}
+
+template <typename Point, typename Store> std::vector<std::string> PointBytes(Store& store)
+{
+    std::vector<std::string> all;
+    for (int32_t n = 1; n <= store.GetCount(); ++n) {
+        Point p {};
+        store.GetPoint(n, p);
+        all.emplace_back(reinterpret_cast<const char*>(&p), sizeof p);
+    }
+    return all;
+}
+
+template <typename Block> std::string BlockBytes(const Block& block)
+{
+    return std::string(reinterpret_cast<const char*>(&block), sizeof block);
+}
+
+void ExpectSameModel(TDataManager& a, TDataManager& b)
+{
+    ASSERT_EQ(a.GetImageLinkCount(), b.GetImageLinkCount());
+    for (int32_t n = 1; n <= a.GetImageLinkCount(); ++n) {
+        tagImageLinkInfo la {}, lb {};
+        a.GetImageLink(n, la);
+        b.GetImageLink(n, lb);
+        EXPECT_EQ(BlockBytes(la), BlockBytes(lb)) << "link " << n;
+    }
+    EXPECT_EQ((Bytes<tagDiscontinuityRecord>(*a.Discontinuities())),
+        (Bytes<tagDiscontinuityRecord>(*b.Discontinuities())));
+    EXPECT_EQ((Bytes<tagWidthRecord>(*a.Widths())), (Bytes<tagWidthRecord>(*b.Widths())));
+    EXPECT_EQ((Bytes<tagCommentRecord>(*a.Comments())), (Bytes<tagCommentRecord>(*b.Comments())));
+    EXPECT_EQ((PointBytes<tagDepthAdjustPoint>(*a.DepthAdjust())),
+        (PointBytes<tagDepthAdjustPoint>(*b.DepthAdjust())));
+    EXPECT_EQ((PointBytes<tagDirectionPoint>(*a.DirectionAdjust())),
+        (PointBytes<tagDirectionPoint>(*b.DirectionAdjust())));
+    tagBoringInfo ba {}, bb {};
+    a.Information()->GetBoringInfo(ba);
+    b.Information()->GetBoringInfo(bb);
+    EXPECT_EQ(BlockBytes(ba), BlockBytes(bb));
+    tagGeometryInfo ga {}, gb {};
+    a.Information()->GetGeometryInfo(ga);
+    b.Information()->GetGeometryInfo(gb);
+    EXPECT_EQ(BlockBytes(ga), BlockBytes(gb));
+    ASSERT_EQ(a.Template().ItemCount, b.Template().ItemCount);
+    for (int i = 1; i <= a.Template().ItemCount; ++i)
+        EXPECT_STREQ(a.Template().Identifiers[i], b.Template().Identifiers[i]);
+    double ta = 0, tb = 0, ea = 0, eb = 0;
+    a.GetRange(ta, ea);
+    b.GetRange(tb, eb);
+    EXPECT_EQ(ta, tb);
+    EXPECT_EQ(ea, eb);
+    EXPECT_EQ(a.BoreholeDiameter(), b.BoreholeDiameter());
+    EXPECT_EQ(a.WidthDecimals, b.WidthDecimals);
+    EXPECT_EQ(a.CalcMethodOfWidth, b.CalcMethodOfWidth);
+    EXPECT_EQ(a.EnableAzimuth, b.EnableAzimuth);
+}
+
+class FakeAddOns : public IDataAddOnHost {
+public:
+    bool Empty() const override { return false; }
+    void FileRead(int32_t stage, FileHandle* file) override
+    {
+        events.push_back(
+            "read " + std::to_string(stage) + (file != nullptr && file->IsOpen() ? " file" : ""));
+    }
+    void FileWrite(int32_t stage, FileHandle* file, int32_t) override
+    {
+        events.push_back("write " + std::to_string(stage));
+        if (stage == 0 && file != nullptr) {
+            WriteTextLine(*file, "@BEGIN_ADDON@");
+            WriteTextLine(*file, "new block");
+            WriteTextLine(*file, "@END_ADDON@");
+        }
+    }
+    void HandBlockRegistration(TRegisterAddOnBlock callback) override
+    {
+        events.push_back("register");
+        callback("@BEGIN_ADDON@", "@END_ADDON@");
+    }
+    std::vector<std::string> events;
+};
+
+class FakeOldFormat : public IOldFormatConversion, public IDataDialogs {
+public:
+    int32_t ImportOldFormat(TDataManager&, const std::string& path) override
+    {
+        calls.push_back("import " + path);
+        return 0;
+    }
+    int32_t WriteOldFormat(TDataManager&, const std::string& path, int32_t depthKind) override
+    {
+        calls.push_back("write " + path + " " + std::to_string(depthKind));
+        return 0;
+    }
+    bool ImportAtrFile(const std::string&, TLumTemplate&, int32_t) override { return false; }
+    std::string ChooseTemplate(int32_t) override
+    {
+        calls.push_back("choose");
+        return templatePath;
+    }
+    bool AskRecordDepth() override
+    {
+        calls.push_back("ask depth");
+        return false;
+    }
+    std::string templatePath;
+    std::vector<std::string> calls;
+};
+}
+
+TEST_F(SampleFolder, OpensWithAllItsRecords)
+{
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    EXPECT_EQ(data.GetFileVersion(), 405);
+    EXPECT_EQ(data.GetImageLinkCount(), 2);
+    tagImageLinkInfo lum {};
+    ASSERT_TRUE(data.GetImageLink(1, lum));
+    EXPECT_EQ(std::string(lum.Folder), folder.Path() + "/");
+    EXPECT_STREQ(lum.FileName, "SAMPLE.LUM");
+    EXPECT_EQ(data.Discontinuities()->GetCount(), 3);
+    EXPECT_EQ(data.Widths()->GetCount(), 2);
+    EXPECT_EQ(data.Comments()->GetCount(), 2);
+    EXPECT_EQ(data.DepthAdjust()->GetCount(), 2);
+    EXPECT_EQ(data.DirectionAdjust()->GetCount(), 1);
+    EXPECT_EQ(data.BoreholeDiameter(), 86);
+    EXPECT_EQ(data.Template().ItemCount, 9);
+    double top = 0, bottom = 0;
+    data.GetRange(top, bottom);
+    EXPECT_EQ(top, 10);
+    EXPECT_EQ(bottom, 12);
+    EXPECT_EQ(data.DepthAdjust()->Top(), 10) << "the range reaches the stores";
+    EXPECT_TRUE(data.HasLinkedWidth(2));
+    tagAnalysisInfo analysis {};
+    data.Information()->GetAnalysisInfo(analysis);
+    EXPECT_STREQ(analysis.TemplateText, "Sample template ");
+
+    // The traces of the image give the stored attitudes.
+    tagDiscontinuityRecord record {};
+    ASSERT_NE(data.Discontinuities()->GetRecord(1, record), 0);
+    TOrientationPair attitude {};
+    data.StrikeDipOfTrace(record.recordedDepth, attitude, record.tracePhase, record.traceAmplitude);
+    EXPECT_EQ(record.dipDirection, attitude.First);
+    EXPECT_EQ(record.dip, attitude.Second);
+}
+
+TEST_F(SampleFolder, SavingAndReopeningGivesAnEqualModel)
+{
+    TDataManager first;
+    std::string message;
+    ASSERT_EQ(first.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    const std::string copy = folder.File("copy.lmi");
+    ASSERT_TRUE(first.SaveDataFile(copy, message)) << message;
+    TDataManager second;
+    ASSERT_EQ(second.OpenDataFile(copy, message), TDocumentRead::Complete) << message;
+    ExpectSameModel(first, second);
+
+    // Saving over the document keeps the previous file as the backup.
+    ASSERT_TRUE(second.SaveDataFile(lmi, message)) << message;
+    EXPECT_TRUE(folder.Exists("SAMPLE.BAK"));
+    TDataManager third;
+    ASSERT_EQ(third.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    ExpectSameModel(first, third);
+}
+
+TEST_F(SampleFolder, AFailedSaveIsReportedAndLeavesThePreviousFile)
+{
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    const std::string before = folder.Read("SAMPLE.LMI");
+    // The backup's place is taken by a folder that cannot be replaced.
+    folder.Write("SAMPLE.BAK/keep", "x");
+    message.clear();
+    EXPECT_FALSE(data.SaveDataFile(lmi, message));
+    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+    EXPECT_EQ(folder.Read("SAMPLE.LMI"), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("~VN", 0), std::string::npos)
+            << "temporary file left";
+
+    message.clear();
+    EXPECT_EQ(data.WriteDocument(folder.File("no/such/folder/a.LMI"), message), 0);
+    EXPECT_FALSE(message.empty());
+}
+
+TEST_F(SampleFolder, AFailedReadIsReported)
+{
+    TDataManager missing;
+    std::string message;
+    EXPECT_EQ(missing.OpenDataFile(folder.File("none.LMI"), message), TDocumentRead::Failed);
+    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+
+    folder.Write("cut.LMI", Altered("1,   10.49000", "1,   10.4x000"));
+    TDataManager partial;
+    message.clear();
+    EXPECT_EQ(partial.OpenDataFile(folder.File("cut.LMI"), message), TDocumentRead::Partial);
+    EXPECT_NE(message.find("only in part"), std::string::npos) << message;
+    EXPECT_EQ(partial.Discontinuities()->GetCount(), 3) << "sections before the bad one stay";
+    EXPECT_EQ(partial.GetImageLinkCount(), 2);
+    EXPECT_EQ(partial.Comments()->GetCount(), 0);
+    EXPECT_EQ(partial.DepthAdjust()->Top(), 10);
+    std::string reason;
+    TDataManager again;
+    EXPECT_EQ(again.ReadDocument(folder.File("cut.LMI"), reason), 0);
+}
+
+TEST_F(SampleFolder, WidthLinksPastTheWidthsAreUndoneOnOpen)
+{
+    folder.Write("links.LMI", Altered("0.50, 0, 1,", "0.50, 7, 1,"));
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(folder.File("links.LMI"), message), TDocumentRead::Complete) << message;
+    EXPECT_FALSE(data.HasLinkedWidth(1));
+    EXPECT_TRUE(data.HasLinkedWidth(2));
+}
+
+TEST_F(SampleFolder, VersionWordOnSaving)
+{
+    struct Case {
+        int32_t before;
+        int32_t after;
+    };
+    for (const Case& c :
+        std::vector<Case> { { 400, 401 }, { 401, 401 }, { 310, 405 }, { 405, 405 }, { 1, 405 } }) {
+        TDataManager data;
+        std::string message;
+        ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+        data.SetFileVersion(c.before);
+        ASSERT_EQ(data.WriteDocument(folder.File("v.LMI"), message), 1) << message;
+        EXPECT_EQ(data.GetFileVersion(), c.after) << c.before;
+        TDataManager reread;
+        ASSERT_EQ(reread.OpenDataFile(folder.File("v.LMI"), message), TDocumentRead::Complete);
+        EXPECT_EQ(reread.GetFileVersion(), c.after) << c.before;
+    }
+}
+
+TEST_F(SampleFolder, AddOnsReadAndWriteTheirBlocks)
+{
+    FakeAddOns addOns;
+    TDataSideHooks hooks;
+    hooks.addOns = &addOns;
+    TDataManager data(hooks);
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    EXPECT_EQ((std::vector<std::string> { "read 3", "read 0 file", "read 1 file" }), addOns.events);
+
+    // The previous file carries an old copy of the add-on's block and a
+    // foreign block of someone else.
+    std::string text = folder.Read("SAMPLE.LMI");
+    text += "@BEGIN_ADDON@\r\nold block\r\n@END_ADDON@\r\n@BEGIN_OTHER@\r\nkept\r\n@END_OTHER@\r\n";
+    folder.Write("SAMPLE.LMI", text);
+    addOns.events.clear();
+    ASSERT_TRUE(data.SaveDataFile(lmi, message)) << message;
+    EXPECT_EQ((std::vector<std::string> { "write 1", "write 0", "register" }), addOns.events);
+    const std::string saved = folder.Read("SAMPLE.LMI");
+    EXPECT_NE(saved.find("new block"), std::string::npos);
+    EXPECT_EQ(saved.find("old block"), std::string::npos);
+    EXPECT_NE(saved.find("kept"), std::string::npos);
+
+    RegisterAddOnBlock("@BEGIN_LATE@", "@END_LATE@");
+}
+
+TEST_F(SampleFolder, OldFormatGoesThroughItsConversion)
+{
+    TDataManager refused;
+    std::string message;
+    EXPECT_EQ(refused.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Failed);
+    EXPECT_NE(message.find("LMD"), std::string::npos);
+    message.clear();
+    ASSERT_EQ(refused.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    EXPECT_FALSE(refused.SaveDataFile(folder.File("old.LMD"), message));
+    EXPECT_NE(message.find("LMI"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("old.LMD"));
+
+    FakeOldFormat old;
+    TDataSideHooks hooks;
+    hooks.oldFormat = &old;
+    hooks.dialogs = &old;
+    TDataManager data(hooks);
+    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete);
+    EXPECT_TRUE(old.calls.empty()) << "without a Lum link nothing is imported";
+
+    TDataManager sample;
+    ASSERT_EQ(sample.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    int32_t count = 0;
+    std::vector<tagImageLinkInfo> links(TDataManager::kMaxLinks);
+    sample.GetImageLinks(count, links.data());
+    ASSERT_TRUE(data.SetImageLinks(count, links.data()));
+    ASSERT_TRUE(sample.SaveTemplateFile(folder.File("t.tpl")));
+    old.templatePath = folder.File("t.tpl");
+    EXPECT_EQ(data.OpenDataFile(folder.File("old.lmd"), message), TDocumentRead::Complete);
+    EXPECT_EQ(data.GetFileVersion(), 1);
+    EXPECT_EQ(data.Template().ItemCount, 9) << "the chosen template";
+    ASSERT_TRUE(data.SaveDataFile(folder.File("new.LMD"), message)) << "no depth points: recorded depths";
+    EXPECT_EQ((std::vector<std::string> {
+                  "choose", "import " + folder.File("old.lmd"), "write " + folder.File("new.LMD") + " 2" }),
+        old.calls);
+
+    int32_t position = 0;
+    double start = 0, end = 0;
+    ASSERT_EQ(data.DepthAdjust()->InsertPoint(position, start, end, 10.5, 10.6), 1);
+    old.calls.clear();
+    ASSERT_TRUE(data.SaveDataFile(folder.File("new.LMD"), message));
+    EXPECT_EQ(
+        (std::vector<std::string> { "ask depth", "write " + folder.File("new.LMD") + " 1" }), old.calls);
+
+    old.templatePath = folder.File("missing.tpl");
+    ScriptedPrompts prompts;
+    prompts.ExpectMessage(PromptAnswer::Ok, "Failed to load Template.");
+    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete);
+}
+
+TEST_F(SampleFolder, TemplatesLoadAndApply)
+{
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_TRUE(data.SaveTemplateFile(folder.File("t.tpl")));
+    TLumTemplate loaded;
+    ASSERT_TRUE(data.LoadTemplateFile(folder.File("t.tpl"), loaded));
+    EXPECT_EQ(loaded.ItemCount, 9);
+    TLumTemplate none;
+    EXPECT_FALSE(data.LoadTemplateFile(folder.File("none.tpl"), none));
+    EXPECT_FALSE(data.LoadTemplateFile(folder.File("t.ATR"), none)) << "no old attribute conversion";
+
+    loaded.DeleteItem(loaded.FindItem("REMARK"));
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectMessage(PromptAnswer::No, "All update line style?");
+        EXPECT_TRUE(data.ApplyTemplate(loaded, 0));
+    }
+    EXPECT_EQ(data.Template().ItemCount, 8);
+    EXPECT_EQ(data.Discontinuities()->GetCount(), 3);
+    {
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(data.ApplyTemplate(loaded, -1)) << "asks nothing";
+    }
+    int32_t depthKind = 0;
+    EXPECT_TRUE(data.PrepareExport(depthKind));
+    EXPECT_EQ(depthKind, 2) << "no dialog: recorded depths";
+}
