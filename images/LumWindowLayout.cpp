@@ -1,0 +1,230 @@
+#include "images/LumWindowLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+constexpr int kFixedTurnWidth = 360;
+constexpr int kMaxFixedWidth = 1440;
+constexpr int kWideImageWidth = 720;
+constexpr int kPixelDisplayStep = 250;
+
+// Integer zoom of a length: factors above 1 multiply, below 1 divide.
+std::int64_t ZoomLength(std::int64_t length, int zoomIndex, bool forWidth)
+{
+    static constexpr int kDivisor[kZoomCount] = { 100, 50, 20, 10, 5, 2, 0, 1, 2, 3, 4, 5, 8, 10 };
+    if (zoomIndex < 0 || zoomIndex >= kZoomCount || zoomIndex == 7)
+        return length;
+    if (zoomIndex == 6)
+        return forWidth ? length + length / 2 : length - length / 3;
+    const std::int64_t k = kDivisor[zoomIndex];
+    if (forWidth)
+        return zoomIndex < 6 ? length * k : length / k;
+    return zoomIndex < 6 ? length / k : length * k;
+}
+}
+
+double ZoomFactor(int zoomIndex)
+{
+    static constexpr double kFactors[kZoomCount]
+        = { 100, 50, 20, 10, 5, 2, 1.5, 1, 0.5, 1.0 / 3.0, 0.25, 0.2, 0.125, 0.1 };
+    return zoomIndex >= 0 && zoomIndex < kZoomCount ? kFactors[zoomIndex] : 1.0;
+}
+
+double AspectFactor(int aspectIndex)
+{
+    switch (aspectIndex) {
+    case 0:
+        return 2.0;
+    case 2:
+        return 0.5;
+    default:
+        return 1.0;
+    }
+}
+
+int TZoomRange::ClampZoom(int zoomIndex) const
+{
+    return std::clamp(zoomIndex, lowestZoom, highestZoom);
+}
+
+int TZoomRange::ClampAspect(int aspectIndex) const
+{
+    return std::clamp(aspectIndex, 0, highestAspect);
+}
+
+bool IsWideImage(bool pixelDisplay, int imageWidth)
+{
+    return pixelDisplay && imageWidth > kWideImageWidth;
+}
+
+TZoomRange ZoomRangeFor(bool wideImage)
+{
+    return wideImage ? TZoomRange { 7, 7, 1 } : TZoomRange { 5, 13, 2 };
+}
+
+TZoomLimits ReportedZoomLimits(bool wideImage)
+{
+    return wideImage ? TZoomLimits { 7, 1 } : TZoomLimits { 5, 0 };
+}
+
+bool StepZoom(int& zoomIndex, int direction, const TZoomRange& range)
+{
+    zoomIndex = range.ClampZoom(direction > 0 ? zoomIndex - 1 : zoomIndex + 1);
+    return zoomIndex != range.lowestZoom && zoomIndex != range.highestZoom;
+}
+
+bool ChoosePixelDisplay(int lineStep)
+{
+    return lineStep >= kPixelDisplayStep;
+}
+
+int ComputeFlatWidth(
+    int imageWidth, bool pixelDisplay, bool orientationReference, int zoomIndex, int aspectIndex)
+{
+    std::int64_t width
+        = pixelDisplay ? std::max(imageWidth, 0) : (orientationReference ? 180 : kFixedTurnWidth);
+    if (aspectIndex == 0)
+        width *= 2;
+    else if (aspectIndex == 2)
+        width /= 2;
+    width = ZoomLength(width, zoomIndex, true);
+    if (!pixelDisplay)
+        width = std::min<std::int64_t>(width, kMaxFixedWidth);
+    return static_cast<int>(std::min<std::int64_t>(width, INT32_MAX));
+}
+
+std::int64_t ComputeDepthSpan(int viewHeight, int lineStep, bool pixelDisplay, int zoomIndex)
+{
+    const std::int64_t base = std::int64_t(viewHeight) * (pixelDisplay ? lineStep : 50);
+    return ZoomLength(base, zoomIndex, false);
+}
+
+TLineSampling ComputeLineSampling(std::int64_t depthSpan, int imageLineStep, int viewHeight)
+{
+    if (imageLineStep <= 0 || viewHeight <= 0 || depthSpan <= 0)
+        return { 1, 0 };
+    const std::int64_t lines = depthSpan / imageLineStep;
+    if (lines <= viewHeight)
+        return { 1, static_cast<int>(lines) };
+    const std::int64_t step = lines / viewHeight;
+    return { static_cast<int>(step), static_cast<int>((lines + step - 1) / step) };
+}
+
+int RoundViewHeight(int clientHeight, int fixedHeight)
+{
+    if (clientHeight < fixedHeight)
+        return kViewHeightStep;
+    const int room = clientHeight - fixedHeight;
+    int steps = room / kViewHeightStep + (room % kViewHeightStep >= kViewHeightStep / 2 ? 1 : 0);
+    return std::max(steps, 1) * kViewHeightStep;
+}
+
+int FitViewHeight(int viewHeight, int neededHeight, int clientHeight)
+{
+    if (neededHeight <= clientHeight)
+        return viewHeight;
+    const int excess = neededHeight - clientHeight;
+    const int steps = std::max((excess + kViewHeightStep - 1) / kViewHeightStep, 1);
+    return std::max(viewHeight - steps * kViewHeightStep, kViewHeightStep);
+}
+
+int FixedHeight(const TLumTextMetrics& m)
+{
+    const int labelRowHeight = m.letterHeight + m.gapSmall;
+    return m.gapSmall + 2 * labelRowHeight + 2 * m.gapLarge + m.horzBarHeight;
+}
+
+TLumLayout ComputeLayout(const TLumTextMetrics& m, const TLumImageSizes& s, bool orientationReference)
+{
+    TLumLayout l {};
+    l.scaleColumnWidth = 2 * m.gapSmall + m.depthTextWidth;
+    l.tickRight = m.gapLarge + l.scaleColumnWidth;
+    l.tickLeft = l.tickRight - m.gapSmall;
+    l.labelRight = l.tickLeft - m.gapSmall;
+    l.labelRowHeight = m.letterHeight + m.gapSmall;
+    l.directionLineY = m.gapLarge + l.labelRowHeight;
+    l.directionTickTop = l.directionLineY - m.gapSmall;
+    l.rightColumnWidth = 2 * m.gapLarge + m.attitudeTextWidth + 2 * m.gapSmall;
+    l.pictureLeft = m.gapLarge + l.scaleColumnWidth + 1;
+    l.imageLeft = std::max(m.gapSmall, m.letterWidth / 2 + 1);
+    const bool flat = s.viewMode == TLumViewMode::Flat;
+    l.imageTop = (flat || !s.tilted3D) ? l.directionLineY + m.gapSmall : s.cylinderExtraHeight + m.gapSmall;
+    l.imageHeight = s.flatHeight;
+    l.scaleTickCount = l.imageHeight / kViewHeightStep + 1;
+    l.shownWidth = flat ? s.flatWidth : s.cylinderWidth;
+    l.shownHeight = flat ? s.flatHeight : s.cylinderHeight;
+    l.imageOffsetX = l.imageLeft;
+    l.imageOffsetY = l.imageTop;
+    if (s.viewMode == TLumViewMode::Inner3D && s.tilted3D)
+        l.imageOffsetY = l.imageTop + s.flatHeight - s.cylinderHeight;
+    l.turnRight = l.imageLeft + s.flatWidth;
+    l.labelColumnLeft = l.turnRight + m.gapLarge;
+    l.pictureWidth = l.imageLeft + l.shownWidth + l.rightColumnWidth;
+    l.pictureHeight
+        = std::max(FixedHeight(m) + s.flatHeight, 2 * m.gapSmall + 2 * s.cylinderHeight - s.flatHeight);
+    l.directionLabelCount = orientationReference ? 3 : 5;
+    return l;
+}
+
+TClientSize MinimumClientSize(const TLumTextMetrics& m, const TLumLayout& l, const TLumImageSizes& s)
+{
+    const int width = l.pictureLeft + l.rightColumnWidth + m.vertBarWidth + 90;
+    const int furniture
+        = s.cylinderHeight < s.flatHeight ? FixedHeight(m) : 2 * m.gapSmall + s.cylinderHeight - s.flatHeight;
+    return { width, furniture + m.horzBarHeight + kViewHeightStep };
+}
+
+std::vector<TDepthTick> DepthScaleTicks(
+    int imageTop, int imageHeight, std::int64_t topDepth, std::int64_t depthSpan, bool upwardHole)
+{
+    const int count = std::max(imageHeight, 0) / kViewHeightStep + 1;
+    std::vector<TDepthTick> ticks;
+    if (count < 2)
+        return ticks;
+    ticks.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int offset = i == count - 1 ? imageHeight : i * kViewHeightStep;
+        const int y = upwardHole ? imageTop + imageHeight - offset : imageTop + offset;
+        ticks.push_back({ y, topDepth + i * depthSpan / (count - 1) });
+    }
+    return ticks;
+}
+
+int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference)
+{
+    return (!holeVertical && orientedImage ? 1 : 0) + (orientationReference ? 3 : 0);
+}
+
+std::vector<TDirectionLabel> DirectionLabels(
+    int viewWidth, bool azimuthEnabled, int labelRow, int orientationReference)
+{
+    static const char* const kLetters[] = { "SWNES", "DLURD", "SENWS", "WNESWN", "LURDLU", "ENWSEN" };
+    static const char* const kDegrees[] = { "0", "90", "180", "270", "360", "90", "180" };
+    const bool referenced = orientationReference >= 1 && orientationReference <= 4;
+    const int count = referenced ? 3 : 5;
+    const int first = referenced ? orientationReference - 1 : 0;
+    const int row = std::clamp(labelRow, 0, 5);
+    const std::string letters = kLetters[row];
+    const int spacing = viewWidth / (count - 1);
+    std::vector<TDirectionLabel> labels;
+    for (int i = 0; i < count; ++i) {
+        const int x = i == count - 1 ? viewWidth : i * spacing;
+        const int at = first + i;
+        if (azimuthEnabled)
+            labels.push_back(
+                { x, at < int(letters.size()) ? std::string(1, letters[at]) : std::string(), 1 });
+        else
+            labels.push_back({ x, kDegrees[at], 3 });
+    }
+    return labels;
+}
+
+TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep)
+{
+    const double zoom = ZoomFactor(zoomIndex);
+    const double aspect = AspectFactor(aspectIndex);
+    if (pixelDisplay && lineStep > 0)
+        return { zoom * (imageWidth / 360.0) * aspect, zoom * (100000.0 / lineStep) };
+    return { zoom * aspect, zoom * 2000.0 };
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Geometry of a Lum image window: the zoom and aspect tables, the size of the
+// shown image, the depth span of one view and the lines loaded for it, the
+// placement of the depth scale, the direction band, the image and the label
+// column, and the ticks and labels of both scales. Plain values and
+// functions; the window owns the results and redoes them on every layout.
+// Depths that index image lines are integers in 1e-5 m.
+
+inline constexpr int kZoomCount = 14;
+inline constexpr int kDefaultZoomIndex = 7;
+inline constexpr int kDefaultAspectIndex = 1;
+inline constexpr int kViewHeightStep = 40; // pixels per depth tick
+
+// Index 0..13 to the factors 100 .. 1/10; any other index gives 1.
+double ZoomFactor(int zoomIndex);
+// Index 0 doubles the horizontal scale, 2 halves it, any other keeps it.
+double AspectFactor(int aspectIndex);
+
+// The zoom and aspect indexes a window may take. Every zoom command (steps,
+// menu items, keys, option changes) goes through Clamp, so no command can
+// leave them.
+struct TZoomRange {
+    int lowestZoom; // most zoomed in
+    int highestZoom; // most zoomed out
+    int highestAspect;
+
+    int ClampZoom(int zoomIndex) const;
+    int ClampAspect(int aspectIndex) const;
+};
+
+// A pixel-display image wider than 720 pixels stays at 1/1 and at most 1:1;
+// any other image zooms from 2/1 to 1/10 at every aspect.
+bool IsWideImage(bool pixelDisplay, int imageWidth);
+TZoomRange ZoomRangeFor(bool wideImage);
+
+// The limits the window reports to the document manager: (7, 1) for a wide
+// image, else (5, 0).
+struct TZoomLimits {
+    int zoomLimit;
+    int aspectLimit;
+};
+TZoomLimits ReportedZoomLimits(bool wideImage);
+
+// One zoom step: direction > 0 zooms in, otherwise out, within the range.
+// Returns whether both directions remain possible afterwards.
+bool StepZoom(int& zoomIndex, int direction, const TZoomRange& range);
+
+// Pixel display (one turn as wide as the image) from 2.5 mm per line on.
+bool ChoosePixelDisplay(int lineStep);
+
+// Width in pixels of one turn at the zoom and aspect: the image width with
+// pixel display, else 360 (180 with an orientation reference), capped at
+// 1440 without pixel display.
+int ComputeFlatWidth(
+    int imageWidth, bool pixelDisplay, bool orientationReference, int zoomIndex, int aspectIndex);
+
+// Depth (1e-5 m) shown over a view of viewHeight pixels: 40 px = 0.02 m at
+// 1/1 with fixed width, one line per pixel with pixel display.
+std::int64_t ComputeDepthSpan(int viewHeight, int lineStep, bool pixelDisplay, int zoomIndex);
+
+// Which image lines a view loads: every lineStep-th record, rows of them.
+// rows x lineStep covers the depth span and overshoots it by less than one
+// step, so the picture and the depth scale show the same depths.
+struct TLineSampling {
+    int lineStep;
+    int rows;
+};
+TLineSampling ComputeLineSampling(std::int64_t depthSpan, int imageLineStep, int viewHeight);
+
+// View height from the client height: whole steps of 40 px, rounded to the
+// nearest, at least one step.
+int RoundViewHeight(int clientHeight, int fixedHeight);
+// The view height reduced by whole steps of 40 px (at least one step, never
+// below one step) when the picture needed for it is taller than the client.
+int FitViewHeight(int viewHeight, int neededHeight, int clientHeight);
+
+// Measures of the window's font and device the layout is built from.
+struct TLumTextMetrics {
+    int gapSmall; // 1.5 mm in device pixels
+    int gapLarge; // 3 mm
+    int depthTextWidth; // width of "-8888.888"
+    int letterWidth; // width of "W"
+    int letterHeight; // height of "W"
+    int attitudeTextWidth; // width of "N88W 88SE"
+    int horzBarHeight;
+    int vertBarWidth;
+};
+
+enum class TLumViewMode { Flat, Inner3D, Outer3D };
+
+// Sizes of the image for one layout.
+struct TLumImageSizes {
+    int flatWidth;
+    int flatHeight;
+    int cylinderWidth;
+    int cylinderHeight;
+    int cylinderExtraHeight; // height the tilted cylinder adds above the image
+    TLumViewMode viewMode;
+    bool tilted3D; // 3-D type 0: seen obliquely from above
+};
+
+struct TLumLayout {
+    int scaleColumnWidth;
+    int tickRight; // depth scale ticks run from tickLeft to tickRight
+    int tickLeft;
+    int labelRight; // depth label rectangle: labelRight - depthTextWidth .. labelRight
+    int labelRowHeight;
+    int directionLineY;
+    int directionTickTop;
+    int rightColumnWidth;
+    int pictureLeft;
+    int imageLeft;
+    int imageTop;
+    int imageHeight;
+    int scaleTickCount;
+    int shownWidth;
+    int shownHeight;
+    int imageOffsetX;
+    int imageOffsetY;
+    int turnRight;
+    int labelColumnLeft;
+    int pictureWidth;
+    int pictureHeight;
+    int directionLabelCount;
+};
+
+int FixedHeight(const TLumTextMetrics& metrics);
+TLumLayout ComputeLayout(
+    const TLumTextMetrics& metrics, const TLumImageSizes& sizes, bool orientationReference);
+
+struct TClientSize {
+    int width;
+    int height;
+};
+TClientSize MinimumClientSize(
+    const TLumTextMetrics& metrics, const TLumLayout& layout, const TLumImageSizes& sizes);
+
+// One tick of the depth scale: y in window pixels and its depth (1e-5 m).
+struct TDepthTick {
+    int y;
+    std::int64_t depth;
+};
+// Ticks 40 px apart from the image top, from the bottom upward for an
+// upward hole; the last one at the far end.
+std::vector<TDepthTick> DepthScaleTicks(
+    int imageTop, int imageHeight, std::int64_t topDepth, std::int64_t depthSpan, bool upwardHole);
+
+// One label of the direction band: tick x relative to the image's left edge,
+// its text and the width of its box in letters ("W").
+struct TDirectionLabel {
+    int x;
+    std::string text;
+    int boxLetters;
+};
+// Row of the letter table: 1 names the sides of an inclined, oriented image
+// (D, L, U, R); 3 is added with an orientation reference.
+int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference);
+// Letters with azimuth information in the document, else degrees; a
+// reference 1..4 shows three labels over half a turn.
+std::vector<TDirectionLabel> DirectionLabels(
+    int viewWidth, bool azimuthEnabled, int labelRow, int orientationReference);
+
+// Pixels per degree and per metre the overlay draws with.
+struct TOverlayScales {
+    double x;
+    double y;
+};
+TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep);
