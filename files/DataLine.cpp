@@ -123,11 +123,6 @@ const std::string& CurrentBeginMarker()
     return Markers().begin;
 }
 
-const std::string& CurrentEndMarker()
-{
-    return Markers().end;
-}
-
 bool FindSection(FileHandle& handle, const std::string& section)
 {
     if (!SeekFile(handle, 0, SeekOrigin::Begin))

@@ -41,7 +41,6 @@ bool SeekFile(FileHandle& handle, std::int64_t distance, SeekOrigin origin);
 
 int SetBlockMarkers(const std::string& begin, const std::string& end);
 const std::string& CurrentBeginMarker();
-const std::string& CurrentEndMarker();
 
 // Searches from the start of the file, inside the first block that opens
 // with the current begin marker; the handle then stands after the line.

@@ -243,14 +243,6 @@ std::int64_t FileHandle::Position() const
     return fdOffset_ - static_cast<std::int64_t>(filled_ - next_);
 }
 
-std::int64_t FileHandle::Size() const
-{
-    struct stat st { };
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
-        return -1;
-    return st.st_size;
-}
-
 bool FileHandle::Flush()
 {
     if (fd_ < 0)

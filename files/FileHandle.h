@@ -59,8 +59,6 @@ public:
     // A failed seek leaves the handle open and its position unchanged.
     bool Seek(std::int64_t distance, Origin origin);
     std::int64_t Position() const;
-    // -1 when the size cannot be had.
-    std::int64_t Size() const;
     // Written data reaches the disk (fsync).
     bool Flush();
     // Gives the file the permissions of the file at path, or those of a new

@@ -70,7 +70,7 @@ public:
 
     const std::string& GetError() const { return error_; }
     tagLmiHeader& Header() { return header_; }
-    const std::string& TargetPath() const { return target_; }
+    // The temporary file of the save in progress, empty when none.
     const std::string& TemporaryPath() const { return temporary_; }
 
     // Reading.

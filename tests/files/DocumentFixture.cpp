@@ -95,7 +95,10 @@ TestDocument::TestDocument()
 
 TestDocument::~TestDocument() = default;
 
-void TestDocument::Shape() { CreateDiscontinuityList(discontinuities, tpl, userItemCount, userItemTypes); }
+void TestDocument::Shape()
+{
+    CreateDiscontinuityList(discontinuities, tpl, userItemCount, userItemTypes);
+}
 
 void AddDiscontinuity(
     TestDocument& doc, const tagDiscontinuityFixed& fixed, const std::vector<tagUserValue>& values)

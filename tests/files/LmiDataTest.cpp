@@ -385,7 +385,10 @@ TEST_F(LmiDataTest, ASaveThatFailsHalfWayLeavesTheOldDocumentAndNoTemporaryFile)
         FileHandle* out = nullptr;
         ASSERT_TRUE(lmi.BeginSave(DocPath("site.LMI"), out));
         ASSERT_TRUE(lmi.WriteInformation(*out, doc.boring, doc.geometry, doc.analysis));
+        EXPECT_TRUE(FileExists(lmi.TemporaryPath()));
+        EXPECT_EQ(PathFolderOf(lmi.TemporaryPath()), folder_ + "/");
     }
+    EXPECT_EQ(dir_.List("doc"), listing);
     EXPECT_EQ(dir_.Read(Doc("site.LMI")), "the old document\r\n");
     EXPECT_EQ(dir_.Read(Doc("site.BAK")), "the old backup\r\n");
 }
