@@ -1,6 +1,7 @@
 #include "ManagerFakes.h"
 
 #include "core/History.h"
+#include "core/StandInDocumentSide.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "tests/fixtures/ScriptedPrompts.h"
@@ -430,6 +431,29 @@ TEST_F(ManagerTest, DocumentOptionsExchangeTheWidthSettings)
     tagOrinOptions program;
     m->GetOptions(program);
     EXPECT_EQ(program.WidthStep, 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StandInDocumentSideTest, OpenAndSaveSayPlainlyThatFilesAreNotAvailable)
+{
+    TempRegistry registry;
+    CallLog log;
+    FakeMainWindow main(log);
+    TStandInDataFactory data;
+    TStandInWindowFactory windows;
+    ScriptedPrompts prompts;
+    TOrinManager m(main, data, windows);
+    prompts.ExpectMessage(PromptAnswer::Ok, "cannot be read or written");
+    EXPECT_FALSE(m.OpenDocument("/d/a.LMI"));
+    prompts.ExpectMessage(PromptAnswer::Ok, "No LUM file selected.");
+    EXPECT_FALSE(m.NewDocument());
+    EXPECT_TRUE(m.IsDocumentOpen());
+    prompts.ExpectMessage(PromptAnswer::Ok, "cannot be read or written");
+    EXPECT_FALSE(m.SaveDocument("/d/a.LMI"));
+    EXPECT_TRUE(m.CloseDocument());
 }
 
 } // namespace
