@@ -184,8 +184,9 @@ bool RLmiData::ReadDiscontinuities(
                 break;
             }
         }
+        // Every column the list may have gets a buffer, whatever count the caller gave.
         const void* columns[1 + kUserValueSlots] = { &fixed };
-        for (int32_t k = 0; k < items; ++k)
+        for (int32_t k = 0; k < kUserValueSlots; ++k)
             columns[1 + k] = &values[k];
         list.Add(columns);
     });
@@ -200,7 +201,7 @@ bool RLmiData::WriteDiscontinuities(
     tagDiscontinuityFixed fixed {};
     tagUserValue values[kUserValueSlots];
     void* columns[1 + kUserValueSlots] = { &fixed };
-    for (int32_t k = 0; k < items; ++k)
+    for (int32_t k = 0; k < kUserValueSlots; ++k)
         columns[1 + k] = &values[k];
     for (int32_t n = 1; n <= count; ++n) {
         std::memset(values, 0, sizeof values);

@@ -522,3 +522,26 @@ TEST_F(LmiDataTest, LocationImagesReadBackInTheFormTheyWereStoredIn)
         EXPECT_EQ(std::string(geometry.Loc_img), c.read) << c.stored;
     }
 }
+
+TEST_F(LmiDataTest, AUserItemCountBelowTheListsColumnsReadsTheMissingValuesAsZero)
+{
+    TestDocument doc;
+    FillEveryKind(doc, folder_, dir_.File("cd"), dir_.File("usb"));
+    RLmiData lmi(volumes_);
+    ASSERT_TRUE(SaveDocument(lmi, DocPath("s.LMI"), doc));
+    TestDocument read;
+    FillEveryKind(read, folder_, dir_.File("cd"), dir_.File("usb"));
+    read.Shape();
+    RLmiData reader(volumes_);
+    ASSERT_TRUE(reader.ReadHeader(DocPath("s.LMI")));
+    ASSERT_TRUE(reader.ReadDiscontinuities(*read.discontinuities, 1, read.userItemTypes));
+    ASSERT_EQ(read.discontinuities->Count(), 2);
+    tagDiscontinuityFixed f {};
+    tagUserValue v[kUserValueSlots] {};
+    void* columns[1 + kUserValueSlots] = { &f };
+    for (int k = 0; k < kUserValueSlots; ++k)
+        columns[1 + k] = &v[k];
+    read.discontinuities->Get(1, columns);
+    EXPECT_DOUBLE_EQ(v[0].real, 1.25);
+    EXPECT_EQ(v[2].integer, 0);
+}
