@@ -1,0 +1,206 @@
+#include "images/LumScrollMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kUnitsPerMetre = 100000.0;
+
+// Whole steps toward zero; 3 m in steps of 0.1 m are 30 steps although
+// 3 / 0.1 falls a hair short of 30 in binary.
+std::int64_t StepFloor(std::int64_t depth, double stepMetres)
+{
+    const double steps = depth / kUnitsPerMetre / stepMetres;
+    const double whole = std::trunc(steps + (steps < 0 ? -1e-9 : 1e-9));
+    return std::llround(whole * stepMetres * kUnitsPerMetre);
+}
+}
+
+std::int64_t TVertScroll::DepthOfPosition(int position, std::int64_t imageStart) const
+{
+    const int p = upwardHole ? maximum - position : position;
+    return std::max(originDepth + std::int64_t(p) * depthPerStep, imageStart);
+}
+
+std::optional<int> TVertScroll::PositionOfDepth(std::int64_t depth) const
+{
+    const std::int64_t steps = (depth - originDepth) / depthPerStep;
+    if (depth < originDepth || steps > maximum)
+        return std::nullopt;
+    const int p = static_cast<int>(steps);
+    return upwardHole ? maximum - p : p;
+}
+
+int TVertScroll::Clamp(int position) const
+{
+    return std::clamp(position, 0, maximum);
+}
+
+TVertScroll LayoutVertScroll(double scaleStepMetres, std::int64_t imageTop, std::int64_t imageBottom,
+    std::int64_t depthSpan, bool upwardHole)
+{
+    TVertScroll bar {};
+    bar.upwardHole = upwardHole;
+    if (!(scaleStepMetres > 0.0))
+        scaleStepMetres = 1.0 / kUnitsPerMetre;
+    bar.originDepth = StepFloor(imageTop, scaleStepMetres);
+    bar.depthPerStep = std::max<std::int64_t>(std::llround(scaleStepMetres * kUnitsPerMetre), 1);
+    const std::int64_t end = std::max(StepFloor(imageBottom, scaleStepMetres), bar.originDepth);
+    const std::int64_t steps = (end - bar.originDepth) / bar.depthPerStep;
+    const std::int64_t page = depthSpan / bar.depthPerStep;
+    bar.largeChange = static_cast<int>(std::clamp<std::int64_t>(page, 1, INT32_MAX));
+    bar.maximum = static_cast<int>(std::clamp<std::int64_t>(steps + 1 - page, 1, INT32_MAX));
+    return bar;
+}
+
+int KeptVertPosition(bool wasVisible, int position, const TVertScroll& bar)
+{
+    return wasVisible ? bar.Clamp(position) : 0;
+}
+
+int ScrollByCommand(int command, int position, const TVertScroll& bar)
+{
+    switch (command) {
+    case 0:
+        return bar.Clamp(position - 1);
+    case 1:
+        return bar.Clamp(position + 1);
+    case 2:
+        return bar.Clamp(position - bar.largeChange);
+    case 3:
+        return bar.Clamp(position + bar.largeChange);
+    case 6:
+        return 0;
+    case 7:
+        return bar.maximum;
+    default:
+        return bar.Clamp(position);
+    }
+}
+
+std::optional<int> PositionOfDepthMetres(double depthMetres, const TVertScroll& bar)
+{
+    if (!std::isfinite(depthMetres) || std::fabs(depthMetres) > 1e9)
+        return std::nullopt;
+    return bar.PositionOfDepth(std::llround(depthMetres * kUnitsPerMetre));
+}
+
+int ReadFromPosition(double depthMetres, const TVertScroll& bar)
+{
+    if (!std::isfinite(depthMetres) || std::fabs(depthMetres) > 1e9)
+        return bar.Clamp(0);
+    const std::int64_t steps
+        = (std::llround(depthMetres * kUnitsPerMetre) - bar.originDepth) / bar.depthPerStep;
+    const int p = static_cast<int>(std::clamp<std::int64_t>(steps, 0, bar.maximum));
+    return bar.upwardHole ? bar.maximum - p : p;
+}
+
+int RowsAboveImageStart(
+    std::int64_t topDepth, std::int64_t imageStart, int lineStep, bool pixelDisplay, double zoomFactor)
+{
+    if (topDepth >= imageStart)
+        return 0;
+    const double above = static_cast<double>(imageStart - topDepth);
+    if (pixelDisplay)
+        return lineStep > 0 ? static_cast<int>(std::trunc(above / lineStep) * zoomFactor) : 0;
+    return static_cast<int>(above * 0.02 * zoomFactor);
+}
+
+TRowRange BlackRows(int rowsLoaded, int bitmapRows)
+{
+    const int first = std::clamp(rowsLoaded, 0, std::max(bitmapRows, 0));
+    return { first, std::max(bitmapRows, 0) - first };
+}
+
+THorzScroll LayoutHorzScroll(
+    int clientWidth, int vertBarWidth, int pictureLeft, int pictureWidth, bool wasVisible, int position)
+{
+    const int room = clientWidth - vertBarWidth - pictureLeft;
+    if (room >= pictureWidth)
+        return { false, 0, 1, 1, 0 };
+    THorzScroll bar {};
+    bar.visible = true;
+    bar.maximum = pictureWidth - std::max(room, 0);
+    bar.smallChange = std::max(bar.maximum / 16, 1);
+    bar.largeChange = std::max(bar.maximum / 4, 1);
+    bar.position = wasVisible ? std::clamp(position, 0, bar.maximum) : 0;
+    return bar;
+}
+
+double UnscrolledLeftAzimuth(int orientationReference)
+{
+    switch (orientationReference) {
+    case 1:
+        return -90.0;
+    case 2:
+        return 0.0;
+    case 3:
+        return 90.0;
+    default:
+        return -180.0;
+    }
+}
+
+double OverlayLeftAzimuth(const TAzimuthOrigin& o)
+{
+    const double z = o.zoomFactor > 0.0 ? o.zoomFactor : 1.0;
+    const double s = o.aspectFactor > 0.0 ? o.aspectFactor : 1.0;
+    const double w = o.imageWidth > 0 ? o.imageWidth : 360.0;
+    const int ref = o.orientationReference;
+    if (!o.flipped) {
+        if (o.pixelDisplay) {
+            const double b = o.position / s / z;
+            const double g = b * 180.0 / w;
+            switch (ref) {
+            case 1:
+                return g - 90.0;
+            case 2:
+                return g;
+            case 3:
+                return g + 90.0;
+            case 4:
+                return g - 180.0;
+            default:
+                return b * 360.0 / w - 180.0;
+            }
+        }
+        const double e = (o.position - o.barMinimum) / s / z;
+        switch (ref) {
+        case 1:
+            return e - 90.0;
+        case 2:
+            return e;
+        case 3:
+            return e + 90.0;
+        default:
+            return e - 180.0;
+        }
+    }
+    if (o.pixelDisplay) {
+        const double b = (o.position + o.visibleWidth) / s / z;
+        const double l = b * 180.0 / w;
+        switch (ref) {
+        case 1:
+            return 90.0 - l;
+        case 2:
+        case 4:
+            return -l;
+        case 3:
+            return -l - 90.0;
+        default:
+            return 180.0 - b * 360.0 / w;
+        }
+    }
+    const double b = (o.position + o.visibleWidth - o.barMinimum) / s / z;
+    switch (ref) {
+    case 1:
+        return 90.0 - b;
+    case 2:
+    case 4:
+        return -b;
+    case 3:
+        return -b - 90.0;
+    default:
+        return 180.0 - b;
+    }
+}

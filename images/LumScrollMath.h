@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Scroll arithmetic of a Lum image window. The vertical bar counts depth
+// steps of the depth scale from an origin at or above the image's start;
+// an upward hole runs the bar inverted, so that it opens at the maximum.
+// The horizontal bar scrolls the picture when it is wider than the room
+// beside the scale, and the overlay follows with its azimuth origin.
+// Depths are integers in 1e-5 m.
+
+struct TVertScroll {
+    std::int64_t originDepth; // depth of position 0 (not inverted)
+    std::int64_t depthPerStep;
+    int maximum; // positions run 0..maximum
+    int largeChange;
+    bool upwardHole;
+
+    // Top depth shown at a bar position, never above the image start.
+    std::int64_t DepthOfPosition(int position, std::int64_t imageStart) const;
+    // Bar position that shows a depth at the top, cut to a whole step;
+    // nothing when it lies outside the bar.
+    std::optional<int> PositionOfDepth(std::int64_t depth) const;
+    int Clamp(int position) const;
+};
+
+// The bar for an image from imageTop to imageBottom whose depth scale steps
+// by scaleStep metres, with depthSpan shown per view.
+TVertScroll LayoutVertScroll(double scaleStepMetres, std::int64_t imageTop, std::int64_t imageBottom,
+    std::int64_t depthSpan, bool upwardHole);
+
+// Where a kept bar stands after a new layout: the same position capped at
+// the new maximum, or 0 for a bar that was hidden.
+int KeptVertPosition(bool wasVisible, int position, const TVertScroll& bar);
+
+// Navigation commands: 0 one step up, 1 one step down, 2 a page up, 3 a page
+// down, 6 to the minimum, 7 to the maximum. Any other code keeps the place.
+int ScrollByCommand(int command, int position, const TVertScroll& bar);
+
+// Bar position of a depth in metres given from outside (the read-from
+// dialog, centring from another window): nothing when it lies outside.
+std::optional<int> PositionOfDepthMetres(double depthMetres, const TVertScroll& bar);
+
+// Bar position for a depth chosen in the read-from dialog, kept on the bar.
+int ReadFromPosition(double depthMetres, const TVertScroll& bar);
+
+// Rows of the view bitmap above the first image line when the view starts
+// above the image: line steps with pixel display, else 0.02 px per 1e-5 m,
+// both times the zoom factor.
+int RowsAboveImageStart(
+    std::int64_t topDepth, std::int64_t imageStart, int lineStep, bool pixelDisplay, double zoomFactor);
+
+// Rows rowsLoaded..bitmapRows-1 of a load are shown black.
+struct TRowRange {
+    int first;
+    int count;
+};
+TRowRange BlackRows(int rowsLoaded, int bitmapRows);
+
+struct THorzScroll {
+    bool visible;
+    int maximum;
+    int smallChange;
+    int largeChange;
+    int position;
+};
+// The horizontal bar for the picture width and the room beside the scale.
+THorzScroll LayoutHorzScroll(
+    int clientWidth, int vertBarWidth, int pictureLeft, int pictureWidth, bool wasVisible, int position);
+
+// Left azimuth of a whole turn shown unscrolled: -180, or -90, 0, 90 for
+// orientation references 1, 2, 3.
+double UnscrolledLeftAzimuth(int orientationReference);
+
+// Left azimuth the overlay gets for horizontal scroll position x.
+struct TAzimuthOrigin {
+    int position; // x
+    int visibleWidth; // c
+    double zoomFactor;
+    double aspectFactor;
+    int imageWidth; // W, used with pixel display
+    int barMinimum; // m
+    bool pixelDisplay;
+    bool flipped;
+    int orientationReference; // 0 none
+};
+double OverlayLeftAzimuth(const TAzimuthOrigin& o);

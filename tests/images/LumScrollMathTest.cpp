@@ -1,0 +1,167 @@
+#include "images/LumScrollMath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+// Image from 10.0037 m to 12.5 m, scale steps of 0.01 m, 0.02 m per view.
+TVertScroll Bar(bool upward = false)
+{
+    return LayoutVertScroll(0.01, 1000370, 1250000, 2000, upward);
+}
+}
+
+TEST(LumScrollMath, VerticalBarCountsScaleStepsFromTheStepAboveTheStart)
+{
+    const TVertScroll bar = Bar();
+    EXPECT_EQ(bar.originDepth, 1000000);
+    EXPECT_EQ(bar.depthPerStep, 1000);
+    EXPECT_EQ(bar.largeChange, 2);
+    EXPECT_EQ(bar.maximum, 250 + 1 - 2);
+    // Position 0 lies above the start: the view starts at the image.
+    EXPECT_EQ(bar.DepthOfPosition(0, 1000370), 1000370);
+    EXPECT_EQ(bar.DepthOfPosition(1, 1000370), 1001000);
+    EXPECT_EQ(bar.DepthOfPosition(bar.maximum, 1000370), 1249000);
+
+    // Whole steps even where the quotient falls short in binary.
+    const TVertScroll tenth = LayoutVertScroll(0.1, 300000, 600000, 20000, false);
+    EXPECT_EQ(tenth.originDepth, 300000);
+    EXPECT_EQ(tenth.depthPerStep, 10000);
+    EXPECT_EQ(tenth.maximum, 30 + 1 - 2);
+
+    // A span longer than the image still leaves one position.
+    EXPECT_EQ(LayoutVertScroll(0.01, 1000000, 1001000, 200000, false).maximum, 1);
+    EXPECT_GE(LayoutVertScroll(0.0, 1000000, 1001000, 2000, false).depthPerStep, 1);
+}
+
+TEST(LumScrollMath, UpwardHoleRunsTheBarInverted)
+{
+    const TVertScroll bar = Bar(true);
+    // Opened at the maximum, the view shows the image start.
+    EXPECT_EQ(bar.DepthOfPosition(bar.maximum, 1000370), 1000370);
+    // Position 0 shows the deepest range.
+    EXPECT_EQ(bar.DepthOfPosition(0, 1000370), 1249000);
+    EXPECT_EQ(bar.PositionOfDepth(1249000), 0);
+    EXPECT_EQ(bar.PositionOfDepth(1000000), bar.maximum);
+    EXPECT_EQ(ReadFromPosition(12.4995, bar), 0);
+    EXPECT_EQ(ReadFromPosition(10.05, bar), bar.maximum - 5);
+}
+
+TEST(LumScrollMath, NavigationCommandsStayOnTheBar)
+{
+    const TVertScroll bar = Bar();
+    const struct {
+        int command, from, expect;
+    } cases[] = {
+        { 0, 5, 4 },
+        { 0, 0, 0 },
+        { 1, 5, 6 },
+        { 1, 249, 249 },
+        { 2, 5, 3 },
+        { 2, 1, 0 },
+        { 3, 5, 7 },
+        { 3, 248, 249 },
+        { 6, 100, 0 },
+        { 7, 100, 249 },
+        { 4, 100, 100 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrollByCommand(c.command, c.from, bar), c.expect) << c.command << " from " << c.from;
+    EXPECT_EQ(KeptVertPosition(true, 400, bar), 249);
+    EXPECT_EQ(KeptVertPosition(true, 12, bar), 12);
+    EXPECT_EQ(KeptVertPosition(false, 12, bar), 0);
+}
+
+// Centring on a depth uses the bar's own origin, so the view's top lands on
+// the step that holds the depth, whatever the image start.
+TEST(LumScrollMath, CentringUsesTheScrollOrigin)
+{
+    const TVertScroll bar = Bar();
+    const struct {
+        double depth;
+        std::optional<int> expect;
+    } cases[] = {
+        { 10.0, 0 }, { 10.0037, 0 }, { 10.0105, 1 }, { 10.01, 1 }, { 10.25, 25 }, { 12.4995, 249 },
+        { 12.5, std::nullopt }, // beyond the last position
+        { 9.99, std::nullopt }, // above the origin
+    };
+    for (const auto& c : cases) {
+        const auto p = PositionOfDepthMetres(c.depth, bar);
+        EXPECT_EQ(p, c.expect) << c.depth;
+        if (p) {
+            EXPECT_LE(bar.DepthOfPosition(*p, 0), std::llround(c.depth * 100000));
+        }
+    }
+    EXPECT_EQ(ReadFromPosition(13.0, bar), 249);
+    EXPECT_EQ(ReadFromPosition(1.0, bar), 0);
+}
+
+TEST(LumScrollMath, RowsOfAViewPastTheImage)
+{
+    EXPECT_EQ(BlackRows(120, 400).first, 120);
+    EXPECT_EQ(BlackRows(120, 400).count, 280);
+    EXPECT_EQ(BlackRows(0, 400).count, 400);
+    EXPECT_EQ(BlackRows(400, 400).count, 0);
+    EXPECT_EQ(BlackRows(500, 400).count, 0);
+    EXPECT_EQ(RowsAboveImageStart(1000000, 1000370, 100, false, 1.0), 7);
+    EXPECT_EQ(RowsAboveImageStart(1000000, 1000370, 100, true, 2.0), 6);
+    EXPECT_EQ(RowsAboveImageStart(1000400, 1000370, 100, true, 2.0), 0);
+}
+
+TEST(LumScrollMath, HorizontalBarOnlyForAWidePicture)
+{
+    const THorzScroll hidden = LayoutHorzScroll(600, 16, 78, 460, false, 30);
+    EXPECT_FALSE(hidden.visible);
+    EXPECT_EQ(hidden.position, 0);
+    const THorzScroll shown = LayoutHorzScroll(600, 16, 78, 1000, false, 30);
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.maximum, 1000 - 506);
+    EXPECT_EQ(shown.smallChange, 494 / 16);
+    EXPECT_EQ(shown.largeChange, 494 / 4);
+    EXPECT_EQ(shown.position, 0);
+    EXPECT_EQ(LayoutHorzScroll(600, 16, 78, 1000, true, 30).position, 30);
+    EXPECT_EQ(LayoutHorzScroll(600, 16, 78, 1000, true, 900).position, 494);
+    EXPECT_EQ(LayoutHorzScroll(600, 16, 78, 510, true, 900).smallChange, 1);
+
+    EXPECT_EQ(UnscrolledLeftAzimuth(0), -180.0);
+    EXPECT_EQ(UnscrolledLeftAzimuth(1), -90.0);
+    EXPECT_EQ(UnscrolledLeftAzimuth(2), 0.0);
+    EXPECT_EQ(UnscrolledLeftAzimuth(3), 90.0);
+    EXPECT_EQ(UnscrolledLeftAzimuth(4), -180.0);
+}
+
+// The overlay's left azimuth is the azimuth at the left edge of the visible
+// part of the picture, at every aspect.
+TEST(LumScrollMath, OverlayAzimuthFollowsTheHorizontalScroll)
+{
+    const struct {
+        int x, c;
+        double zoom, aspect;
+        int width, minimum;
+        bool pixel, flipped;
+        int reference;
+        double expect;
+    } cases[] = {
+        { 0, 360, 1, 1, 0, 0, false, false, 0, -180 },
+        { 90, 360, 1, 1, 0, 0, false, false, 0, -90 },
+        { 180, 360, 2, 1, 0, 0, false, false, 0, -90 },
+        { 180, 360, 1, 2, 0, 0, false, false, 0, -90 }, // 2 px a degree at aspect 2:1
+        { 90, 360, 1, 0.5, 0, 0, false, false, 0, 0 },
+        { 45, 180, 1, 1, 0, 0, false, false, 2, 45 },
+        { 45, 180, 1, 1, 0, 0, false, false, 1, -45 },
+        { 360, 720, 1, 1, 720, 0, true, false, 0, 0 },
+        { 360, 720, 1, 1, 720, 0, true, false, 3, 180 },
+        { 0, 360, 1, 1, 0, 0, false, true, 0, -180 },
+        { 90, 180, 1, 1, 0, 0, false, true, 0, -90 },
+        { 90, 180, 1, 2, 0, 0, false, true, 0, 45 },
+        { 0, 360, 1, 1, 720, 0, true, true, 0, 0 },
+        { 0, 360, 1, 1, 720, 0, true, true, 1, 0 },
+        { 20, 100, 1, 1, 0, 0, false, true, 3, -210 },
+    };
+    for (const auto& c : cases) {
+        const TAzimuthOrigin o { c.x, c.c, c.zoom, c.aspect, c.width, c.minimum, c.pixel, c.flipped,
+            c.reference };
+        EXPECT_DOUBLE_EQ(OverlayLeftAzimuth(o), c.expect) << "x " << c.x << " aspect " << c.aspect;
+    }
+}
