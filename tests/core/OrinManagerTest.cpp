@@ -1,6 +1,7 @@
 #include "ManagerFakes.h"
 
 #include "core/History.h"
+#include "core/LogoLibrary.h"
 #include "core/StandInDocumentSide.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
@@ -454,6 +455,27 @@ TEST(StandInDocumentSideTest, OpenAndSaveSayPlainlyThatFilesAreNotAvailable)
     prompts.ExpectMessage(PromptAnswer::Ok, "cannot be read or written");
     EXPECT_FALSE(m.SaveDocument("/d/a.LMI"));
     EXPECT_TRUE(m.CloseDocument());
+}
+
+} // namespace
+
+namespace {
+
+TEST(HelpDocumentTest, ProgramPathWithItsExtensionReplaced)
+{
+    struct Case {
+        const char* program;
+        int language;
+        const char* help;
+    };
+    const Case cases[] = {
+        { "/opt/orin/Orin", 17, "/opt/orin/Orin2J.PDF" },
+        { "/opt/orin/Orin", 9, "/opt/orin/Orin2E.PDF" },
+        { "C:\\Prog\\Orin.exe", 17, "C:\\Prog\\Orin2J.PDF" },
+        { "/opt/v1.2/Orin", 0, "/opt/v1.2/Orin2E.PDF" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpDocumentPath(c.program, c.language), c.help) << c.program;
 }
 
 } // namespace

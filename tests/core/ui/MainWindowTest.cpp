@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -365,6 +366,22 @@ TEST_F(MainWindowTest, WindowMenuListsTheChildWindows)
     }
     menu->actions()[designed + 1]->trigger();
     EXPECT_EQ(w->MdiArea()->activeSubWindow()->windowTitle(), "first");
+}
+
+TEST_F(MainWindowTest, ShortcutsReachOnlyTheInstalledMenu)
+{
+    for (const char* option : { "/US", "/JP" }) {
+        SCOPED_TRACE(option);
+        auto w = Make({ option });
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        log.clear();
+        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(Count(log, "link dialog"), 1);
+        EXPECT_TRUE(w->DocumentShown());
+        w->hide();
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsPdfOfTheLanguage)
