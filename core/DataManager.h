@@ -85,7 +85,8 @@ public:
     // Points refused by the direction store are dropped.
     bool AddSensorDirectionPoints(TStaticListSortDouble& points);
 
-    // Document files.
+    // Document files. Messages are in the language of the hooks.
+    void SetLanguage(int32_t language) { hooks_.language = language; }
     TDocumentRead OpenDataFile(const std::string& path, std::string& message);
     // False with the reason when the file was not (completely) written.
     bool SaveDataFile(const std::string& path, std::string& message);

@@ -22,56 +22,6 @@ public:
     void RefreshInformationOptions() override { }
 };
 
-std::string NotAvailable(int language)
-{
-    return language == 17 ? "このプログラムではドキュメントファイルの読み書きはまだできません"
-                          : "Document files cannot be read or written by this build of the program yet.";
-}
-
-// An empty document: no image links, no header, no file.
-class EmptyDocument final : public TDocumentDataSeam {
-public:
-    bool RunLinkEditor() override { return true; }
-    bool LoadStandardTemplate(int) override { return true; }
-    int LoadLinks(bool) override { return 0; }
-    std::string LinkPath(int) override { return {}; }
-    bool ReadHeader(int) override { return false; }
-    void TakeHeaderTexts(bool) override { }
-    bool HeaderLacksDirection() override { return false; }
-    void TakeHeaderDirectionForNew() override { }
-    void TakeHeaderDirectionIfNone() override { }
-    void HeaderColorOffsets(int& r, int& g, int& b) override { r = g = b = 0; }
-    double TopDepth() override { return 0.0; }
-    TDocumentRead OpenDataFile(const std::string&, int language, std::string& message) override
-    {
-        message = NotAvailable(language);
-        return TDocumentRead::Failed;
-    }
-    bool SaveDataFile(const std::string&, int language, std::string& message) override
-    {
-        message = NotAvailable(language);
-        return false;
-    }
-    int GetFileVersion() override { return 0; }
-    void GetWidthSettings(int& decimals, int& step, int& method) override
-    {
-        decimals = decimals_;
-        step = step_;
-        method = method_;
-    }
-    void SetWidthSettings(int decimals, int step, int method) override
-    {
-        decimals_ = decimals;
-        step_ = step;
-        method_ = method;
-    }
-    int GetAzimuthEnabled() override { return azimuth_; }
-    void SetAzimuthEnabled(int flag) override { azimuth_ = flag; }
-
-private:
-    int decimals_ = 0, step_ = 0, method_ = 0, azimuth_ = 1;
-};
-
 } // namespace
 
 std::unique_ptr<TLumDataWindowControlSeam> TStandInWindowFactory::CreateDataWindowControl()
@@ -89,9 +39,4 @@ std::unique_ptr<TLumImageWindowControlBase> TStandInWindowFactory::CreateKivCont
 std::unique_ptr<TLumImageWindowControlBase> TStandInWindowFactory::CreateBitmapControl()
 {
     return std::make_unique<NullImageControl>();
-}
-
-std::unique_ptr<TDocumentDataSeam> TStandInDataFactory::CreateDocumentData()
-{
-    return std::make_unique<EmptyDocument>();
 }

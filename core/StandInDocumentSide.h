@@ -2,11 +2,9 @@
 
 #include "core/DocumentSeams.h"
 
-// What the program uses while the document files and the image and sheet
-// windows are not built in: controls that open nothing (they refuse, as a
-// full control does when it cannot), and a data side that holds an empty
-// document and reports plainly that document files cannot be read or
-// written. Made and owned by the main window, for the program's lifetime.
+// What the program uses while the image and sheet windows are not built in:
+// controls that open nothing (they refuse, as a full control does when it
+// cannot). Made and owned by the main window, for the program's lifetime.
 class TStandInWindowFactory final : public TDocumentWindowFactory {
 public:
     std::unique_ptr<TLumDataWindowControlSeam> CreateDataWindowControl() override;
@@ -15,9 +13,4 @@ public:
     std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() override;
     void HideColorAdjustDialog() override { }
     void ReleasePaiDiagram() override { }
-};
-
-class TStandInDataFactory final : public TDocumentDataFactory {
-public:
-    std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override;
 };

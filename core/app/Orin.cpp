@@ -1,3 +1,4 @@
+#include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/StandInDocumentSide.h"
 #include "core/ui/Main.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     Prompts::Install(&prompts);
     try {
-        TStandInDataFactory dataFactory;
+        TDocumentDataSideFactory dataFactory;
         TStandInWindowFactory windowFactory;
 
         TAppMain* window = nullptr;

@@ -189,7 +189,7 @@ TEST_F(SampleFolder, OpensWithAllItsRecords)
     double top = 0, bottom = 0;
     data.GetRange(top, bottom);
     EXPECT_EQ(top, 10);
-    EXPECT_EQ(bottom, 12);
+    EXPECT_NEAR(bottom, 11.998, 1e-9) << "the Lum image's last line";
     EXPECT_EQ(data.DepthAdjust()->Top(), 10) << "the range reaches the stores";
     EXPECT_TRUE(data.HasLinkedWidth(2));
     tagAnalysisInfo analysis {};
@@ -400,4 +400,15 @@ TEST_F(SampleFolder, TemplatesLoadAndApply)
     int32_t depthKind = 0;
     EXPECT_TRUE(data.PrepareExport(depthKind));
     EXPECT_EQ(depthKind, 2) << "no dialog: recorded depths";
+}
+
+TEST(DataManagerTemplates, StandardTemplatesLieBesideTheProgram)
+{
+    TDataManager data;
+    for (int language : { 9, 17 }) {
+        TLumTemplate tpl;
+        ASSERT_TRUE(data.LoadStandardTemplate(language, tpl)) << language;
+        EXPECT_GT(tpl.ItemCount, 0);
+        EXPECT_GT(tpl.FindItem(REC_DEPTH), 0);
+    }
 }

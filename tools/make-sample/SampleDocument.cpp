@@ -145,7 +145,7 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
     tagImageLinkInfo links[2]
         = { MakeLink(0, spec.folder, name + ".LUM"), MakeLink(1, spec.folder, name + ".HDR") };
     links[0].Values[0] = spec.top;
-    links[0].Values[1] = spec.top + lum.lines * spec.step;
+    links[0].Values[1] = spec.top + (lum.lines - 1) * spec.step;
     links[1].Values[0] = kivCentre;
     links[1].Values[2] = 120.0;
     links[1].Values[3] = 30.0;
