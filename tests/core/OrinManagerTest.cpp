@@ -1,5 +1,6 @@
 #include "ManagerFakes.h"
 
+#include "core/DocumentDataSide.h"
 #include "core/History.h"
 #include "core/LogoLibrary.h"
 #include "core/StandInDocumentSide.h"
@@ -438,21 +439,19 @@ TEST_F(ManagerTest, DocumentOptionsExchangeTheWidthSettings)
 
 namespace {
 
-TEST(StandInDocumentSideTest, OpenAndSaveSayPlainlyThatFilesAreNotAvailable)
+TEST(DocumentDataSideTest, MissingFilesAndFoldersAreReportedPlainly)
 {
     TempRegistry registry;
     CallLog log;
     FakeMainWindow main(log);
-    TStandInDataFactory data;
+    TDocumentDataSideFactory data;
     TStandInWindowFactory windows;
     ScriptedPrompts prompts;
     TOrinManager m(main, data, windows);
-    prompts.ExpectMessage(PromptAnswer::Ok, "cannot be read or written");
+    prompts.ExpectMessage(PromptAnswer::Ok, "could not be read");
     EXPECT_FALSE(m.OpenDocument("/d/a.LMI"));
-    prompts.ExpectMessage(PromptAnswer::Ok, "No LUM file selected.");
-    EXPECT_FALSE(m.NewDocument());
-    EXPECT_TRUE(m.IsDocumentOpen());
-    prompts.ExpectMessage(PromptAnswer::Ok, "cannot be read or written");
+    EXPECT_FALSE(m.NewDocument()) << "no image link dialog yet";
+    prompts.ExpectMessage(PromptAnswer::Ok, "could not be saved");
     EXPECT_FALSE(m.SaveDocument("/d/a.LMI"));
     EXPECT_TRUE(m.CloseDocument());
 }
