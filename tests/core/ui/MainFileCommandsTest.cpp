@@ -3,8 +3,10 @@
 #include "core/History.h"
 #include "platform/Registry.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -318,6 +320,40 @@ TEST_F(MainFileCommandsTest, TilingPlacesTheChildren)
     w->wmnRankHorzClick();
     EXPECT_EQ(windows[0]->y(), windows[1]->y());
     EXPECT_LT(windows[0]->x(), windows[1]->x());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFileCommandsTest, SaveButtonStaysOnWhenAnAddOnRefusesTheClose)
+{
+    FakeAddOns addOns(log);
+    auto w = WithNewDocument(&addOns);
+    w->Manager()->SetModified();
+    ASSERT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
+    addOns.refuse = "can close";
+    prompts.ExpectMessage(PromptAnswer::No, "Document is changed. Do you save?");
+    w->fmCloseDocClick();
+    EXPECT_TRUE(w->DocumentShown());
+    EXPECT_TRUE(w->Manager()->IsModified());
+    EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
+    EXPECT_TRUE(Action(*w, "fmSaveDoc1")->isEnabled());
+}
+
+TEST_F(MainFileCommandsTest, GeneralCommandShowsTheOptionsDialog)
+{
+    auto w = Make({ "/US" });
+    w->show();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = dialog->objectName();
+            dialog->close();
+        }
+    });
+    Action(*w, "omGeneral1")->trigger();
+    EXPECT_EQ(shown, "AllOption");
 }
 
 } // namespace
