@@ -4,6 +4,7 @@
 #include "core/CommentManager.h"
 #include "core/DataRecords.h"
 #include "core/DiscontinuityManager.h"
+#include "core/FileManager.h"
 #include "core/InformationManager.h"
 #include "core/LumTemplate.h"
 #include "core/Orientation.h"
@@ -11,12 +12,18 @@
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
 #include "files/ImageLinkInfo.h"
+#include "files/KivDatFile.h"
+#include "images/LumImageFile.h"
+#include "images/LumImageHeader.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-sample/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -411,4 +418,57 @@ TEST(DataManagerTemplates, StandardTemplatesLieBesideTheProgram)
         EXPECT_GT(tpl.ItemCount, 0);
         EXPECT_GT(tpl.FindItem(REC_DEPTH), 0);
     }
+}
+
+TEST_F(SampleFolder, DiscontinuitiesLieOnTheImagesTraces)
+{
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    RLumImageFile image;
+    ASSERT_EQ(image.Open(folder.File("SAMPLE.LUM").c_str(), 0), 8);
+    ASSERT_EQ(image.OpenHandle(), 8);
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(image.Width()) * 3);
+    auto red = [&](double depth, int column) {
+        EXPECT_EQ(image.ReadLineAtDepth(line.data(), depth), 8) << depth;
+        return line[static_cast<std::size_t>(column) * 3 + 2];
+    };
+    for (int32_t n = 1; n <= data.Discontinuities()->GetCount(); ++n) {
+        tagDiscontinuityRecord r {};
+        ASSERT_NE(data.Discontinuities()->GetRecord(n, r), 0);
+        for (int column = 0; column < 360; column += 30) {
+            const double on
+                = r.recordedDepth + r.traceAmplitude * std::sin((column - r.tracePhase) * M_PI / 180);
+            // The trace is drawn a few lines thick; its darkest line is within one line.
+            int darkest = 255;
+            for (int k = -1; k <= 1; ++k)
+                darkest = std::min<int>(darkest, red(on + k * 0.002, column));
+            EXPECT_LT(darkest, 95) << "dark on the trace of " << n << " at " << column;
+            EXPECT_GT(red(on + 0.02, column), 95) << "light beside the trace of " << n << " at " << column;
+        }
+    }
+    image.CloseHandle();
+}
+
+TEST_F(SampleFolder, KivPairCarriesItsSideFile)
+{
+    TDataManager data;
+    std::string message;
+    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    tagImageLinkInfo kiv {};
+    ASSERT_TRUE(data.GetImageLink(2, kiv));
+    ASSERT_EQ(kiv.Kind, 1);
+    tagLumImageHeader header {};
+    ASSERT_EQ(ReadLumImageHeader(JoinLinkPath(kiv.Folder, kiv.FileName).c_str(), &header), 8);
+    int widths = 0, memos = 0;
+    tagKivWidthData width[kKivMaxWidths] {};
+    std::string memo;
+    ASSERT_EQ(ReadKivDatFile(JoinLinkPath(kiv.Folder, kiv.FileName).c_str(), widths, width, memos, memo), 1);
+    EXPECT_EQ(widths, 2);
+    EXPECT_EQ(width[0].Value[6], 1.25);
+    EXPECT_EQ(memo, "KIV picture of the sample near the top");
+    double top = 0, bottom = 0, left = 0, right = 0;
+    EXPECT_EQ(data.GetKivFrame(2, top, bottom, left, right), 2);
+    EXPECT_EQ(left, 90);
+    EXPECT_EQ(right, 150);
 }
