@@ -1,0 +1,23 @@
+#pragma once
+
+#include "images/DrawLines.h"
+
+#include <functional>
+
+class QFont;
+class QPainter;
+class QString;
+
+// Texts of the kinds other than plain (attitude, width, depth), formatted by
+// the window in the document's notation and units.
+using TOverlayTextFormat = std::function<QString(const TOverlayText&)>;
+
+// Paints an overlay scene with the painter's current font: paths in their
+// pens, texts in the text colour (RGB 0x00BBGGRR) with a transparent
+// background, all offset by the window position of the image's top left
+// pixel. Texts whose kind needs formatting are skipped without a format.
+void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
+    int textColour, const TOverlayTextFormat& format);
+
+// The overlay's text measure on a font, for wrapping comments as painted.
+TTextWidth FontTextWidth(const QFont& font);
