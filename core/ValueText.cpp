@@ -80,7 +80,7 @@ std::string WholeText(double whole, int width)
 
 std::string FractionText(long fraction, int digits, int decimals)
 {
-    char buffer[16];
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*ld", digits, fraction);
     return std::string(buffer, static_cast<std::size_t>(decimals < digits ? decimals : digits));
 }
