@@ -7,8 +7,33 @@
 #include "core/InformationManager.h"
 #include "core/LumTemplate.h"
 #include "files/ImageLinkInfo.h"
+#include "platform/Prompts.h"
 #include "platform/Sjis.h"
 
+#include <cmath>
+
+bool TSingleImageLinkEditor::EditLinks(std::vector<tagImageLinkInfo>& links)
+{
+    std::string path;
+    if (!Prompts::Current().OpenFile("Image link", "LUM files (*.LUM *.lum);;All files (*)", "", path))
+        return false;
+    tagLumImageHeader header {};
+    if (ReadLumImageHeader(path.c_str(), &header) != 8) {
+        Prompts::Current().Message(
+            "Image link", "The file " + path + " is no LUM image.", PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
+    TFileManager files;
+    const int32_t link = files.AddLink(path.c_str());
+    tagImageLinkInfo record = *files.Link(link);
+    record.Kind = 0;
+    record.FileVersion = static_cast<int32_t>(std::lround(header.version * 100));
+    record.ImageNumber = header.imageNumber;
+    record.Values[0] = header.topDepth;
+    record.Values[1] = header.bottomDepth;
+    links.assign(1, record);
+    return true;
+}
 
 TDocumentDataSide::TDocumentDataSide(
     const TDataSideHooks& hooks, IImageLinkEditor* editor, IImageWindowQuery* windows)

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     Prompts::Install(&prompts);
     try {
-        TDocumentDataSideFactory dataFactory;
+        TSingleImageLinkEditor linkEditor;
+        TDocumentDataSideFactory dataFactory({}, &linkEditor);
         TStandInWindowFactory windowFactory;
 
         TAppMain* window = nullptr;

@@ -140,3 +140,32 @@ TEST_F(DataSide, TheDocumentManagerOpensAndSavesThroughIt)
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be read");
     EXPECT_FALSE(manager.OpenDocument(folder.File("missing.LMI")));
 }
+
+TEST_F(DataSide, OneLumImageIsLinkedWhileThereIsNoLinkDialog)
+{
+    TSingleImageLinkEditor single;
+    std::vector<tagImageLinkInfo> links;
+    ScriptedPrompts prompts;
+    prompts.ExpectOpenFile(std::nullopt);
+    EXPECT_FALSE(single.EditLinks(links));
+    prompts.ExpectOpenFile(folder.File("SAMPLE.DAT")).ExpectMessage(PromptAnswer::Ok, "no LUM image");
+    EXPECT_FALSE(single.EditLinks(links));
+    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
+    ASSERT_TRUE(single.EditLinks(links));
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(std::string(links[0].Folder), folder.Path() + "/");
+    EXPECT_STREQ(links[0].FileName, "SAMPLE.LUM");
+    EXPECT_EQ(links[0].FileVersion, 400);
+    EXPECT_EQ(links[0].Values[0], 10);
+    EXPECT_NEAR(links[0].Values[1], 11.998, 1e-9);
+
+    TempRegistry registry;
+    CallLog log;
+    FakeMainWindow main { log };
+    FakeWindowFactory windows { log };
+    TDocumentDataSideFactory factory({}, &single, nullptr);
+    TOrinManager manager(main, factory, windows);
+    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
+    EXPECT_TRUE(manager.NewDocument());
+    EXPECT_GE(Find(log, "lum open 0 " + folder.File("SAMPLE.LUM")), 0);
+}
