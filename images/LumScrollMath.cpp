@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 constexpr double kUnitsPerMetre = 100000.0;
@@ -203,4 +204,18 @@ double OverlayLeftAzimuth(const TAzimuthOrigin& o)
     default:
         return 180.0 - b;
     }
+}
+
+int DepthBoxY(int barTop, int barHeight, int position, int maximum)
+{
+    if (maximum <= 0)
+        return barTop;
+    return barTop + static_cast<int>(std::int64_t(barHeight) * position / maximum);
+}
+
+std::string DepthBoxText(std::int64_t depth)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%8.3lf", depth / kUnitsPerMetre);
+    return text;
 }

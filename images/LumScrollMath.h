@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // Scroll arithmetic of a Lum image window. The vertical bar counts depth
 // steps of the depth scale from an origin at or above the image's start;
@@ -86,3 +87,7 @@ struct TAzimuthOrigin {
     int orientationReference; // 0 none
 };
 double OverlayLeftAzimuth(const TAzimuthOrigin& o);
+
+// Where the depth box stands beside a dragged thumb, and what it shows.
+int DepthBoxY(int barTop, int barHeight, int position, int maximum);
+std::string DepthBoxText(std::int64_t depth);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 namespace {
 constexpr int kFixedTurnWidth = 360;
@@ -196,26 +198,36 @@ int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationRef
     return (!holeVertical && orientedImage ? 1 : 0) + (orientationReference ? 3 : 0);
 }
 
-std::vector<TDirectionLabel> DirectionLabels(
-    int viewWidth, bool azimuthEnabled, int labelRow, int orientationReference)
+namespace {
+// Label text at a position of the letter row or the degree list, with the
+// width of its box in letters.
+std::pair<std::string, int> DirectionText(bool azimuthEnabled, int labelRow, int position)
 {
     static const char* const kLetters[] = { "SWNES", "DLURD", "SENWS", "WNESWN", "LURDLU", "ENWSEN" };
     static const char* const kDegrees[] = { "0", "90", "180", "270", "360", "90", "180" };
+    if (azimuthEnabled) {
+        const std::string letters = kLetters[std::clamp(labelRow, 0, 5)];
+        if (position < 0 || position >= int(letters.size()))
+            return { std::string(), 1 };
+        return { std::string(1, letters[position]), 1 };
+    }
+    if (position < 0 || position >= int(std::size(kDegrees)))
+        return { std::string(), 3 };
+    return { kDegrees[position], 3 };
+}
+}
+
+std::vector<TDirectionLabel> DirectionLabels(
+    int viewWidth, bool azimuthEnabled, int labelRow, int orientationReference)
+{
     const bool referenced = orientationReference >= 1 && orientationReference <= 4;
     const int count = referenced ? 3 : 5;
     const int first = referenced ? orientationReference - 1 : 0;
-    const int row = std::clamp(labelRow, 0, 5);
-    const std::string letters = kLetters[row];
     const int spacing = viewWidth / (count - 1);
     std::vector<TDirectionLabel> labels;
     for (int i = 0; i < count; ++i) {
-        const int x = i == count - 1 ? viewWidth : i * spacing;
-        const int at = first + i;
-        if (azimuthEnabled)
-            labels.push_back(
-                { x, at < int(letters.size()) ? std::string(1, letters[at]) : std::string(), 1 });
-        else
-            labels.push_back({ x, kDegrees[at], 3 });
+        auto [text, box] = DirectionText(azimuthEnabled, labelRow, first + i);
+        labels.push_back({ i == count - 1 ? viewWidth : i * spacing, std::move(text), box });
     }
     return labels;
 }
@@ -227,4 +239,50 @@ TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, 
     if (pixelDisplay && lineStep > 0)
         return { zoom * (imageWidth / 360.0) * aspect, zoom * (100000.0 / lineStep) };
     return { zoom * aspect, zoom * 2000.0 };
+}
+
+bool ClampZoomForWideImage(int& zoomIndex, int& aspectIndex, int& threeDType)
+{
+    bool changed = false;
+    if (zoomIndex >= 8) {
+        zoomIndex = 7;
+        changed = true;
+    }
+    if (aspectIndex > 1) {
+        aspectIndex = 1;
+        changed = true;
+    }
+    if (threeDType == 0) {
+        threeDType = 1;
+        changed = true;
+    }
+    return changed;
+}
+
+TDisplayOptionSteps DisplayOptionSteps(
+    const TLumDisplaySettings& before, const TLumDisplaySettings& after, bool view3D)
+{
+    TDisplayOptionSteps steps {};
+    steps.reportZoomLimits = before.pixelDisplay != after.pixelDisplay;
+    steps.relayout = true;
+    steps.redoProjection = view3D && before.threeDType != after.threeDType;
+    return steps;
+}
+
+std::vector<TFrontLabel> FrontLabels3D(
+    int rotationAngle, bool innerView, bool azimuthEnabled, int labelRow, int orientationReference)
+{
+    auto label = [&](TFrontLabelPlace place, int position) {
+        auto [text, box] = DirectionText(azimuthEnabled, labelRow, position);
+        return TFrontLabel { place, std::move(text), box };
+    };
+    if (orientationReference >= 1 && orientationReference <= 4)
+        return { label(TFrontLabelPlace::Middle, orientationReference - 1) };
+    const int angle = ((rotationAngle % 360) + 360) % 360;
+    if (angle == 90)
+        return { label(TFrontLabelPlace::LeftEdge, 4), label(TFrontLabelPlace::RightEdge, 2) };
+    if (angle == 270)
+        return { label(TFrontLabelPlace::LeftEdge, 2), label(TFrontLabelPlace::RightEdge, 4) };
+    const bool nearNorth = angle < 90 || angle > 270;
+    return { label(TFrontLabelPlace::AtRotationAngle, nearNorth == innerView ? 2 : 4) };
 }

@@ -171,3 +171,32 @@ struct TOverlayScales {
     double y;
 };
 TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep);
+
+// A wide image stays at 1/1 or closer, at most 1:1, and is drawn upright in
+// 3-D (type 1). Returns whether anything changed.
+bool ClampZoomForWideImage(int& zoomIndex, int& aspectIndex, int& threeDType);
+
+// The display settings the options dialog may change, and what a change
+// makes the window redo.
+struct TLumDisplaySettings {
+    bool pixelDisplay;
+    int depthType; // 0 recorded, 1 both, 2 adjusted
+    int threeDType; // 0 tilted, otherwise upright
+};
+struct TDisplayOptionSteps {
+    bool reportZoomLimits; // with clamping the zoom, rescaling and rebuilding the overlay
+    bool relayout;
+    bool redoProjection;
+};
+TDisplayOptionSteps DisplayOptionSteps(
+    const TLumDisplaySettings& before, const TLumDisplaySettings& after, bool view3D);
+
+// The label of the upright 3-D view: where it stands and what it says.
+enum class TFrontLabelPlace { Middle, LeftEdge, RightEdge, AtRotationAngle };
+struct TFrontLabel {
+    TFrontLabelPlace place;
+    std::string text;
+    int boxLetters;
+};
+std::vector<TFrontLabel> FrontLabels3D(
+    int rotationAngle, bool innerView, bool azimuthEnabled, int labelRow, int orientationReference);

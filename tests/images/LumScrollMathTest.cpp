@@ -165,3 +165,13 @@ TEST(LumScrollMath, OverlayAzimuthFollowsTheHorizontalScroll)
         EXPECT_DOUBLE_EQ(OverlayLeftAzimuth(o), c.expect) << "x " << c.x << " aspect " << c.aspect;
     }
 }
+
+TEST(LumScrollMath, DepthBoxBesideTheThumb)
+{
+    EXPECT_EQ(DepthBoxY(35, 400, 0, 249), 35);
+    EXPECT_EQ(DepthBoxY(35, 400, 249, 249), 435);
+    EXPECT_EQ(DepthBoxY(35, 400, 100, 200), 235);
+    EXPECT_EQ(DepthBoxY(35, 400, 3, 0), 35);
+    EXPECT_EQ(DepthBoxText(1000370), "  10.004");
+    EXPECT_EQ(DepthBoxText(-50000), "  -0.500");
+}

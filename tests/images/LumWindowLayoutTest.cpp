@@ -269,3 +269,72 @@ TEST(LumWindowLayout, OverlayScales)
     EXPECT_DOUBLE_EQ(pixel.x, 1.0);
     EXPECT_DOUBLE_EQ(pixel.y, 400.0);
 }
+
+TEST(LumWindowLayout, WideImagesAreClampedAndUpright)
+{
+    const struct {
+        int zoom, aspect, type;
+        int expectZoom, expectAspect, expectType;
+        bool changed;
+    } cases[] = {
+        { 7, 1, 1, 7, 1, 1, false },
+        { 8, 1, 1, 7, 1, 1, true },
+        { 13, 2, 0, 7, 1, 1, true },
+        { 6, 0, 1, 6, 0, 1, false },
+        { 7, 1, 0, 7, 1, 1, true },
+    };
+    for (const auto& c : cases) {
+        int zoom = c.zoom, aspect = c.aspect, type = c.type;
+        EXPECT_EQ(ClampZoomForWideImage(zoom, aspect, type), c.changed) << c.zoom << " " << c.aspect;
+        EXPECT_EQ(zoom, c.expectZoom);
+        EXPECT_EQ(aspect, c.expectAspect);
+        EXPECT_EQ(type, c.expectType);
+    }
+}
+
+TEST(LumWindowLayout, DisplayOptionChangesRedoWhatTheyAffect)
+{
+    const TLumDisplaySettings base { false, 0, 0 };
+    TDisplayOptionSteps s = DisplayOptionSteps(base, base, false);
+    EXPECT_FALSE(s.reportZoomLimits);
+    EXPECT_TRUE(s.relayout);
+    EXPECT_FALSE(s.redoProjection);
+    s = DisplayOptionSteps(base, { true, 0, 0 }, false);
+    EXPECT_TRUE(s.reportZoomLimits);
+    EXPECT_FALSE(DisplayOptionSteps(base, { false, 0, 1 }, false).redoProjection);
+    EXPECT_TRUE(DisplayOptionSteps(base, { false, 0, 1 }, true).redoProjection);
+    EXPECT_FALSE(DisplayOptionSteps(base, { false, 2, 0 }, true).redoProjection);
+}
+
+TEST(LumWindowLayout, FrontLabelOfTheUprightView)
+{
+    const struct {
+        int angle;
+        bool inner;
+        int reference;
+        std::vector<TFrontLabelPlace> places;
+        std::string texts;
+    } cases[] = {
+        { 0, true, 0, { TFrontLabelPlace::AtRotationAngle }, "N" },
+        { 0, false, 0, { TFrontLabelPlace::AtRotationAngle }, "S" },
+        { 180, false, 0, { TFrontLabelPlace::AtRotationAngle }, "N" },
+        { 300, true, 0, { TFrontLabelPlace::AtRotationAngle }, "N" },
+        { 90, true, 0, { TFrontLabelPlace::LeftEdge, TFrontLabelPlace::RightEdge }, "SN" },
+        { 270, true, 0, { TFrontLabelPlace::LeftEdge, TFrontLabelPlace::RightEdge }, "NS" },
+        { 45, true, 2, { TFrontLabelPlace::Middle }, "N" },
+    };
+    for (const auto& c : cases) {
+        const int row = c.reference ? 3 : 0;
+        const auto labels = FrontLabels3D(c.angle, c.inner, true, row, c.reference);
+        std::vector<TFrontLabelPlace> places;
+        std::string texts;
+        for (const auto& l : labels) {
+            places.push_back(l.place);
+            texts += l.text;
+        }
+        EXPECT_EQ(places, c.places) << c.angle;
+        EXPECT_EQ(texts, c.texts) << c.angle;
+    }
+    EXPECT_EQ(FrontLabels3D(0, true, false, 0, 0)[0].text, "180");
+    EXPECT_EQ(FrontLabels3D(0, true, false, 0, 0)[0].boxLetters, 3);
+}
