@@ -318,8 +318,8 @@ bool TFileManager::WriteHeader(int32_t link, tagLumImageHeader& header) const
     const std::string path = GetLinkPath(link);
     if (InUse(link) && WriteLumImageHeader(path.c_str(), &header) == 2)
         return true;
-    Prompts::Current().Message(
-        "Orin", "Fail : LUM file header. May be read-only.", PromptButtons::Ok, PromptIcon::None);
+    Prompts::Current().Message("LUMO Data Processing Program", "Fail : LUM file header. May be read-only.",
+        PromptButtons::Ok, PromptIcon::None);
     return false;
 }
 

@@ -472,3 +472,15 @@ TEST_F(SampleFolder, KivPairCarriesItsSideFile)
     EXPECT_EQ(left, 90);
     EXPECT_EQ(right, 150);
 }
+
+TEST(DataManagerTemplates, AnEmptyDocumentSavesAndReopens)
+{
+    ScratchFolder folder;
+    TDataManager empty;
+    std::string message;
+    ASSERT_TRUE(empty.SaveDataFile(folder.File("e.LMI"), message)) << message;
+    TDataManager reread;
+    EXPECT_EQ(reread.OpenDataFile(folder.File("e.LMI"), message), TDocumentRead::Complete) << message;
+    EXPECT_EQ(reread.GetImageLinkCount(), 0);
+    EXPECT_EQ(reread.Discontinuities()->GetCount(), 0);
+}
