@@ -139,11 +139,14 @@ void TAppMain::SetCaption(const std::string& caption)
 
 void TAppMain::SetBusy(bool busy)
 {
+    // Only the cursor set here is taken back; a caller's own stays.
+    if (busy == busy_)
+        return;
+    busy_ = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        QApplication::restoreOverrideCursor();
 }
 
 void TAppMain::SetItemEnabled(const QString& name, bool on)

@@ -146,6 +146,7 @@ private:
     int documentArgument_ = 0;
     std::string documentPath_;
     bool shown_ = false;
+    bool busy_ = false;
 
     QMdiArea* mdiArea_ = nullptr;
     QWidget* toolPanel_ = nullptr;

@@ -1,5 +1,6 @@
 #include "MainFixture.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -382,6 +383,22 @@ TEST_F(MainWindowTest, ShortcutsReachOnlyTheInstalledMenu)
         EXPECT_TRUE(w->DocumentShown());
         w->hide();
     }
+}
+
+TEST_F(MainWindowTest, BusyCursorTakesBackOnlyItsOwn)
+{
+    auto w = Make({ "/US" });
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    w->SetBusy(true);
+    w->SetBusy(true);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    w->SetBusy(false);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    w->SetBusy(false);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheProgramsPdfOfTheLanguage)
