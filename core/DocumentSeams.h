@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images/ImageWindowControl.h"
 #include "platform/Messages.h"
 
 #include <cstdint>
@@ -22,21 +23,6 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     // The hourglass while long work runs; false restores the cursor.
     virtual void SetBusy(bool busy) = 0;
-};
-
-// One image-window control (Lum, KIV or bitmap windows) of the open
-// document. Deleting it releases every window it holds.
-class TLumImageWindowControlBase {
-public:
-    virtual ~TLumImageWindowControlBase() = default;
-    // Window number (1-based), 0 when refused. For the Lum control an image
-    // number of 0 takes the linked image at the depth.
-    virtual int OpenWindow(int imageNumber, const std::string& path, double depth) = 0;
-    virtual bool CloseWindow(int windowNumber) = 0;
-    virtual int ImageNumberOf(int windowNumber) = 0;
-    virtual bool IsImageOpen(int imageNumber) = 0;
-    virtual void ZoomIn(int windowNumber) = 0;
-    virtual void ZoomOut(int windowNumber) = 0;
 };
 
 // The Lum control adds what the lifecycle gives a freshly opened window.
