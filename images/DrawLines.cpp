@@ -796,7 +796,17 @@ std::vector<std::vector<TOverlayPoint>> TDrawLines::SinusoidPaths(
     int lineType, double amplitude, double phase, double centreDepth) const
 {
     std::vector<TOverlayPath> paths;
-    TClippedPen pen(paths, {}, viewHeight_);
+    AppendSinusoid(paths, {}, lineType, amplitude, phase, centreDepth);
+    std::vector<std::vector<TOverlayPoint>> result;
+    for (TOverlayPath& p : paths)
+        result.push_back(std::move(p.points));
+    return result;
+}
+
+void TDrawLines::AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen style, int lineType,
+    double amplitude, double phase, double centreDepth) const
+{
+    TClippedPen pen(paths, style, viewHeight_);
     if (amplitude < 0.0) {
         const double opposite = phase >= 180.0 ? phase - 180.0 : phase + 180.0;
         for (double azimuth : { phase, opposite }) {
@@ -824,10 +834,6 @@ std::vector<std::vector<TOverlayPoint>> TDrawLines::SinusoidPaths(
                 pen.MoveTo(p);
         }
     }
-    std::vector<std::vector<TOverlayPoint>> result;
-    for (TOverlayPath& p : paths)
-        result.push_back(std::move(p.points));
-    return result;
 }
 
 void TDrawLines::HideButtons()
@@ -878,11 +884,9 @@ TOverlayScene TDrawLines::DrawMarks()
         std::optional<TOverlayText> label;
         if (const auto* d = std::get_if<tagDiscontinuityRecord>(&m.record)) {
             label = TOverlayText { 0, 0, TOverlayTextKind::Attitude, {}, d->dipDirection, d->dip, 0.0 };
-            if (showCuttingLine_) {
-                for (auto& points :
-                    SinusoidPaths(m.lineType, d->traceAmplitude, d->tracePhase, d->recordedDepth))
-                    scene.paths.push_back({ { m.lineColour, m.lineWidth, 0 }, std::move(points) });
-            }
+            if (showCuttingLine_)
+                AppendSinusoid(scene.paths, { m.lineColour, m.lineWidth, 0 }, m.lineType, d->traceAmplitude,
+                    d->tracePhase, d->recordedDepth);
         } else if (const auto* w = std::get_if<tagWidthRecord>(&m.record)) {
             label = TOverlayText { 0, 0, TOverlayTextKind::Width, {}, 0, 0, w->widthValue };
             if (showCuttingLine_)

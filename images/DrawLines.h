@@ -226,6 +226,8 @@ private:
     void DetachFromOwner(int slot);
     int FindMark(int kind, int recordNumber) const;
     bool OwnsLabel(const TOverlayMark& mark) const;
+    void AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen style, int lineType, double amplitude,
+        double phase, double centreDepth) const;
     void AddCommentTexts(TOverlayScene& scene, const tagCommentRecord& record, int firstRow) const;
 
     int originX_ = 0;
