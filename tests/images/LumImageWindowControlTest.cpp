@@ -178,9 +178,10 @@ TEST_F(LumControl, RecordChangeAnswersWithTheLastToldWindow)
 
 TEST_F(LumControl, DepthRangeIsTheSpanTheWindowShows)
 {
+    double top = 0, bottom = 0;
+    EXPECT_FALSE(control.GetDepthRange(0, top, bottom));
     const int a = OpenLinked(1, 10);
     const int b = OpenLinked(2, 30);
-    double top = 0, bottom = 0;
     ASSERT_TRUE(control.GetDepthRange(a, top, bottom));
     EXPECT_DOUBLE_EQ(bottom, 11);
     // A pixel-display window shows more depth per pixel than the scale view.
