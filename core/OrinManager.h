@@ -2,6 +2,7 @@
 
 #include "core/OrinOptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,10 @@ public:
     void SetLinkImageAndSheet(bool on) { linkImageAndSheet_ = on; }
     bool GetLinkImageAndSheet() const { return linkImageAndSheet_; }
     void SetColorDialogShown(bool shown) { colorDialogShown_ = shown; }
+
+    // One command code to the main window, synchronously; its result. The
+    // data-window control reports its windows this way (20118).
+    intptr_t SendMainCommand(int code, int value) { return Tell(code, value); }
 
     bool RequestNewDocument();
     bool RequestOpenDocument();

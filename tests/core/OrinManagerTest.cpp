@@ -70,7 +70,8 @@ TEST_F(ManagerTest, RequestsRunTheMainWindowFlows)
     m->RequestNewDocument();
     m->RequestOpenDocument();
     m->RequestCloseDocument();
-    EXPECT_EQ(log, (CallLog { "main 20200=0", "main 20201=0", "main 20202=0" }));
+    m->SendMainCommand(20118, 11);
+    EXPECT_EQ(log, (CallLog { "main 20200=0", "main 20201=0", "main 20202=0", "main 20118=11" }));
 }
 
 TEST_F(ManagerTest, ResetDeletesTheDocumentObjectsAndLoadsAddOns)
