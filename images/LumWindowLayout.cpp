@@ -193,6 +193,23 @@ std::vector<TDepthTick> DepthScaleTicks(
     return ticks;
 }
 
+std::vector<TDepthLabel> DepthScaleLabels(
+    const std::vector<TDepthTick>& ticks, int depthType, int labelRight, int textWidth, int textHeight)
+{
+    std::vector<TDepthLabel> labels;
+    const int left = labelRight - textWidth;
+    for (const TDepthTick& tick : ticks) {
+        const int top = tick.y - textHeight / 2;
+        if (depthType == 1) {
+            labels.push_back({ left, top, labelRight, top + textHeight, tick.depth, true });
+            labels.push_back({ left, top + textHeight, labelRight, top + 2 * textHeight, tick.depth, false });
+        } else {
+            labels.push_back({ left, top, labelRight, top + textHeight, tick.depth, depthType == 2 });
+        }
+    }
+    return labels;
+}
+
 int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference)
 {
     return (!holeVertical && orientedImage ? 1 : 0) + (orientationReference ? 3 : 0);

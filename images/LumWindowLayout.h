@@ -150,6 +150,22 @@ struct TDepthTick {
 std::vector<TDepthTick> DepthScaleTicks(
     int imageTop, int imageHeight, std::int64_t topDepth, std::int64_t depthSpan, bool upwardHole);
 
+// One depth label of the scale column: its rectangle in window pixels, the
+// depth of its tick and whether it shows the adjusted depth (drawn in red).
+struct TDepthLabel {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    std::int64_t depth;
+    bool adjusted;
+};
+// Labels right-aligned in rectangles one text line high centred on the
+// ticks: depth type 0 the recorded depth, 2 the adjusted one, 1 both, the
+// recorded one a line lower.
+std::vector<TDepthLabel> DepthScaleLabels(
+    const std::vector<TDepthTick>& ticks, int depthType, int labelRight, int textWidth, int textHeight);
+
 // One label of the direction band: tick x relative to the image's left edge,
 // its text and the width of its box in letters ("W").
 struct TDirectionLabel {

@@ -338,3 +338,30 @@ TEST(LumWindowLayout, FrontLabelOfTheUprightView)
     EXPECT_EQ(FrontLabels3D(0, true, false, 0, 0)[0].text, "180");
     EXPECT_EQ(FrontLabels3D(0, true, false, 0, 0)[0].boxLetters, 3);
 }
+
+TEST(LumWindowLayout, DepthLabelsByDepthType)
+{
+    const auto ticks = DepthScaleTicks(35, 80, 1000000, 4000, false);
+    const struct {
+        int type;
+        std::vector<bool> adjusted;
+    } cases[] = {
+        { 0, { false, false, false } },
+        { 2, { true, true, true } },
+        { 1, { true, false, true, false, true, false } },
+    };
+    for (const auto& c : cases) {
+        const auto labels = DepthScaleLabels(ticks, c.type, 65, 54, 12);
+        ASSERT_EQ(labels.size(), c.adjusted.size()) << c.type;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].adjusted, c.adjusted[i]) << c.type << " " << i;
+            EXPECT_EQ(labels[i].left, 11);
+            EXPECT_EQ(labels[i].right, 65);
+            EXPECT_EQ(labels[i].bottom - labels[i].top, 12);
+        }
+        EXPECT_EQ(labels[0].top, 29); // centred on the first tick
+        EXPECT_EQ(labels.back().depth, 1004000);
+    }
+    const auto both = DepthScaleLabels(ticks, 1, 65, 54, 12);
+    EXPECT_EQ(both[1].top, 41); // the recorded depth one line lower
+}

@@ -61,6 +61,7 @@ TEST(OverlayPainter, PaintsTracesFramesAndLabels)
         QPainter painter(&image);
         QFont font = painter.font();
         font.setPixelSize(12);
+        font.setStyleStrategy(QFont::NoAntialias);
         painter.setFont(font);
         PaintOverlayScene(
             painter, scene, kOriginX, kOriginY, overlay.TextColour(), [&](const TOverlayText& t) {
