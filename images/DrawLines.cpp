@@ -836,6 +836,15 @@ void TDrawLines::AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen st
     }
 }
 
+std::vector<TOverlayPoint> TDrawLines::LineAzDepth(
+    double depth2, double azimuth2, double depth1, double azimuth1) const
+{
+    std::vector<TOverlayPath> paths;
+    TClippedPen pen(paths, {}, viewHeight_);
+    pen.Line(AzDepthToPixel(depth1, azimuth1), AzDepthToPixel(depth2, azimuth2));
+    return paths.empty() ? std::vector<TOverlayPoint>() : std::move(paths.front().points);
+}
+
 void TDrawLines::HideButtons()
 {
     for (int s = 1; s <= markCount_; ++s)

@@ -209,6 +209,10 @@ public:
 
     // Lays out the labels, places the buttons and returns what to paint.
     TOverlayScene DrawMarks();
+    // The straight line between two wall points, clipped to the view; empty
+    // when none of it lies inside.
+    std::vector<TOverlayPoint> LineAzDepth(
+        double depth2, double azimuth2, double depth1, double azimuth1) const;
     // Polylines of one trace across the view, clipped to it.
     std::vector<std::vector<TOverlayPoint>> SinusoidPaths(
         int lineType, double amplitude, double phase, double centreDepth) const;

@@ -511,3 +511,23 @@ TEST(DrawLines, LabelsNearAButtonAndMovingALabel)
     o.HideButtons();
     EXPECT_FALSE(o.GetMark(1)->button.visible);
 }
+
+TEST(DrawLines, StraightLinesAreCutAtTheViewEdges)
+{
+    TDrawLines o = View();
+    const struct {
+        double d1, a1, d2, a2;
+        std::vector<TOverlayPoint> expect;
+    } cases[] = {
+        { D(10), -170, D(20), -160, { { 10, 10 }, { 20, 20 } } },
+        { D(-100), -80, D(100), -80, { { 100, 0 }, { 100, 100 } } },
+        { D(200), 0, D(400), 20, { { 180, 200 }, { 188, 280 } } }, { D(-100), 0, D(-10), 20, {} },
+        { D(100), 200, D(100), 210, { { 20, 100 }, { 30, 100 } } }, // folded
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(o.LineAzDepth(c.d2, c.a2, c.d1, c.a1), c.expect) << c.d1 << " " << c.a1;
+    // Left of the image only the part from its left edge remains.
+    o.SetHorizontalRange(360, -170);
+    EXPECT_EQ(
+        o.LineAzDepth(D(100), -160, D(100), -180), (std::vector<TOverlayPoint> { { 0, 100 }, { 10, 100 } }));
+}
