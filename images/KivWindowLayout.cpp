@@ -1,0 +1,150 @@
+#include "images/KivWindowLayout.h"
+
+#include "images/ColorAdjustModel.h"
+#include "images/LumImageHeader.h"
+
+#include <cstdio>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kJapanese = 17;
+
+bool FileExists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Windows names match without case; where the exact name is missing, an
+// entry of the folder that matches it so is taken.
+bool FindFile(const std::string& wanted, std::string& found)
+{
+    if (FileExists(wanted)) {
+        found = wanted;
+        return true;
+    }
+    const std::size_t slash = wanted.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : wanted.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? wanted : wanted.substr(slash + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    bool matched = false;
+    while (const dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name.c_str()) != 0)
+            continue;
+        const std::string candidate = (slash == std::string::npos ? "" : folder) + entry->d_name;
+        if (FileExists(candidate)) {
+            found = candidate;
+            matched = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return matched;
+}
+
+std::string WithoutExtension(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path;
+    return path.substr(0, dot);
+}
+
+} // namespace
+
+const char* KivCaptionBase(int language)
+{
+    return language == kJapanese ? "KIV画像" : "KIV Image";
+}
+
+const char* KivUntitledCaption(int language)
+{
+    return language == kJapanese ? "KIV画像 - (無題)" : "KIV Image - (UnTitled)";
+}
+
+tagKivPicture ChooseKivPicture(const std::string& headerPath)
+{
+    const std::string base = WithoutExtension(headerPath);
+    std::string found;
+    if (FindFile(base + ".tif", found))
+        return { found, true, kKivTiffDpi };
+    if (FindFile(base + ".bmp", found))
+        return { found, false, kKivBmpDpi };
+    return { base + ".bmp", false, kKivBmpDpi };
+}
+
+tagColorOffsets KivColorOffsets(const tagLumImageHeader& header)
+{
+    return { ClampColorOffset(header.colorRed), ClampColorOffset(header.colorGreen),
+        ClampColorOffset(header.colorBlue) };
+}
+
+tagKivFrame NormalizeKivFrame(tagKivFrame frame)
+{
+    if (frame.azimuthFrom < 0)
+        frame.azimuthFrom += 360;
+    if (frame.azimuthTo >= 360)
+        frame.azimuthTo -= 360;
+    return frame;
+}
+
+tagKivLayout ComputeKivLayout(const tagKivTextMetrics& m, int pictureWidth, int pictureHeight, int zoomIndex)
+{
+    tagKivLayout l {};
+    l.scaleWidth = 2 * m.gapSmall + m.depthTextWidth;
+    l.scaleLineX = m.gapLarge + l.scaleWidth;
+    l.depthTickLeft = l.scaleLineX - m.gapSmall;
+    l.depthLabelRight = l.scaleLineX - 2 * m.gapSmall;
+    l.depthLabelLeft = l.depthLabelRight - m.depthTextWidth;
+    l.bandUnit = m.azimuthTextHeight + m.gapSmall;
+    l.azimuthLineY = 2 * l.bandUnit + m.gapLarge;
+    l.azimuthTickTop = l.azimuthLineY - m.gapSmall;
+    l.azimuthLabelBottom = l.azimuthLineY - m.gapSmall;
+    l.azimuthLabelTop = l.azimuthLabelBottom - m.azimuthTextHeight;
+    l.pictureLeft = l.scaleLineX + m.gapSmall;
+    l.pictureTop = l.azimuthLineY + m.gapSmall;
+    l.shownWidth = ZoomedExtent(pictureWidth, zoomIndex, kKivZoomSteps);
+    l.shownHeight = ZoomedExtent(pictureHeight, zoomIndex, kKivZoomSteps);
+    l.tickCount = zoomIndex == 0 ? 5 : 3;
+    l.canvasWidth = l.pictureLeft + l.shownWidth + m.gapLarge + m.vertBarWidth + m.azimuthTextWidth / 2;
+    l.canvasHeight = l.pictureTop + l.shownHeight + m.gapLarge + m.horzBarHeight;
+    l.minTrackWidth = pictureWidth / 4;
+    l.minTrackHeight = pictureHeight / 4;
+    return l;
+}
+
+std::vector<tagDepthTick> KivDepthTicks(const tagKivLayout& layout, double topDepth, double bottomDepth)
+{
+    const int n = layout.tickCount;
+    std::vector<tagDepthTick> ticks;
+    for (int i = 0; i < n; ++i) {
+        const int y = i == n - 1 ? layout.pictureTop + layout.shownHeight
+                                 : layout.pictureTop + i * (layout.shownHeight / (n - 1));
+        ticks.push_back({ y, topDepth + i * (bottomDepth - topDepth) / (n - 1) });
+    }
+    return ticks;
+}
+
+std::vector<tagAzimuthTick> KivAzimuthTicks(const tagKivLayout& layout, double azimuthFrom, double azimuthTo)
+{
+    const int n = layout.tickCount;
+    const double span = azimuthFrom >= azimuthTo ? azimuthTo + 360 - azimuthFrom : azimuthTo - azimuthFrom;
+    std::vector<tagAzimuthTick> ticks;
+    for (int i = 0; i < n; ++i) {
+        const int x = i == n - 1 ? layout.pictureLeft + layout.shownWidth
+                                 : layout.pictureLeft + i * (layout.shownWidth / (n - 1));
+        double angle = azimuthFrom + i * span / (n - 1);
+        if (angle >= 360)
+            angle -= 360;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", angle);
+        ticks.push_back({ x, angle, text });
+    }
+    return ticks;
+}
