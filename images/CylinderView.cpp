@@ -1,0 +1,343 @@
+#include "images/CylinderView.h"
+
+#include "images/DIBitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951;
+constexpr double kArrowRadiansPerDegree = 0.017453292;
+constexpr double kTraceRadiansPerDegree = 0.01745329252;
+
+// One quadrant of the midpoint ellipse walk; emit(k, x, y) for each point.
+// 64-bit steps: the squares of wide pixel-display radii pass 32 bits.
+template <typename Emit> int WalkQuadrant(int a, int b, Emit emit)
+{
+    const std::int64_t hr = a;
+    const std::int64_t vr = b;
+    const std::int64_t hr2 = hr * hr;
+    const std::int64_t vr2 = vr * vr;
+    const std::int64_t th = 2 * hr2;
+    const std::int64_t tv = 2 * vr2;
+    std::int64_t x = 0;
+    std::int64_t y = vr;
+    std::int64_t p = vr2 - hr2 * vr + hr2 / 4;
+    std::int64_t px = 0;
+    std::int64_t py = th * vr;
+    int k = 0;
+    while (px < py) {
+        emit(k++, static_cast<int>(x), static_cast<int>(y));
+        if (p > 0) {
+            --y;
+            py -= th;
+            p -= py;
+        }
+        ++x;
+        px += tv;
+        p += vr2 + px;
+    }
+    p += (3 * (hr - vr) / 2 - (px + py)) / 2;
+    while (y >= 0) {
+        emit(k++, static_cast<int>(x), static_cast<int>(y));
+        if (p < 0) {
+            ++x;
+            px += tv;
+            p += px;
+        }
+        --y;
+        py -= th;
+        p += hr - py;
+    }
+    return k;
+}
+
+// Truncation into the pixel range; a trace far off the view stays far off.
+int ToPixel(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+} // namespace
+
+void TCylinderView::SetImage(int lineWidth, int orientationReference)
+{
+    lineWidth_ = lineWidth > 0 ? lineWidth : 0;
+    orientationReference_ = orientationReference;
+}
+
+TCylinderRadii TCylinderView::Get3DRadii(int shownWidth) const
+{
+    if (!HasImage() || shownWidth <= 0)
+        return { 0, 0 };
+    const int a = static_cast<int>(shownWidth * 0.33611111111111114) / 2;
+    return { a, a * 26 / 60 };
+}
+
+TCylinderSize TCylinderView::Get3DSize(int shownWidth, int height, bool upright) const
+{
+    if (!HasImage())
+        return { 0, 0 };
+    const TCylinderRadii r = Get3DRadii(shownWidth);
+    return { 2 * r.a + 1, upright ? height : height + r.b };
+}
+
+void TCylinderView::Setup3D(int shownWidth, int height)
+{
+    if (!HasImage())
+        return;
+    shownWidth_ = shownWidth;
+    cylinderHeight_ = height;
+    const TCylinderRadii r = Get3DRadii(shownWidth);
+    a_ = r.a;
+    b_ = r.b;
+    const int n = WalkQuadrant(a_, b_, [](int, int, int) {});
+    n_ = n;
+    const std::size_t count = static_cast<std::size_t>(4 * n + 1);
+    if (xs_.size() < count) {
+        xs_.resize(count);
+        ys_.resize(count);
+        polar_.resize(count);
+    }
+    WalkQuadrant(a_, b_, [&](int k, int x, int y) {
+        xs_[n - k] = x;
+        ys_[n - k] = -y;
+        xs_[n + k] = -x;
+        ys_[n + k] = -y;
+        xs_[3 * n - k] = -x;
+        ys_[3 * n - k] = y;
+        xs_[3 * n + k] = x;
+        ys_[3 * n + k] = y;
+    });
+    const int axisX[] = { a_, 0, -a_, 0, a_ };
+    const int axisY[] = { 0, -b_, 0, b_, 0 };
+    for (int q = 0; q <= 4; ++q) {
+        xs_[q * n] = axisX[q];
+        ys_[q * n] = axisY[q];
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        polar_[i] = PolarAngle(xs_[i], ys_[i]);
+}
+
+double TCylinderView::PolarAngle(int x, int y) const
+{
+    // A rim of radius 0 (views narrower than 6 px) has only its centre.
+    const double ratio = a_ > 0 ? std::min(1.0, std::abs(x) / static_cast<double>(a_)) : 0.0;
+    const double e = std::acos(ratio) * kDegreesPerRadian;
+    if (x < 0)
+        return y < 0 ? 180.0 - e : 180.0 + e;
+    return y > 0 ? 360.0 - e : e;
+}
+
+double TCylinderView::AzimuthFromPolar(double d, int angle) const
+{
+    if (orientationReference_ != 0)
+        return d >= 180.0 ? d - 180.0 : 180.0 - d;
+    double s = d + 270.0;
+    if (s > 360.0)
+        s -= 360.0;
+    s -= angle;
+    if (s < 0.0)
+        s += 360.0;
+    return s;
+}
+
+double TCylinderView::AzimuthOfPoint(int x, int y, int angle) const
+{
+    if (!HasImage())
+        return 0.0;
+    return AzimuthFromPolar(PolarAngle(x, y), angle);
+}
+
+void TCylinderView::Project3D(RDIBitmap& source, RDIBitmap& target, int angle, bool upright, bool outer) const
+{
+    if (!HasImage() || angle < 0 || angle > 360 || n_ == 0 || cylinderHeight_ <= 0)
+        return;
+    const int bits = source.BitCount();
+    if (bits != target.BitCount() || (bits != 8 && bits != 24))
+        return;
+    const int sourceHeight = source.Height();
+    const int targetWidth = target.Width();
+    const int targetHeight = target.Height();
+    if (sourceHeight <= 0 || source.Width() <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return;
+    const int bytes = bits / 8;
+    const int lastColumn = std::min(lineWidth_, source.Width()) - 1;
+    const std::int64_t step
+        = static_cast<std::int64_t>(static_cast<double>(sourceHeight) / cylinderHeight_ * 1024.0);
+    const double perDegree = lineWidth_ / 360.0 * (orientationReference_ != 0 ? 2.0 : 1.0);
+    // Rows are stored bottom row first: a row further down lies one stride lower.
+    const std::ptrdiff_t sourceStride = source.Stride();
+    const std::ptrdiff_t targetStride = target.Stride();
+    const std::uint8_t* sourceTop = source.RowPointer(0);
+    std::uint8_t* targetTop = target.RowPointer(0);
+
+    const int first = outer ? 0 : 2 * n_;
+    const int startRow = outer ? 0 : b_;
+    const int centreColumn = targetWidth / 2;
+    for (int i = first; i < first + 2 * n_; ++i) {
+        const int column = centreColumn + xs_[i];
+        if (column < 0 || column >= targetWidth)
+            continue;
+        const double azimuth = AzimuthFromPolar(polar_[i], angle);
+        const int m = std::clamp(static_cast<int>(azimuth * perDegree), 0, lastColumn);
+        const int firstRow = upright ? 0 : startRow - ys_[i];
+        const int rows = std::min(cylinderHeight_, targetHeight - firstRow);
+        if (firstRow < 0 || rows <= 0)
+            continue;
+        const std::uint8_t* sourceColumn = sourceTop + static_cast<std::ptrdiff_t>(m) * bytes;
+        std::uint8_t* t = targetTop - firstRow * targetStride + static_cast<std::ptrdiff_t>(column) * bytes;
+        std::int64_t accumulator = 0;
+        int r = 0;
+        for (int j = 0; j < rows; ++j) {
+            const std::uint8_t* s = sourceColumn - r * sourceStride;
+            if (bytes == 1) {
+                *t = *s;
+            } else {
+                t[0] = s[0];
+                t[1] = s[1];
+                t[2] = s[2];
+            }
+            t -= targetStride;
+            accumulator += step;
+            r = std::min(static_cast<int>(accumulator / 1024), sourceHeight - 1);
+        }
+    }
+}
+
+TEllipsePoint TCylinderView::EllipsePointAt(int angle) const
+{
+    if (!HasImage() || n_ == 0)
+        return { false, 0, 0 };
+    int k = angle - 90;
+    if (k < 0)
+        k += 360;
+    const int index = std::clamp(static_cast<int>(4 * n_ * (1.0 / 360.0) * k), 0, 4 * n_);
+    return { true, xs_[index], ys_[index] };
+}
+
+void TCylinderView::BuildDirectionArrow(int size, int angle)
+{
+    if (!HasImage())
+        return;
+    int s = size - 8;
+    if (s < 0)
+        s = 1;
+    const int q = s / 4;
+    const TFigurePoint points[6]
+        = { { 0, -s / 2 }, { -q / 2, -s / 4 }, { q / 2, -s / 4 }, { -q, 0 }, { q, 0 }, { 0, s / 2 } };
+    const double c = std::cos(angle * kArrowRadiansPerDegree);
+    const double n = std::sin(angle * kArrowRadiansPerDegree);
+    for (int i = 0; i < 6; ++i) {
+        const double x = points[i].x;
+        const double y = points[i].y;
+        arrow_[i] = { static_cast<int>(c * x - n * y), static_cast<int>(n * x + c * y) };
+    }
+}
+
+TArrowFigure TCylinderView::DirectionArrow(int left, int centreY, int width, int height) const
+{
+    const int hx = width / 2 - 1;
+    const int hy = height / 2 - 1;
+    const TFigurePoint centre { left + hx, centreY };
+    const auto at = [&](int i) { return TFigurePoint { centre.x + arrow_[i].x, centre.y + arrow_[i].y }; };
+    return { centre, hx, hy, { { { at(0), at(5) }, { at(0), at(1) }, { at(1), at(2) }, { at(3), at(4) } } } };
+}
+
+int ClampRotationStep(int step)
+{
+    return std::clamp(step, 1, 90);
+}
+
+int ClampRotationSpeed(int speed)
+{
+    return std::clamp(speed, 1, 16);
+}
+
+int RotateAngle(int angle, int step, bool left)
+{
+    step = ClampRotationStep(step);
+    if (left) {
+        angle -= step;
+        if (angle < 0)
+            angle += 360;
+    } else {
+        angle += step;
+        if (angle >= 360)
+            angle -= 360;
+    }
+    return angle;
+}
+
+int AutoRotateInterval(int speed)
+{
+    return 1000 / ClampRotationSpeed(speed);
+}
+
+TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in)
+{
+    TTrace3DGeometry g {};
+    g.rowsPerMetre = in.pixelDisplay && in.lineStep > 0 ? 100000 / in.lineStep : 2000;
+    g.zoom = in.zoom;
+    g.traceRadius = ToPixel(in.zoom * 60.0 * in.aspect + 3.0);
+    g.tilt = in.upright ? 0 : 25;
+    g.wallRadius = in.diameterMillimetres * 0.0005;
+    double origin = in.zoom * g.rowsPerMetre * (-in.topDepth * 0.00001) + in.imageTopRow;
+    if (in.innerView)
+        origin += std::sin(g.tilt * kTraceRadiansPerDegree) * g.traceRadius;
+    g.depthOrigin = ToPixel(origin);
+    int f = 180 - in.angle;
+    if (f < 0)
+        f += 360;
+    int lo = f - 90;
+    if (lo < 0)
+        lo += 360;
+    int hi = f + 90;
+    if (hi > 360)
+        hi -= 360;
+    g.drawInside = true;
+    if (lo > hi) {
+        std::swap(lo, hi);
+        g.drawInside = false;
+    }
+    if (in.innerView)
+        g.drawInside = !g.drawInside;
+    g.facing = f;
+    g.visibleFrom = lo;
+    g.visibleTo = hi;
+    g.pictureLeft = in.pictureLeft;
+    return g;
+}
+
+void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, double depth,
+    std::vector<std::vector<TFigurePoint>>& out)
+{
+    out.clear();
+    const double k = kTraceRadiansPerDegree;
+    const double scale = g.zoom * g.rowsPerMetre;
+    const double h = std::trunc(g.zoom * depth * g.rowsPerMetre + g.depthOrigin);
+    const double cosTilt = std::cos(g.tilt * k);
+    const double sinTilt = std::sin(g.tilt * k);
+    std::vector<TFigurePoint> current;
+    for (int i = 0; i < 360; ++i) {
+        const double wall = depth + amplitude * std::cos((i - 90 - phase) * k);
+        const double turn = (g.facing - i) * k;
+        const TFigurePoint p { ToPixel(g.traceRadius * (1.0 + std::sin(turn)) + g.pictureLeft + 2),
+            ToPixel(h - scale * (cosTilt * (depth - wall) - g.wallRadius * std::cos(turn) * sinTilt)) };
+        const bool between = g.visibleFrom < i && i < g.visibleTo;
+        const bool draw = between == g.drawInside;
+        if (i == 0 || !draw) {
+            if (current.size() >= 2)
+                out.push_back(std::move(current));
+            current.clear();
+        }
+        current.push_back(p);
+    }
+    if (current.size() >= 2)
+        out.push_back(std::move(current));
+}

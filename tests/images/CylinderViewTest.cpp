@@ -1,0 +1,429 @@
+#include "images/CylinderView.h"
+
+#include "images/DIBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+void MakeBitmap(RDIBitmap& bitmap, int width, int height, int bits, int fill)
+{
+    int status = 0;
+    ASSERT_NE(bitmap.Create(width, height, bits, 96, status), 0);
+    bitmap.FillRows(0, height, fill, fill, fill);
+    if (bits == 8) {
+        for (int r = 0; r < height; ++r)
+            std::fill_n(bitmap.RowPointer(r), width, static_cast<std::uint8_t>(fill));
+    }
+}
+
+// An 8-bit line image whose pixel at column m, row r holds m + 40 r.
+void MakeCodedSource(RDIBitmap& source, int width, int height)
+{
+    MakeBitmap(source, width, height, 8, 0);
+    for (int r = 0; r < height; ++r)
+        for (int m = 0; m < width; ++m)
+            source.RowPointer(r)[m] = static_cast<std::uint8_t>(m + 40 * r);
+}
+
+Rows Pixels8(RDIBitmap& bitmap)
+{
+    Rows rows;
+    for (int r = 0; r < bitmap.Height(); ++r)
+        rows.emplace_back(bitmap.RowPointer(r), bitmap.RowPointer(r) + bitmap.Width());
+    return rows;
+}
+
+TCylinderView MakeView(int lineWidth, int reference, int shownWidth, int height)
+{
+    TCylinderView view;
+    view.SetImage(lineWidth, reference);
+    view.Setup3D(shownWidth, height);
+    return view;
+}
+
+} // namespace
+
+TEST(CylinderView, RadiusRuleAndPictureSize)
+{
+    TCylinderView view;
+    view.SetImage(720, 0);
+    const struct {
+        int shown;
+        TCylinderRadii radii;
+    } cases[] = {
+        { 360, { 60, 26 } },
+        { 1440, { 242, 104 } },
+        { 18, { 3, 1 } },
+        { 6, { 1, 0 } },
+        { 5, { 0, 0 } },
+        { 0, { 0, 0 } },
+        { -10, { 0, 0 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view.Get3DRadii(c.shown), c.radii) << c.shown;
+    EXPECT_EQ(view.Get3DSize(360, 400, false), (TCylinderSize { 121, 426 }));
+    EXPECT_EQ(view.Get3DSize(360, 400, true), (TCylinderSize { 121, 400 }));
+    EXPECT_EQ(view.Get3DSize(5, 400, false), (TCylinderSize { 1, 400 }));
+
+    TCylinderView closed;
+    EXPECT_EQ(closed.Get3DRadii(360), (TCylinderRadii { 0, 0 }));
+    EXPECT_EQ(closed.Get3DSize(360, 400, false), (TCylinderSize { 0, 0 }));
+    EXPECT_EQ(closed.EllipsePointAt(90), (TEllipsePoint { false, 0, 0 }));
+}
+
+TEST(CylinderView, EllipseTableOfASmallRim)
+{
+    // a = 3, b = 1, walked by hand: (0,1) (1,1) (2,1) (3,0), n = 4.
+    const TCylinderView view = MakeView(36, 0, 18, 2);
+    ASSERT_EQ(view.QuarterCount(), 4);
+    const TFigurePoint expect[17]
+        = { { 3, 0 }, { 3, 0 }, { 2, -1 }, { 1, -1 }, { 0, -1 }, { -1, -1 }, { -2, -1 }, { -3, 0 }, { -3, 0 },
+              { -3, 0 }, { -2, 1 }, { -1, 1 }, { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 0 }, { 3, 0 } };
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(view.TablePoint(i), expect[i]) << i;
+
+    // Axis points are exact and no point passes x = a on a real-size rim.
+    const TCylinderView wide = MakeView(720, 0, 1440, 10);
+    const int n = wide.QuarterCount();
+    EXPECT_EQ(wide.TablePoint(0), (TFigurePoint { 242, 0 }));
+    EXPECT_EQ(wide.TablePoint(n), (TFigurePoint { 0, -104 }));
+    EXPECT_EQ(wide.TablePoint(2 * n), (TFigurePoint { -242, 0 }));
+    EXPECT_EQ(wide.TablePoint(3 * n), (TFigurePoint { 0, 104 }));
+    EXPECT_EQ(wide.TablePoint(4 * n), (TFigurePoint { 242, 0 }));
+    for (int i = 0; i <= 4 * n; ++i) {
+        const TFigurePoint p = wide.TablePoint(i);
+        EXPECT_LE(std::abs(p.x), 242) << i;
+        EXPECT_LE(std::abs(p.y), 104) << i;
+        if (i <= 2 * n)
+            EXPECT_LE(p.y, 0) << i;
+        else
+            EXPECT_GE(p.y, 0) << i;
+    }
+
+    // Narrower than 6 px: a rim of one point, five table entries.
+    const TCylinderView narrow = MakeView(36, 0, 5, 2);
+    EXPECT_EQ(narrow.QuarterCount(), 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(narrow.TablePoint(i), (TFigurePoint { 0, 0 })) << i;
+}
+
+TEST(CylinderView, AzimuthOfTablePoints)
+{
+    const TCylinderView view = MakeView(360, 0, 18, 2);
+    const struct {
+        int x, y, angle;
+        double expect;
+    } cases[] = {
+        { 3, 0, 0, 270.0 }, // right end
+        { 0, -1, 0, 360.0 }, // near rim centre
+        { -3, 0, 0, 90.0 }, // left end
+        { 0, 1, 0, 180.0 }, // far rim centre
+        { 3, 0, 90, 180.0 },
+        { -3, 0, 180, 270.0 },
+        { 0, -1, 359, 1.0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(view.AzimuthOfPoint(c.x, c.y, c.angle), c.expect, 1e-7)
+            << c.x << "," << c.y << " " << c.angle;
+
+    // Relative orientation: the visible half shows the whole line, whatever
+    // the angle.
+    const TCylinderView relative = MakeView(360, 2, 18, 2);
+    EXPECT_NEAR(relative.AzimuthOfPoint(3, 0, 45), 180.0, 1e-7);
+    EXPECT_NEAR(relative.AzimuthOfPoint(-3, 0, 45), 0.0, 1e-7);
+    EXPECT_NEAR(relative.AzimuthOfPoint(0, 1, 45), 90.0, 1e-7);
+}
+
+TEST(CylinderView, ProjectsTiltedWallsByHand)
+{
+    // 36 px a turn: source column = azimuth / 10.
+    const TCylinderView view = MakeView(36, 0, 18, 2);
+    RDIBitmap source;
+    MakeCodedSource(source, 36, 2);
+
+    const struct {
+        bool outer;
+        Rows expect;
+    } cases[] = {
+        { true,
+            { { 9, 255, 255, 255, 255, 255, 27 }, { 49, 4, 1, 35, 34, 31, 67 },
+                { 255, 44, 41, 75, 74, 71, 255 } } },
+        { false,
+            { { 255, 13, 16, 18, 19, 22, 255 }, { 9, 53, 56, 58, 59, 62, 27 },
+                { 49, 255, 255, 255, 255, 255, 67 } } },
+    };
+    for (const auto& c : cases) {
+        RDIBitmap target;
+        MakeBitmap(target, 7, 3, 8, 255);
+        view.Project3D(source, target, 0, false, c.outer);
+        EXPECT_EQ(Pixels8(target), c.expect) << (c.outer ? "outer" : "inner");
+    }
+}
+
+TEST(CylinderView, ProjectsUprightAndRotatedAndScaled)
+{
+    const TCylinderView view = MakeView(36, 0, 18, 2);
+    RDIBitmap source;
+    MakeCodedSource(source, 36, 4);
+
+    // Upright: every column from row 0; four source rows on two picture
+    // rows take rows 0 and 2.
+    RDIBitmap upright;
+    MakeBitmap(upright, 7, 2, 8, 255);
+    view.Project3D(source, upright, 0, true, true);
+    EXPECT_EQ(Pixels8(upright), (Rows { { 9, 4, 1, 35, 34, 31, 27 }, { 89, 84, 81, 115, 114, 111, 107 } }));
+
+    // Turned by 90: the near rim's centre faces azimuth 270 (a hair below it:
+    // the degree factor is a rounded one).
+    RDIBitmap turned;
+    MakeBitmap(turned, 7, 2, 8, 255);
+    view.Project3D(source, turned, 90, true, true);
+    EXPECT_EQ(Pixels8(turned)[0], (std::vector<int> { 0, 31, 28, 26, 25, 22, 18 }));
+}
+
+TEST(CylinderView, ProjectsTwentyFourBitPixelsWhole)
+{
+    const TCylinderView view = MakeView(36, 0, 18, 1);
+    RDIBitmap source;
+    MakeBitmap(source, 36, 1, 24, 0);
+    for (int m = 0; m < 36; ++m) {
+        std::uint8_t* p = source.RowPointer(0) + 3 * m;
+        p[0] = static_cast<std::uint8_t>(m);
+        p[1] = static_cast<std::uint8_t>(100 + m);
+        p[2] = static_cast<std::uint8_t>(200 + m);
+    }
+    RDIBitmap target;
+    MakeBitmap(target, 7, 1, 24, 0);
+    view.Project3D(source, target, 0, true, true);
+    const std::uint8_t* centre = target.RowPointer(0) + 3 * 3;
+    EXPECT_EQ(centre[0], 35);
+    EXPECT_EQ(centre[1], 135);
+    EXPECT_EQ(centre[2], 235);
+    const std::uint8_t* left = target.RowPointer(0);
+    EXPECT_EQ(left[0], 9);
+    EXPECT_EQ(left[2], 209);
+}
+
+TEST(CylinderView, RefusedProjectionsLeaveTheTargetAlone)
+{
+    RDIBitmap source;
+    MakeCodedSource(source, 36, 2);
+    const Rows untouched(3, std::vector<int>(7, 255));
+    const struct {
+        const char* what;
+        int angle;
+        int targetBits;
+        bool setup;
+    } cases[] = {
+        { "negative angle", -1, 8, true },
+        { "angle past a turn", 361, 8, true },
+        { "pixel forms differ", 0, 24, true },
+        { "no tables", 0, 8, false },
+    };
+    for (const auto& c : cases) {
+        TCylinderView view;
+        view.SetImage(36, 0);
+        if (c.setup)
+            view.Setup3D(18, 2);
+        RDIBitmap target;
+        MakeBitmap(target, 7, 3, c.targetBits, 255);
+        view.Project3D(source, target, c.angle, false, true);
+        if (c.targetBits == 8) {
+            EXPECT_EQ(Pixels8(target), untouched) << c.what;
+        } else {
+            for (int r = 0; r < 3; ++r)
+                for (int i = 0; i < 21; ++i)
+                    EXPECT_EQ(target.RowPointer(r)[i], 255) << c.what;
+        }
+    }
+}
+
+TEST(CylinderView, NeverReadsOrWritesOutsideTheBitmaps)
+{
+    // Sanitizers watch these: targets smaller than the picture, a source
+    // narrower than the line, views narrower than 6 px, a cylinder taller
+    // than the source.
+    const struct {
+        int lineWidth, shown, height, sourceWidth, sourceHeight, targetWidth, targetHeight;
+    } cases[] = {
+        { 36, 18, 2, 36, 2, 3, 1 },
+        { 360, 360, 50, 100, 50, 121, 76 },
+        { 36, 5, 4, 36, 4, 1, 4 },
+        { 36, 2, 4, 36, 4, 1, 4 },
+        { 36, 1440, 30, 36, 3, 485, 134 },
+        { 4000, 4000, 8, 4000, 8, 50, 8 },
+    };
+    for (const auto& c : cases) {
+        const TCylinderView view = MakeView(c.lineWidth, 0, c.shown, c.height);
+        RDIBitmap source;
+        MakeBitmap(source, c.sourceWidth, c.sourceHeight, 8, 7);
+        for (bool outer : { false, true }) {
+            for (bool upright : { false, true }) {
+                RDIBitmap target;
+                MakeBitmap(target, c.targetWidth, c.targetHeight, 8, 0);
+                view.Project3D(source, target, 360, upright, outer);
+            }
+        }
+    }
+    const TCylinderView narrow = MakeView(36, 0, 4, 3);
+    RDIBitmap source;
+    MakeCodedSource(source, 36, 3);
+    RDIBitmap target;
+    MakeBitmap(target, 1, 3, 8, 255);
+    narrow.Project3D(source, target, 0, false, true);
+    EXPECT_EQ(Pixels8(target), (Rows { { 35 }, { 75 }, { 115 } }));
+}
+
+TEST(CylinderView, EllipsePointForAnAngle)
+{
+    const TCylinderView view = MakeView(36, 0, 18, 2);
+    const struct {
+        int angle;
+        TEllipsePoint expect;
+    } cases[] = {
+        { 90, { true, 3, 0 } }, // index 0
+        { 180, { true, 0, -1 } }, // index 4
+        { 0, { true, 0, 1 } }, // 270 -> index 12
+        { 45, { true, 2, 1 } }, // 315 -> index 14
+        { 450, { true, 3, 0 } }, // 360 -> index 16
+        { 1000, { true, 3, 0 } }, // past the table: its last point
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view.EllipsePointAt(c.angle), c.expect) << c.angle;
+}
+
+TEST(CylinderView, DirectionArrowFigure)
+{
+    TCylinderView view;
+    view.SetImage(36, 0);
+    view.BuildDirectionArrow(24, 0);
+    const std::array<TFigurePoint, 6> upright { { { 0, -8 }, { -2, -4 }, { 2, -4 }, { -4, 0 }, { 4, 0 },
+        { 0, 8 } } };
+    EXPECT_EQ(view.ArrowPoints(), upright);
+
+    view.BuildDirectionArrow(24, 90);
+    // The turn is truncated after a rotation by a rounded quarter.
+    const std::array<TFigurePoint, 6> turned { { { 7, 0 }, { 3, -2 }, { 4, 1 }, { 0, -3 }, { 0, 3 },
+        { -7, 0 } } };
+    EXPECT_EQ(view.ArrowPoints(), turned);
+
+    view.BuildDirectionArrow(3, 0); // below 8: s = 1
+    EXPECT_EQ(view.ArrowPoints()[0], (TFigurePoint { 0, 0 }));
+
+    view.BuildDirectionArrow(24, 0);
+    const TArrowFigure f = view.DirectionArrow(100, 50, 30, 20);
+    EXPECT_EQ(f.centre, (TFigurePoint { 114, 50 }));
+    EXPECT_EQ(f.radiusX, 14);
+    EXPECT_EQ(f.radiusY, 9);
+    EXPECT_EQ(f.lines[0][0], (TFigurePoint { 114, 42 }));
+    EXPECT_EQ(f.lines[0][1], (TFigurePoint { 114, 58 }));
+    EXPECT_EQ(f.lines[1][1], (TFigurePoint { 112, 46 }));
+    EXPECT_EQ(f.lines[2][1], (TFigurePoint { 116, 46 }));
+    EXPECT_EQ(f.lines[3][0], (TFigurePoint { 110, 50 }));
+    EXPECT_EQ(f.lines[3][1], (TFigurePoint { 118, 50 }));
+}
+
+TEST(CylinderView, RotationStepsSpeedAndLimits)
+{
+    const struct {
+        int angle, step;
+        bool left;
+        int expect;
+    } cases[] = {
+        { 355, 5, false, 0 },
+        { 0, 5, true, 355 },
+        { 270, 90, false, 0 },
+        { 10, 0, false, 11 }, // step 0 taken as 1
+        { 10, 500, false, 100 }, // step past 90 taken as 90
+        { 10, -20, true, 9 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RotateAngle(c.angle, c.step, c.left), c.expect) << c.angle << " " << c.step;
+    int angle = 0;
+    for (int expect : { 90, 180, 270, 0 }) {
+        angle = RotateAngle(angle, 90, false);
+        EXPECT_EQ(angle, expect);
+    }
+    const int speeds[][2] = { { 1, 1000 }, { 8, 125 }, { 16, 62 }, { 0, 1000 }, { -3, 1000 }, { 40, 62 } };
+    for (const auto& s : speeds)
+        EXPECT_EQ(AutoRotateInterval(s[0]), s[1]) << s[0];
+    EXPECT_EQ(ClampRotationStep(0), 1);
+    EXPECT_EQ(ClampRotationStep(91), 90);
+    EXPECT_EQ(ClampRotationSpeed(17), 16);
+}
+
+TEST(CylinderView, TraceGeometryAndVisibleHalf)
+{
+    TTrace3DInputs in { false, 50, 1.0, 1.0, false, 66.0, 1000000, 30, false, 0, 10 };
+    TTrace3DGeometry g = Prepare3DTraces(in);
+    EXPECT_EQ(g.rowsPerMetre, 2000);
+    EXPECT_EQ(g.traceRadius, 63);
+    EXPECT_EQ(g.tilt, 25);
+    EXPECT_DOUBLE_EQ(g.wallRadius, 0.033);
+    EXPECT_EQ(g.depthOrigin, -20000 + 30);
+    EXPECT_EQ(g.facing, 180);
+    EXPECT_EQ(g.visibleFrom, 90);
+    EXPECT_EQ(g.visibleTo, 270);
+    EXPECT_TRUE(g.drawInside);
+
+    const struct {
+        int angle;
+        bool inner;
+        int from, to;
+        bool inside;
+    } cases[] = {
+        { 0, true, 90, 270, false }, { 180, false, 90, 270, false }, // facing 0: limits 270 and 90 swapped
+        { 90, false, 0, 180, true }, { 300, false, 150, 330, true }, // facing 240
+    };
+    for (const auto& c : cases) {
+        in.angle = c.angle;
+        in.innerView = c.inner;
+        g = Prepare3DTraces(in);
+        EXPECT_EQ(g.visibleFrom, c.from) << c.angle;
+        EXPECT_EQ(g.visibleTo, c.to) << c.angle;
+        EXPECT_EQ(g.drawInside, c.inside) << c.angle;
+    }
+
+    in.angle = 0;
+    in.innerView = true;
+    in.upright = true;
+    in.pixelDisplay = true;
+    g = Prepare3DTraces(in);
+    EXPECT_EQ(g.tilt, 0);
+    EXPECT_EQ(g.rowsPerMetre, 2000);
+    in.lineStep = 0;
+    EXPECT_EQ(Prepare3DTraces(in).rowsPerMetre, 2000);
+    in.lineStep = 250;
+    EXPECT_EQ(Prepare3DTraces(in).rowsPerMetre, 400);
+}
+
+TEST(CylinderView, FlatTraceDrawsTheFacingHalfOnly)
+{
+    // Upright, facing 180: azimuths 91..269 are drawn, as one polyline.
+    TTrace3DInputs in { false, 50, 1.0, 1.0, true, 66.0, 1000000, 30, false, 0, 10 };
+    const TTrace3DGeometry g = Prepare3DTraces(in);
+    std::vector<std::vector<TFigurePoint>> paths;
+    Trace3DPaths(g, 0.0, 0.0, 10.01, paths);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].size(), 180u); // from the move to 90 through 269
+    for (const TFigurePoint& p : paths[0])
+        EXPECT_EQ(p.y, 20 + 30);
+    EXPECT_EQ(paths[0].front().x, static_cast<int>(63 * (1 + std::sin(90 * 0.01745329252)) + 12));
+    EXPECT_EQ(paths[0][90].x, 75); // azimuth 180 faces the viewer: the middle
+
+    // The far side of the inner view is the other half, split at 0.
+    in.innerView = true;
+    Trace3DPaths(Prepare3DTraces(in), 0.02, 30.0, 10.01, paths);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0].size() + paths[1].size(), 182u);
+
+    // The storage is reused: a second call replaces the paths.
+    Trace3DPaths(g, 1e300, 0.0, 10.01, paths);
+    EXPECT_EQ(paths.size(), 1u);
+}
