@@ -32,6 +32,14 @@ bool StepZoomIndex(int& zoomIndex, int direction, const tagZoomSteps& steps)
     return changed;
 }
 
+bool SelectZoomIndex(int& zoomIndex, int tag, const tagZoomSteps& steps)
+{
+    const int next = ValidIndex(tag, steps);
+    const bool changed = next != zoomIndex;
+    zoomIndex = next;
+    return changed;
+}
+
 bool BothZoomStepsPossible(int zoomIndex, const tagZoomSteps& steps)
 {
     return zoomIndex > 0 && zoomIndex < steps.count - 1;

@@ -24,6 +24,9 @@ int ZoomedExtent(int extent, int zoomIndex, const tagZoomSteps& steps);
 // One step: direction +1 lowers the index (larger picture) unless it is 0,
 // -1 or 0 raises it unless it is the last. Returns whether it changed.
 bool StepZoomIndex(int& zoomIndex, int direction, const tagZoomSteps& steps);
+// A zoom menu item: takes the item's index (a tag outside the steps counts
+// as the default). Returns whether it changed.
+bool SelectZoomIndex(int& zoomIndex, int tag, const tagZoomSteps& steps);
 // Whether a further step exists in both directions.
 bool BothZoomStepsPossible(int zoomIndex, const tagZoomSteps& steps);
 

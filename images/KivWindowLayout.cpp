@@ -116,6 +116,14 @@ tagKivLayout ComputeKivLayout(const tagKivTextMetrics& m, int pictureWidth, int 
     l.canvasHeight = l.pictureTop + l.shownHeight + m.gapLarge + m.horzBarHeight;
     l.minTrackWidth = pictureWidth / 4;
     l.minTrackHeight = pictureHeight / 4;
+    l.depthBand[0] = m.gapLarge;
+    l.depthBand[1] = l.pictureTop - m.depthTextHeight / 2;
+    l.depthBand[2] = m.gapLarge + l.scaleWidth;
+    l.depthBand[3] = l.pictureTop + l.shownHeight + m.depthTextHeight;
+    l.azimuthBand[0] = l.pictureLeft - m.azimuthTextWidth / 2;
+    l.azimuthBand[1] = m.gapLarge;
+    l.azimuthBand[2] = l.pictureLeft + l.shownWidth + m.azimuthTextWidth / 2;
+    l.azimuthBand[3] = m.gapLarge + 2 * l.bandUnit;
     return l;
 }
 

@@ -86,6 +86,9 @@ struct tagKivLayout {
     int canvasHeight;
     int minTrackWidth;
     int minTrackHeight;
+    // The bands cleared before each scale is drawn: left, top, right, bottom.
+    int depthBand[4];
+    int azimuthBand[4];
 };
 
 tagKivLayout ComputeKivLayout(

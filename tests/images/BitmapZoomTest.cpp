@@ -48,6 +48,19 @@ TEST(BitmapZoom, StepsStopAtBothEnds)
     }
 }
 
+TEST(BitmapZoom, MenuItemsSelectTheirIndex)
+{
+    int index = kBitmapZoomSteps.defaultIndex;
+    EXPECT_FALSE(SelectZoomIndex(index, 2, kBitmapZoomSteps));
+    EXPECT_TRUE(SelectZoomIndex(index, 4, kBitmapZoomSteps));
+    EXPECT_EQ(index, 4);
+    EXPECT_TRUE(SelectZoomIndex(index, 5, kBitmapZoomSteps));
+    EXPECT_EQ(index, 2);
+    index = 0;
+    EXPECT_TRUE(SelectZoomIndex(index, 4, kKivZoomSteps));
+    EXPECT_EQ(index, kKivZoomSteps.defaultIndex);
+}
+
 TEST(BitmapZoom, ClientAreaFollowsTheShownSize)
 {
     const struct {

@@ -109,6 +109,15 @@ TEST(KivWindowLayout, LayoutOfScalesPictureAndCanvas)
     EXPECT_EQ(l.canvasHeight, 56 + 225 + 12 + 16);
     EXPECT_EQ(l.minTrackWidth, 300);
     EXPECT_EQ(l.minTrackHeight, 225);
+    const int depthBand[4] = { 12, 56 - 6, 84, 56 + 225 + 13 };
+    const int azimuthBand[4] = { 90 - 15, 12, 90 + 300 + 15, 12 + 38 };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(l.depthBand[i], depthBand[i]) << i;
+        EXPECT_EQ(l.azimuthBand[i], azimuthBand[i]) << i;
+    }
+    // The azimuth labels stand inside their band, above the line.
+    EXPECT_GE(l.azimuthLabelTop, l.azimuthBand[1]);
+    EXPECT_LE(l.azimuthLabelBottom, l.azimuthLineY);
 
     const tagKivLayout big = ComputeKivLayout(kMetrics, 1201, 903, 0);
     EXPECT_EQ(big.shownWidth, 2402);
