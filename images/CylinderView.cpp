@@ -311,6 +311,10 @@ TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in)
     g.visibleFrom = lo;
     g.visibleTo = hi;
     g.pictureLeft = in.pictureLeft;
+    for (int i = 0; i < 360; ++i) {
+        g.sinTurn[i] = std::sin((f - i) * kTraceRadiansPerDegree);
+        g.cosTurn[i] = std::cos((f - i) * kTraceRadiansPerDegree);
+    }
     return g;
 }
 
@@ -326,9 +330,8 @@ void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, dou
     std::vector<TFigurePoint> current;
     for (int i = 0; i < 360; ++i) {
         const double wall = depth + amplitude * std::cos((i - 90 - phase) * k);
-        const double turn = (g.facing - i) * k;
-        const TFigurePoint p { ToPixel(g.traceRadius * (1.0 + std::sin(turn)) + g.pictureLeft + 2),
-            ToPixel(h - scale * (cosTilt * (depth - wall) - g.wallRadius * std::cos(turn) * sinTilt)) };
+        const TFigurePoint p { ToPixel(g.traceRadius * (1.0 + g.sinTurn[i]) + g.pictureLeft + 2),
+            ToPixel(h - scale * (cosTilt * (depth - wall) - g.wallRadius * g.cosTurn[i] * sinTilt)) };
         const bool between = g.visibleFrom < i && i < g.visibleTo;
         const bool draw = between == g.drawInside;
         if (i == 0 || !draw) {

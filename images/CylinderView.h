@@ -143,6 +143,10 @@ struct TTrace3DGeometry {
     int visibleTo;
     bool drawInside; // points strictly between the limits are drawn
     int pictureLeft;
+    // sin and cos of (facing - azimuth) for azimuths 0..359: every trace of
+    // one frame shares them.
+    std::array<double, 360> sinTurn;
+    std::array<double, 360> cosTurn;
 };
 
 TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in);

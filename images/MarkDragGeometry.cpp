@@ -1,6 +1,7 @@
 #include "images/MarkDragGeometry.h"
 
 #include "core/DataRecords.h"
+#include "images/DrawLines.h"
 #include "images/SineFit.h"
 
 #include <algorithm>
@@ -106,6 +107,52 @@ void FinishRemeasuredWidth(tagWidthRecord& record)
         record.azimuth1 += 360.0;
     if (record.azimuth2 < 0.0)
         record.azimuth2 += 360.0;
+}
+
+namespace {
+
+TDragPoint PixelOf(const TDrawLines& overlay, double depth, double azimuth)
+{
+    const TOverlayPoint p = overlay.AzDepthToPixel(depth, azimuth);
+    return { p.x, p.y };
+}
+
+} // namespace
+
+std::array<TDragPoint, 2> WidthHandlePoints(const tagWidthRecord& record, const TDrawLines& overlay)
+{
+    return { PixelOf(overlay, record.recordedDepth1, record.azimuth1),
+        PixelOf(overlay, record.recordedDepth2, record.azimuth2) };
+}
+
+std::array<TDragPoint, 2> CommentHandlePoints(const tagCommentRecord& record, const TDrawLines& overlay)
+{
+    return { PixelOf(overlay, record.recordedDepth1, record.azimuth1),
+        PixelOf(overlay, record.recordedDepth2, record.azimuth2) };
+}
+
+void MoveWidthPoint(tagWidthRecord& record, int tag, const TDragPoint& centre, const TDrawLines& overlay)
+{
+    const auto [azimuth, depth] = overlay.PixelToAzDepth(centre.x, centre.y);
+    if (tag == 0) {
+        record.azimuth1 = azimuth;
+        record.recordedDepth1 = depth;
+    } else if (tag == 1) {
+        record.azimuth2 = azimuth;
+        record.recordedDepth2 = depth;
+    }
+}
+
+void MoveCommentPoint(tagCommentRecord& record, int tag, const TDragPoint& centre, const TDrawLines& overlay)
+{
+    const auto [azimuth, depth] = overlay.PixelToAzDepth(centre.x, centre.y);
+    if (tag == 0) {
+        record.azimuth1 = azimuth;
+        record.recordedDepth1 = depth;
+    } else if (tag == 1) {
+        record.azimuth2 = azimuth;
+        record.recordedDepth2 = depth;
+    }
 }
 
 int LineTypeOfTag(int tag)

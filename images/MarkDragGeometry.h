@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+class TDrawLines;
 struct tagCommentRecord;
 struct tagDiscontinuityRecord;
 struct tagWidthRecord;
@@ -74,6 +76,14 @@ tagCommentRecord NewCommentRecord(
 // A re-measured width before it is stored: depths and azimuths cut to 5
 // decimals, azimuths into 0..360.
 void FinishRemeasuredWidth(tagWidthRecord& record);
+
+// A width or comment being re-measured shows handles 0 and 1 on its two
+// points; a dragged handle's wall point becomes point 1 (handle 0) or point
+// 2 (handle 1). Other tags change nothing.
+std::array<TDragPoint, 2> WidthHandlePoints(const tagWidthRecord& record, const TDrawLines& overlay);
+std::array<TDragPoint, 2> CommentHandlePoints(const tagCommentRecord& record, const TDrawLines& overlay);
+void MoveWidthPoint(tagWidthRecord& record, int tag, const TDragPoint& centre, const TDrawLines& overlay);
+void MoveCommentPoint(tagCommentRecord& record, int tag, const TDragPoint& centre, const TDrawLines& overlay);
 
 // Line type of a line-type menu tag (0..4, anything else 0) and the colour
 // of a line-colour menu tag (0..15, anything else the default).

@@ -417,6 +417,16 @@ TEST(CylinderView, FlatTraceDrawsTheFacingHalfOnly)
     EXPECT_EQ(paths[0].front().x, static_cast<int>(63 * (1 + std::sin(90 * 0.01745329252)) + 12));
     EXPECT_EQ(paths[0][90].x, 75); // azimuth 180 faces the viewer: the middle
 
+    // Tilted by 25 degrees: the wall facing the viewer drops by the wall
+    // radius seen at the tilt, less toward the rim's ends.
+    in.upright = false;
+    Trace3DPaths(Prepare3DTraces(in), 0.0, 0.0, 10.01, paths);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0][90].y, 50 + static_cast<int>(2000 * 0.033 * std::sin(25 * 0.01745329252)));
+    EXPECT_EQ(paths[0][90].y, 77);
+    EXPECT_EQ(paths[0][45].y, 69); // azimuth 135: 66 x cos 45 x sin 25 lower
+    in.upright = true;
+
     // The far side of the inner view is the other half, split at 0.
     in.innerView = true;
     Trace3DPaths(Prepare3DTraces(in), 0.02, 30.0, 10.01, paths);

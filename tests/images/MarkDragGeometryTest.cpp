@@ -1,6 +1,7 @@
 #include "images/MarkDragGeometry.h"
 
 #include "core/DataRecords.h"
+#include "images/DrawLines.h"
 #include "images/SineFit.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +158,27 @@ TEST(MarkDragGeometry, WhatTheOverlayShows)
     EXPECT_TRUE(KivFrameInView(9.0, 10.5, 10.0, 11.0)); // only its bottom inside
     EXPECT_TRUE(KivFrameInView(10.5, 12.0, 10.0, 11.0));
     EXPECT_FALSE(KivFrameInView(9.0, 12.0, 10.0, 11.0));
+}
+
+TEST(MarkDragGeometry, HandlesOfAWidthOrCommentMoveItsPoints)
+{
+    TDrawLines overlay;
+    overlay.SetViewGeometry(0, 0, 360, 400, 460, 365, 10.0, 2000.0, 1.0);
+    overlay.SetHorizontalRange(360, -180.0);
+
+    tagWidthRecord w = NewWidthRecord(10.05, 0, -90.0, 10.1, 0, 90.0, 1.0);
+    EXPECT_EQ(WidthHandlePoints(w, overlay), (std::array<TDragPoint, 2> { { { 90, 100 }, { 270, 199 } } }));
+    MoveWidthPoint(w, 1, { 300, 40 }, overlay);
+    EXPECT_DOUBLE_EQ(w.azimuth2, 120.0);
+    EXPECT_DOUBLE_EQ(w.recordedDepth2, 10.02);
+    EXPECT_EQ(w.azimuth1, -90.0);
+    MoveWidthPoint(w, 2, { 0, 0 }, overlay);
+    EXPECT_DOUBLE_EQ(w.azimuth2, 120.0);
+
+    tagCommentRecord c = NewCommentRecord(1, 10.05, 0.0, 10.1, 0.0);
+    EXPECT_EQ(CommentHandlePoints(c, overlay)[0], (TDragPoint { 180, 100 }));
+    MoveCommentPoint(c, 0, { 0, 20 }, overlay);
+    EXPECT_DOUBLE_EQ(c.azimuth1, -180.0);
+    EXPECT_DOUBLE_EQ(c.recordedDepth1, 10.01);
+    EXPECT_EQ(c.recordedDepth2, 10.1);
 }
