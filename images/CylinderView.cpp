@@ -240,13 +240,16 @@ void TCylinderView::BuildDirectionArrow(int size, int angle)
     }
 }
 
-TArrowFigure TCylinderView::DirectionArrow(int left, int centreY, int width, int height) const
+std::optional<TArrowFigure> TCylinderView::DirectionArrow(int left, int centreY, int width, int height) const
 {
+    if (!HasImage())
+        return std::nullopt;
     const int hx = width / 2 - 1;
     const int hy = height / 2 - 1;
     const TFigurePoint centre { left + hx, centreY };
     const auto at = [&](int i) { return TFigurePoint { centre.x + arrow_[i].x, centre.y + arrow_[i].y }; };
-    return { centre, hx, hy, { { { at(0), at(5) }, { at(0), at(1) }, { at(1), at(2) }, { at(3), at(4) } } } };
+    return TArrowFigure { centre, hx, hy,
+        { { { at(0), at(5) }, { at(0), at(1) }, { at(1), at(2) }, { at(3), at(4) } } } };
 }
 
 int ClampRotationStep(int step)

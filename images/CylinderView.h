@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class RDIBitmap;
@@ -79,7 +80,8 @@ public:
     TEllipsePoint EllipsePointAt(int angle) const;
 
     void BuildDirectionArrow(int size, int angle);
-    TArrowFigure DirectionArrow(int left, int centreY, int width, int height) const;
+    // Nothing to draw while no image is known.
+    std::optional<TArrowFigure> DirectionArrow(int left, int centreY, int width, int height) const;
     const std::array<TFigurePoint, 6>& ArrowPoints() const { return arrow_; }
 
     int RadiusA() const { return a_; }

@@ -15,7 +15,6 @@ class TDrawLines;
 
 inline constexpr int kTraceHandleCount = 3;
 inline constexpr int kLabelHandleTag = 3;
-inline constexpr int kHandleButtonSize = 7;
 inline constexpr int kHandleCentreOffset = 4;
 
 struct THandlePoint {

@@ -75,6 +75,7 @@ TEST(CylinderView, RadiusRuleAndPictureSize)
     EXPECT_EQ(closed.Get3DRadii(360), (TCylinderRadii { 0, 0 }));
     EXPECT_EQ(closed.Get3DSize(360, 400, false), (TCylinderSize { 0, 0 }));
     EXPECT_EQ(closed.EllipsePointAt(90), (TEllipsePoint { false, 0, 0 }));
+    EXPECT_FALSE(closed.DirectionArrow(0, 0, 20, 20).has_value());
 }
 
 TEST(CylinderView, EllipseTableOfASmallRim)
@@ -317,7 +318,8 @@ TEST(CylinderView, DirectionArrowFigure)
     EXPECT_EQ(view.ArrowPoints()[0], (TFigurePoint { 0, 0 }));
 
     view.BuildDirectionArrow(24, 0);
-    const TArrowFigure f = view.DirectionArrow(100, 50, 30, 20);
+    ASSERT_TRUE(view.DirectionArrow(100, 50, 30, 20).has_value());
+    const TArrowFigure f = *view.DirectionArrow(100, 50, 30, 20);
     EXPECT_EQ(f.centre, (TFigurePoint { 114, 50 }));
     EXPECT_EQ(f.radiusX, 14);
     EXPECT_EQ(f.radiusY, 9);
