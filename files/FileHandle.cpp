@@ -205,6 +205,8 @@ bool FileHandle::Seek(std::int64_t distance, Origin origin)
     Resync();
     if (fd_ < 0)
         return false;
+    std::int64_t offset = distance;
+    int whence = SEEK_END;
     if (origin != Origin::End) {
         const std::int64_t target = origin == Origin::Begin ? distance : Position() + distance;
         const std::int64_t bufferStart = fdOffset_ - static_cast<std::int64_t>(filled_);
@@ -216,17 +218,11 @@ bool FileHandle::Seek(std::int64_t distance, Origin origin)
             error_ = EINVAL;
             return false;
         }
-        const off_t at = ::lseek(fd_, target, SEEK_SET);
-        if (at < 0) {
-            error_ = errno;
-            return false;
-        }
-        fdOffset_ = at;
-        next_ = filled_ = 0;
-        return true;
+        offset = target;
+        whence = SEEK_SET;
     }
     // A failed lseek leaves the offset as it was; the read-ahead stays valid.
-    const off_t at = ::lseek(fd_, distance, SEEK_END);
+    const off_t at = ::lseek(fd_, offset, whence);
     if (at < 0) {
         error_ = errno;
         return false;

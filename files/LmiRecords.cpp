@@ -32,8 +32,23 @@ std::string Join(std::initializer_list<std::string> fields)
     return line;
 }
 
-bool WriteLines(FileHandle& handle, const std::vector<std::string>& lines)
+// Rows 1..Count() of a fixed-size record list, one text line each.
+template <class Record, class Format>
+void AppendRows(std::vector<std::string>& lines, TStaticListSortDouble& list, Format format)
 {
+    const int32_t count = list.Count();
+    for (int32_t n = 1; n <= count; ++n) {
+        Record record {};
+        list.Get(n, &record);
+        lines.push_back(format(n, record));
+    }
+}
+
+// Closes the section with its end markers and writes it out.
+bool WriteSection(FileHandle& handle, std::vector<std::string>& lines)
+{
+    lines.push_back("End");
+    lines.push_back(";");
     for (const std::string& text : lines) {
         if (!WriteTextLine(handle, text))
             return false;
@@ -75,15 +90,11 @@ bool RLmiData::WriteDepthAdjust(FileHandle& handle, const double top[2], const d
         Join({ "Start", DecimalToString(top[0], 3), DecimalToString(top[1], 3) }),
         Join({ "End", DecimalToString(bottom[0], 3), DecimalToString(bottom[1], 3) }),
     };
-    for (int32_t n = 1; n <= count; ++n) {
-        tagDepthAdjustPoint point {};
-        points.Get(n, &point);
-        lines.push_back(Join(
-            { "Data", DecimalToString(point.recordedDepth, 3), DecimalToString(point.adjustedDepth, 3) }));
-    }
-    lines.push_back("End");
-    lines.push_back(";");
-    return WriteLines(handle, lines) || WriteFailed(handle);
+    AppendRows<tagDepthAdjustPoint>(lines, points, [](int32_t, const tagDepthAdjustPoint& point) {
+        return Join(
+            { "Data", DecimalToString(point.recordedDepth, 3), DecimalToString(point.adjustedDepth, 3) });
+    });
+    return WriteSection(handle, lines) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadDirAdjust(TStaticListSortDouble& points)
@@ -105,15 +116,11 @@ bool RLmiData::WriteDirAdjust(FileHandle& handle, TStaticListSortDouble& points)
 {
     const int32_t count = points.Count();
     std::vector<std::string> lines = { "[DirAdjust]", "Num, " + std::to_string(count) };
-    for (int32_t n = 1; n <= count; ++n) {
-        tagDirectionPoint point {};
-        points.Get(n, &point);
-        lines.push_back(Join({ MetresText(point.recordedDepth), MetresText(point.adjustedDepth),
-            Whole(point.azimuth), Whole(point.inclination), std::to_string(point.origin) }));
-    }
-    lines.push_back("End");
-    lines.push_back(";");
-    return WriteLines(handle, lines) || WriteFailed(handle);
+    AppendRows<tagDirectionPoint>(lines, points, [](int32_t, const tagDirectionPoint& point) {
+        return Join({ MetresText(point.recordedDepth), MetresText(point.adjustedDepth), Whole(point.azimuth),
+            Whole(point.inclination), std::to_string(point.origin) });
+    });
+    return WriteSection(handle, lines) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadDiscontinuities(
@@ -244,9 +251,7 @@ bool RLmiData::WriteDiscontinuities(
         }
         lines.push_back(std::move(text));
     }
-    lines.push_back("End");
-    lines.push_back(";");
-    return WriteLines(handle, lines) || WriteFailed(handle);
+    return WriteSection(handle, lines) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadWidths(TStaticListSortDouble& widths)
@@ -274,18 +279,14 @@ bool RLmiData::WriteWidths(FileHandle& handle, TStaticListSortDouble& widths)
 {
     const int32_t count = widths.Count();
     std::vector<std::string> lines = { "[Width]", "Num, " + std::to_string(count) };
-    for (int32_t n = 1; n <= count; ++n) {
-        tagWidthRecord w {};
-        widths.Get(n, &w);
-        lines.push_back(Join({ std::to_string(n), DecimalToString(w.recordedDepth1, 5),
+    AppendRows<tagWidthRecord>(lines, widths, [](int32_t n, const tagWidthRecord& w) {
+        return Join({ std::to_string(n), DecimalToString(w.recordedDepth1, 5),
             DecimalToString(w.adjustedDepth1, 5), DecimalToString(w.recordedDepth2, 5),
             DecimalToString(w.adjustedDepth2, 5), DecimalToString(w.azimuth1, 2),
             DecimalToString(w.azimuth2, 2), DecimalToString(w.widthValue, 2), std::to_string(w.commentLink),
-            std::to_string(w.lineType), std::to_string(w.lineWidth), std::to_string(w.colour) }));
-    }
-    lines.push_back("End");
-    lines.push_back(";");
-    return WriteLines(handle, lines) || WriteFailed(handle);
+            std::to_string(w.lineType), std::to_string(w.lineWidth), std::to_string(w.colour) });
+    });
+    return WriteSection(handle, lines) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadComments(TStaticListSortDouble& comments)
@@ -334,7 +335,5 @@ bool RLmiData::WriteComments(FileHandle& handle, TStaticListSortDouble& comments
     }
     std::vector<std::string> lines = { "[Comment]", "Num, " + std::to_string(records.size()) };
     lines.insert(lines.end(), records.begin(), records.end());
-    lines.push_back("End");
-    lines.push_back(";");
-    return WriteLines(handle, lines) || WriteFailed(handle);
+    return WriteSection(handle, lines) || WriteFailed(handle);
 }

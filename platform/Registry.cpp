@@ -694,7 +694,7 @@ bool TRegistry::DeleteValue(const std::string& name)
     });
 }
 
-std::vector<std::string> TRegistry::GetKeyNames()
+std::vector<std::string> TRegistry::NamesIn(const char* branch)
 {
     std::vector<std::string> names;
     Tree tree;
@@ -702,23 +702,20 @@ std::vector<std::string> TRegistry::GetKeyNames()
         return names;
     error_.clear();
     Json* node = Walk(tree.root, current_);
-    if (node && node->contains(kKeys))
-        for (const auto& item : (*node)[kKeys].items())
+    if (node && node->contains(branch))
+        for (const auto& item : (*node)[branch].items())
             names.push_back(DecodeName(item.key()));
+    return names;
+}
+
+std::vector<std::string> TRegistry::GetKeyNames()
+{
+    std::vector<std::string> names = NamesIn(kKeys);
     std::stable_sort(names.begin(), names.end(), LessName);
     return names;
 }
 
 std::vector<std::string> TRegistry::GetValueNames()
 {
-    std::vector<std::string> names;
-    Tree tree;
-    if (!Load(tree))
-        return names;
-    error_.clear();
-    Json* node = Walk(tree.root, current_);
-    if (node && node->contains(kValues))
-        for (const auto& item : (*node)[kValues].items())
-            names.push_back(DecodeName(item.key()));
-    return names;
+    return NamesIn(kValues);
 }

@@ -73,6 +73,8 @@ private:
     struct Tree;
     std::vector<std::string> Resolve(const std::string& key) const;
     bool Load(Tree& tree);
+    // Decoded names under the current key's "keys" or "values" branch.
+    std::vector<std::string> NamesIn(const char* branch);
     // Loads under the folder lock, applies change and saves when it says so.
     template <class Change> bool Modify(Change change);
     template <class Read> Result ReadValue(const std::string& name, Read read);
