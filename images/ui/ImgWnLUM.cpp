@@ -1,0 +1,909 @@
+#include "images/ui/ImgWnLUM.h"
+
+#include "core/ValueText.h"
+#include "images/DrawLines.h"
+#include "images/ui/LumScalePainter.h"
+#include "images/ui/OverlayPainter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kJapanese = 17;
+constexpr double kUnitsPerMetre = 100000.0;
+constexpr int kMinimumClientWidth = 320;
+constexpr int kMinimumClientHeight = 240;
+
+const char* const kZoomCaptions[kZoomCount] = { "100/1", "50/1", "20/1", "10/1", "5/1", "2/1", "1.5/1", "1/1",
+    "1/2", "1/3", "1/4", "1/5", "1/8", "1/10" };
+const char* const kAspectCaptions[3] = { "2:1", "1:1", "1:2" };
+
+QColor Colour(int rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// Keeps the wait cursor up for one load, whatever way the load ends.
+class TWaitCursor {
+public:
+    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+QString DepthLabelText(const TDepthLabel& label)
+{
+    char text[64];
+    FormatDepthText(text, sizeof text, static_cast<double>(label.depth) / kUnitsPerMetre, false);
+    return QString::fromLatin1(text);
+}
+
+// The shown rows as a top-down picture; the bitmap stores them bottom row first.
+QImage BitmapRows(RDIBitmap& bitmap, int rows)
+{
+    const int width = bitmap.Width();
+    rows = std::min(rows, bitmap.Height());
+    if (width <= 0 || rows <= 0 || bitmap.BitCount() != 24)
+        return {};
+    QImage image(width, rows, QImage::Format_BGR888);
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(image.scanLine(row), bitmap.RowPointer(row), static_cast<std::size_t>(width) * 3);
+    return image;
+}
+
+} // namespace
+
+TImageWndLUM::TImageWndLUM(int language, TImageWindowDocument* document, QWidget* parent)
+    : QWidget(parent)
+    , language_(language)
+    , document_(document)
+    , vertScroll_(new QScrollBar(Qt::Vertical, this))
+    , horzScroll_(new QScrollBar(Qt::Horizontal, this))
+    , depthBox_(new QLineEdit(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
+    resize(595, 453);
+    QFont formFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    formFont.setPixelSize(12);
+    setFont(formFont);
+
+    vertScroll_->hide();
+    horzScroll_->hide();
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPixelSize(12);
+    depthBox_->setFont(boxFont);
+    depthBox_->setReadOnly(true);
+    depthBox_->setFocusPolicy(Qt::NoFocus);
+    depthBox_->setText(QStringLiteral("-0000.000"));
+    depthBox_->setFixedWidth(depthBox_->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000 ")) + 8);
+    depthBox_->hide();
+
+    connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::OnVertValue);
+    connect(vertScroll_, &QScrollBar::sliderReleased, this, &TImageWndLUM::OnVertReleased);
+    connect(horzScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::HorzScrolled);
+
+    BuildMenus();
+    setWindowTitle(
+        language_ == kJapanese ? QStringLiteral("LUM画像-(無題)") : QStringLiteral("LUM Image-(UnTitled)"));
+    ResetViewState();
+    MeasureLayoutUnits();
+}
+
+TImageWndLUM::~TImageWndLUM()
+{
+    imageFile_.CloseHandle();
+    imageFile_.Close();
+}
+
+TImageWndLUM* CreateLumImageWindow(int language, TImageWindowDocument* document, QWidget* parent)
+{
+    return new TImageWndLUM(language, document, parent);
+}
+
+QAction* TImageWndLUM::AddItem(QMenu* menu, const char* name, const char* japanese, const char* english)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(language_ == kJapanese ? japanese : english));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void TImageWndLUM::BuildMenus()
+{
+    const bool jp = language_ == kJapanese;
+    auto keyed = [this](QAction* action, QKeySequence key) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        return action;
+    };
+
+    editMenu_ = new QMenu(QString::fromUtf8(jp ? "編集(&E)" : "&Edit"), this);
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    QMenu* copy = editMenu_->addMenu(QString::fromUtf8(jp ? "取り込み(&C)" : "&Clip"));
+    copy->setObjectName(QStringLiteral("emCopy"));
+    copy->menuAction()->setObjectName(QStringLiteral("emCopy"));
+    copy->setEnabled(false);
+    AddItem(copy, "emCopyToFile", "ﾌｧｲﾙ(&F)", "Clip to &File")->setEnabled(false);
+    editMenu_->addSeparator()->setObjectName(QStringLiteral("emSeparator1"));
+    const int modes[4] = { 16, 32, 48, 64 };
+    const char* names[4] = { "emMeasure", "emComment", "emRqd", "emRange" };
+    const char* jpNames[4] = { "計測(&M)", "ｺﾒﾝﾄ(&O)", "RQD(Q)", "範囲指定(&A)" };
+    const char* enNames[4] = { "&Measurement", "C&omment", "R&QD", "R&ange" };
+    const Qt::Key keys[4] = { Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8 };
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = keyed(AddItem(editMenu_, names[i], jpNames[i], enNames[i]), keys[i]);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, mode = modes[i]] { SetEditMode(mode); });
+    }
+    editMenu_->addSeparator()->setObjectName(QStringLiteral("emSeparator2"));
+    AddItem(editMenu_, "emProperty", "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)...")->setEnabled(false);
+    connect(editMenu_, &QMenu::aboutToShow, this, &TImageWndLUM::UpdateEditMenu);
+
+    viewMenu_ = new QMenu(QString::fromUtf8(jp ? "表示(&V)" : "&View"), this);
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("ImagePopupMenu"));
+    struct TNavigation {
+        const char* viewName;
+        const char* popupName;
+        const char* japanese;
+        const char* english;
+        QKeySequence key;
+        int command;
+    };
+    const TNavigation navigation[4] = {
+        { "vmPrev", "pmPrevious", "前画面(&P)", "&Previous", QKeySequence(Qt::Key_PageUp), 2 },
+        { "vmNext", "pmNext", "次画面(&N)", "&Next", QKeySequence(Qt::Key_PageDown), 3 },
+        { "vmImgTop", "pmTop", "先頭へ(&T)", "To Start(&T)", QKeySequence(Qt::CTRL | Qt::Key_PageUp), 6 },
+        { "vmImgBtm", "pmBottom", "終端へ(&B)", "To End(&B)", QKeySequence(Qt::CTRL | Qt::Key_PageDown), 7 },
+    };
+    for (const TNavigation& n : navigation) {
+        QAction* item = keyed(AddItem(viewMenu_, n.viewName, n.japanese, n.english), n.key);
+        connect(item, &QAction::triggered, this, [this, c = n.command] { ScrollByCommand(c); });
+        QAction* popup = AddItem(popupMenu_, n.popupName, n.japanese, n.english);
+        connect(popup, &QAction::triggered, this, [this, c = n.command] { ScrollByCommand(c); });
+    }
+    // The depth dialog is not part of this window yet.
+    keyed(AddItem(viewMenu_, "vmReadFrom", "深度指定(&F)", "Read &From"), QKeySequence(Qt::CTRL | Qt::Key_F))
+        ->setEnabled(false);
+    AddItem(popupMenu_, "pmDepth", "指定深度(&F)", "Read &From")->setEnabled(false);
+    viewMenu_->addSeparator();
+    const char* viewNames[3] = { "vmImgFlat", "vmImgIn3D", "vmImgOut3D" };
+    const char* jpViews[3] = { "展開画像(&L)", "内壁画像(&I)", "外壁画像(&O)" };
+    const char* enViews[3] = { "Project Image(&L)", "&Inside Image", "&Outside Image" };
+    const Qt::Key viewKeys[3] = { Qt::Key_E, Qt::Key_I, Qt::Key_U };
+    const int viewModes[3] = { 1, 17, 18 };
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = keyed(
+            AddItem(viewMenu_, viewNames[i], jpViews[i], enViews[i]), QKeySequence(Qt::CTRL | viewKeys[i]));
+        item->setCheckable(true);
+        item->setEnabled(i == 0);
+        connect(item, &QAction::triggered, this, [this, mode = viewModes[i]] { SetViewMode(mode); });
+    }
+    keyed(AddItem(viewMenu_, "vmRotate", "回転(&R)", "&Rotate"), QKeySequence(Qt::CTRL | Qt::Key_R))
+        ->setEnabled(false);
+    QMenu* rotateDir = viewMenu_->addMenu(QString::fromUtf8(jp ? "回転方向(&C)" : "&Rotate Dir.(&C)"));
+    rotateDir->setObjectName(QStringLiteral("vmRotateDir"));
+    rotateDir->menuAction()->setObjectName(QStringLiteral("vmRotateDir"));
+    rotateDir->setEnabled(false);
+    AddItem(rotateDir, "vmRotateRight", "右(&R)", "&Right")->setCheckable(true);
+    AddItem(rotateDir, "vmRotateLeft", "左(&L)", "&Left")->setCheckable(true);
+    keyed(AddItem(viewMenu_, "vmRotateAuto", "自動回転(&U)", "A&uto Rotate"),
+        QKeySequence(Qt::CTRL | Qt::Key_A))
+        ->setEnabled(false);
+    viewMenu_->addSeparator();
+    QMenu* zoom = viewMenu_->addMenu(QString::fromUtf8(jp ? "ｽﾞｰﾑ(&Z)" : "&Zoom"));
+    zoom->setObjectName(QStringLiteral("vmZoom"));
+    zoom->menuAction()->setObjectName(QStringLiteral("vmZoom"));
+    for (int i = 0; i < kZoomCount; ++i) {
+        QAction* item = zoom->addAction(QString::fromLatin1(kZoomCaptions[i]));
+        item->setObjectName(QStringLiteral("vmZoom%1").arg(i));
+        item->setProperty("Tag", i);
+        item->setCheckable(true);
+        item->setVisible(i > 4);
+        connect(item, &QAction::triggered, this, [this, i] { SelectZoom(i); });
+    }
+    QMenu* aspect = viewMenu_->addMenu(QString::fromUtf8(jp ? "ｱｽﾍﾟｸﾄ(&A)" : "&Aspect"));
+    aspect->setObjectName(QStringLiteral("vmAspect"));
+    aspect->menuAction()->setObjectName(QStringLiteral("vmAspect"));
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = aspect->addAction(QString::fromLatin1(kAspectCaptions[i]));
+        item->setObjectName(QStringLiteral("vmAspect%1").arg(i));
+        item->setProperty("Tag", i);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, i] { SelectAspect(i); });
+    }
+    AddItem(viewMenu_, "vmSetting", "表示設定(&S)...", "&Setting...")->setVisible(false);
+    // The zoom keys live on hidden items; they stay out of every menu so their keys keep working.
+    const char* dummy = jp ? "ダミー" : "Dummy";
+    QAction* zoomUp = new QAction(QString::fromUtf8(dummy), this);
+    zoomUp->setObjectName(QStringLiteral("ZoomUpDumm"));
+    keyed(zoomUp, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
+    connect(zoomUp, &QAction::triggered, this, [this] { ZoomInStep(); });
+    QAction* zoomDown = new QAction(QString::fromUtf8(dummy), this);
+    zoomDown->setObjectName(QStringLiteral("ZoomDownDumm"));
+    keyed(zoomDown, QKeySequence(Qt::KeypadModifier | Qt::Key_Minus));
+    connect(zoomDown, &QAction::triggered, this, [this] { ZoomOutStep(); });
+    connect(viewMenu_, &QMenu::aboutToShow, this, &TImageWndLUM::UpdateViewMenu);
+
+    correctMenu_ = new QMenu(QString::fromUtf8(jp ? "ｶﾗｰ(&C)" : "&Color"), this);
+    correctMenu_->setObjectName(QStringLiteral("CorrectMenu"));
+    keyed(
+        AddItem(correctMenu_, "cmColorAdjust", "色調補正(&C)", "&Color Adjustment"), QKeySequence(Qt::Key_F9))
+        ->setEnabled(false);
+    AddItem(correctMenu_, "cmSpecial", "&ﾌｨﾙﾀﾘﾝｸﾞ...", "&Filtering...")->setEnabled(false);
+}
+
+void TImageWndLUM::ResetViewState()
+{
+    editModeIndex_ = 0;
+    upwardHole_ = false;
+    upwardAtView_ = false;
+    orientationRef_ = 0;
+    depthType_ = 0;
+    viewModeIndex_ = 0;
+    zoomIndex_ = kDefaultZoomIndex;
+    aspectIndex_ = kDefaultAspectIndex;
+    const bool linked = linked_ == 1;
+    for (const char* name : { "emMeasure", "emComment", "emRange" }) {
+        QAction* item = editMenu_->findChild<QAction*>(QString::fromLatin1(name));
+        item->setEnabled(linked);
+        item->setVisible(linked);
+    }
+    QAction* rqd = editMenu_->findChild<QAction*>(QStringLiteral("emRqd"));
+    rqd->setEnabled(false);
+    rqd->setVisible(false);
+    for (const char* name : { "emCopy", "emSeparator1", "emSeparator2" })
+        for (QAction* item : editMenu_->actions())
+            if (item->objectName() == QLatin1String(name))
+                item->setVisible(linked);
+    UpdateZoomItems();
+}
+
+void TImageWndLUM::MeasureLayoutUnits()
+{
+    const QFontMetrics fm(font());
+    const double dotsPerMm = logicalDpiX() / 25.4;
+    metrics_.gapSmall = static_cast<int>(std::lround(1.5 * dotsPerMm));
+    metrics_.gapLarge = static_cast<int>(std::lround(3.0 * dotsPerMm));
+    metrics_.depthTextWidth = fm.horizontalAdvance(QStringLiteral("-8888.888"));
+    metrics_.letterWidth = fm.horizontalAdvance(QLatin1Char('W'));
+    metrics_.letterHeight = fm.height();
+    metrics_.attitudeTextWidth = fm.horizontalAdvance(QStringLiteral("N88W 88SE"));
+    metrics_.horzBarHeight = horzScroll_->sizeHint().height();
+    metrics_.vertBarWidth = vertScroll_->sizeHint().width();
+}
+
+int TImageWndLUM::ImageStartDepth() const
+{
+    return imageFile_.Header().startDepth;
+}
+
+double TImageWndLUM::ScaleStepMetres() const
+{
+    double step = 0.0;
+    double spacing = 0.0;
+    GetScaleStep(ZoomFactor(zoomIndex_), step, spacing);
+    // The scroll bar counts metres; a foot or inch table must not set its pace.
+    return step > 0.0 ? step : 0.02;
+}
+
+TZoomRange TImageWndLUM::ZoomRange() const
+{
+    return ZoomRangeFor(wideImage_);
+}
+
+void TImageWndLUM::SetBarValue(QScrollBar* bar, int value)
+{
+    settingBar_ = true;
+    bar->setValue(value);
+    settingBar_ = false;
+}
+
+int TImageWndLUM::OpenImage(const std::string& path, int linked)
+{
+    const bool jp = language_ == kJapanese;
+    const QString fileName = QFileInfo(QString::fromStdString(path)).fileName();
+    setWindowTitle(QStringLiteral("%1 - (%2)")
+                       .arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"), fileName));
+    linked_ = linked;
+    imageFile_.CloseHandle();
+    imageFile_.Close();
+    int result = 0;
+    if (imageFile_.Open(path.c_str(), 0) == 8) {
+        const tagLumImageHeader& header = imageFile_.Header();
+        pixelDisplay_ = ChoosePixelDisplay(header.depthStep);
+        const QString base
+            = QStringLiteral("%1[%2]").arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"),
+                pixelDisplay_ ? QStringLiteral("pixel") : QStringLiteral("scale"));
+        setWindowTitle(QStringLiteral("%1 - (%2)").arg(base, fileName));
+        ResetViewState();
+        topDepth_ = header.startDepth;
+        orientationRef_ = header.orientationRef;
+        int azimuth = header.azimuth;
+        int inclination = header.inclination;
+        if (linked_ == 1 && document_ != nullptr)
+            document_->GetDirectionAtDepth(header.startDepth / kUnitsPerMetre, azimuth, inclination);
+        upwardHole_ = upwardAtView_ = inclination == 90;
+        redOffset_ = std::clamp(header.colorRed, -99, 99);
+        greenOffset_ = std::clamp(header.colorGreen, -99, 99);
+        blueOffset_ = std::clamp(header.colorBlue, -99, 99);
+        wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
+        int threeDType = 0;
+        ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType);
+        lastVertPosition_ = -1;
+        lastHorzPosition_ = 0;
+        vertScroll_->hide();
+        horzScroll_->hide();
+        RelayoutWindow();
+        result = 1;
+    }
+    if (linked_ == 1)
+        CreateOverlay();
+    if (result == 1 && upwardHole_) {
+        SetBarValue(vertScroll_, vertScroll_->maximum());
+        VertScrolled(vertScroll_->maximum());
+    }
+    UpdateZoomItems();
+    update();
+    return result;
+}
+
+void TImageWndLUM::RelayoutWindow()
+{
+    if (!imageFile_.IsOpen() || loading_)
+        return;
+    loading_ = true;
+    const tagLumImageHeader& header = imageFile_.Header();
+    const bool reference = orientationRef_ != 0;
+    auto computeFor = [&](int viewHeight) {
+        const int flatWidth
+            = ComputeFlatWidth(imageFile_.Width(), pixelDisplay_, reference, zoomIndex_, aspectIndex_);
+        sizes_
+            = TLumImageSizes { flatWidth, viewHeight, flatWidth, viewHeight, 0, TLumViewMode::Flat, false };
+        layout_ = ComputeLayout(metrics_, sizes_, reference);
+    };
+    int viewHeight = RoundViewHeight(height(), FixedHeight(metrics_));
+    computeFor(viewHeight);
+    const int fitted = FitViewHeight(viewHeight, layout_.pictureHeight, height());
+    if (fitted != viewHeight)
+        computeFor(viewHeight = fitted);
+
+    const std::int64_t span = ComputeDepthSpan(viewHeight, header.depthStep, pixelDisplay_, zoomIndex_);
+    const TLineSampling sampling = ComputeLineSampling(span, header.depthStep, viewHeight);
+    const bool reload = span != depthSpan_ || sampling.rows != sampling_.rows
+        || sampling.lineStep != sampling_.lineStep || !rawBitmap_.HasPixels();
+    depthSpan_ = span;
+    sampling_ = sampling;
+    if (reload) {
+        int status = 0;
+        const int rows = std::max(sampling_.rows, 1);
+        if (!rawBitmap_.Create(imageFile_.Width(), rows, 24, 0, status)
+            || !shownBitmap_.Create(imageFile_.Width(), rows, 24, 0, status)) {
+            loading_ = false;
+            return;
+        }
+    }
+
+    const bool vertWasShown = !vertScroll_->isHidden();
+    vertBar_
+        = LayoutVertScroll(ScaleStepMetres(), header.startDepth, header.endDepth, depthSpan_, upwardHole_);
+    const int position = KeptVertPosition(vertWasShown, vertScroll_->value(), vertBar_);
+    settingBar_ = true;
+    vertScroll_->setRange(0, vertBar_.maximum);
+    vertScroll_->setSingleStep(1);
+    vertScroll_->setPageStep(vertBar_.largeChange);
+    vertScroll_->setValue(position);
+    settingBar_ = false;
+    vertScroll_->setGeometry(
+        width() - metrics_.vertBarWidth, layout_.imageTop, metrics_.vertBarWidth, layout_.imageHeight);
+    vertScroll_->show();
+    const std::int64_t top = vertBar_.DepthOfPosition(position, ImageStartDepth());
+    const bool moved = top != topDepth_ || position != lastVertPosition_;
+    topDepth_ = top;
+    lastVertPosition_ = position;
+
+    const THorzScroll horz = LayoutHorzScroll(width(), metrics_.vertBarWidth, layout_.pictureLeft,
+        layout_.pictureWidth, !horzScroll_->isHidden(), horzScroll_->value());
+    settingBar_ = true;
+    horzScroll_->setRange(0, horz.visible ? horz.maximum : 0);
+    horzScroll_->setSingleStep(horz.smallChange);
+    horzScroll_->setPageStep(horz.largeChange);
+    horzScroll_->setValue(horz.position);
+    settingBar_ = false;
+    lastHorzPosition_ = horz.position;
+    if (horz.visible) {
+        const int y = std::min(layout_.pictureHeight, height() - metrics_.horzBarHeight);
+        horzScroll_->setGeometry(layout_.pictureLeft, y,
+            std::max(width() - metrics_.vertBarWidth - layout_.pictureLeft, 1), metrics_.horzBarHeight);
+        horzScroll_->show();
+    } else {
+        horzScroll_->hide();
+    }
+
+    if (reload || moved) {
+        TWaitCursor wait;
+        LoadImageRange();
+    }
+    RenderPicture();
+    const TClientSize minimum = MinimumClientSize(metrics_, layout_, sizes_);
+    setMinimumSize(
+        std::max(minimum.width, kMinimumClientWidth), std::max(minimum.height, kMinimumClientHeight));
+    loading_ = false;
+    PlaceOverlay();
+}
+
+void TImageWndLUM::LoadImageRange()
+{
+    if (imageFile_.OpenHandle() != 8)
+        return;
+    imageFile_.OutputForm = 0;
+    imageFile_.LineStep = sampling_.lineStep;
+    imageFile_.RedOffset = imageFile_.GreenOffset = imageFile_.BlueOffset = 0;
+    const std::int64_t from = std::max<std::int64_t>(topDepth_, ImageStartDepth());
+    const int rows = imageFile_.ReadRange(static_cast<int>(from), rawBitmap_);
+    imageFile_.CloseHandle();
+    rowsLoaded_ = std::max(rows, 0);
+    const TRowRange black = BlackRows(rowsLoaded_, rawBitmap_.Height());
+    rawBitmap_.FillRows(black.first, black.count, 0, 0, 0);
+    ApplyColorOffsets();
+}
+
+void TImageWndLUM::ApplyColorOffsets()
+{
+    const int rows = rawBitmap_.Height();
+    shownBitmap_.CopyConverted(rawBitmap_, rows, redOffset_, greenOffset_, blueOffset_);
+    const TRowRange black = BlackRows(rowsLoaded_, rows);
+    shownBitmap_.FillRows(black.first, black.count, 0, 0, 0);
+    if (upwardHole_)
+        shownBitmap_.Rotate180(0, rows);
+}
+
+void TImageWndLUM::RenderPicture()
+{
+    if (layout_.pictureWidth <= 0 || layout_.pictureHeight <= 0)
+        return;
+    QImage picture(layout_.pictureWidth, layout_.pictureHeight, QImage::Format_RGB32);
+    if (picture.isNull())
+        return;
+    picture.fill(Colour(backgroundColour_));
+    QPainter painter(&picture);
+    const QImage rows = BitmapRows(shownBitmap_, sampling_.rows);
+    if (!rows.isNull() && depthSpan_ > 0) {
+        // The rows cover a little more depth than the view; scale them by depth
+        // so that each row lands where the depth scale and the marks put it.
+        const double covered = double(sampling_.rows) * sampling_.lineStep * imageFile_.Header().depthStep;
+        const int drawnHeight
+            = std::max(1, static_cast<int>(std::lround(layout_.imageHeight * covered / depthSpan_)));
+        painter.setClipRect(layout_.imageOffsetX, layout_.imageTop, layout_.shownWidth, layout_.imageHeight);
+        // An upward hole's turned rows end at the view's bottom edge.
+        const int y = upwardHole_ ? layout_.imageTop + layout_.imageHeight - drawnHeight : layout_.imageTop;
+        painter.drawImage(QRect(layout_.imageOffsetX, y, layout_.shownWidth, drawnHeight), rows);
+        painter.setClipping(false);
+    }
+    const tagLumImageHeader& header = imageFile_.Header();
+    const bool vertical = header.inclination == 90 || header.inclination == -90;
+    const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
+    painter.setFont(font());
+    PaintDirectionBand(painter, layout_, layout_.shownWidth,
+        DirectionLabels(layout_.shownWidth, false, row, orientationRef_), metrics_.letterWidth,
+        metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
+    painter.end();
+    picture_ = std::move(picture);
+}
+
+void TImageWndLUM::PaintClient(QImage& target)
+{
+    if (target.size() != size())
+        target = QImage(size(), QImage::Format_RGB32);
+    target.fill(Colour(backgroundColour_));
+    if (!imageFile_.IsOpen() || picture_.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setFont(font());
+    const auto ticks
+        = DepthScaleTicks(layout_.imageTop, layout_.imageHeight, topDepth_, depthSpan_, upwardHole_);
+    const auto labels = DepthScaleLabels(
+        ticks, depthType_, layout_.labelRight, metrics_.depthTextWidth, metrics_.letterHeight);
+    PaintDepthScale(painter, layout_, height(), ticks, labels, gridColour_, textColour_, backgroundColour_,
+        DepthLabelText);
+
+    const int hpos = lastHorzPosition_;
+    const int room = std::max(width() - metrics_.vertBarWidth - layout_.pictureLeft, 0);
+    painter.drawImage(QPoint(layout_.pictureLeft, 0), picture_, QRect(hpos, 0, room, layout_.pictureHeight));
+
+    painter.setClipRect(layout_.pictureLeft, 0, room, height());
+    if (overlay_ != nullptr) {
+        const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
+        PaintOverlayScene(painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, {});
+    }
+    // Work in progress last, inverted, so drawing it twice takes it away.
+    if (!rangeMask_.isEmpty()) {
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(rangeMask_, Qt::white);
+    }
+}
+
+QImage TImageWndLUM::RenderClient()
+{
+    QImage image;
+    PaintClient(image);
+    return image;
+}
+
+void TImageWndLUM::paintEvent(QPaintEvent*)
+{
+    PaintClient(client_);
+    QPainter(this).drawImage(0, 0, client_);
+}
+
+void TImageWndLUM::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (imageFile_.IsOpen() && !loading_) {
+        RelayoutWindow();
+        RebuildMarks();
+    }
+    update();
+}
+
+void TImageWndLUM::wheelEvent(QWheelEvent* event)
+{
+    if (vertScroll_->isHidden() || !vertScroll_->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0)
+        ScrollByCommand(notches > 0 ? 0 : 1);
+    event->accept();
+}
+
+void TImageWndLUM::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (imageFile_.IsOpen())
+        popupMenu_->popup(event->globalPos());
+}
+
+void TImageWndLUM::OnVertValue(int position)
+{
+    if (settingBar_ || loading_)
+        return;
+    if (vertScroll_->isSliderDown()) {
+        const std::int64_t depth = vertBar_.DepthOfPosition(position, ImageStartDepth());
+        depthBox_->setText(QString::fromStdString(DepthBoxText(depth)));
+        const int y = DepthBoxY(vertScroll_->y(), vertScroll_->height(), position, vertScroll_->maximum());
+        depthBox_->move(
+            vertScroll_->x() - 2 - depthBox_->width(), std::min(y, height() - depthBox_->height()));
+        depthBox_->show();
+        depthBox_->raise();
+        return;
+    }
+    VertScrolled(position);
+}
+
+void TImageWndLUM::OnVertReleased()
+{
+    depthBox_->hide();
+    VertScrolled(vertScroll_->value());
+}
+
+void TImageWndLUM::VertScrolled(int position)
+{
+    if (loading_ || !imageFile_.IsOpen())
+        return;
+    depthBox_->hide();
+    if (position == lastVertPosition_)
+        return;
+    loading_ = true;
+    vertScroll_->setEnabled(false);
+    horzScroll_->setEnabled(false);
+    topDepth_ = vertBar_.DepthOfPosition(position, ImageStartDepth());
+    {
+        TWaitCursor wait;
+        LoadImageRange();
+        RenderPicture();
+    }
+    lastVertPosition_ = position;
+    vertScroll_->setEnabled(true);
+    horzScroll_->setEnabled(true);
+    loading_ = false;
+    PlaceOverlay();
+    RebuildMarks();
+    update();
+}
+
+void TImageWndLUM::HorzScrolled(int position)
+{
+    if (settingBar_ || horzScroll_->isSliderDown() || position == lastHorzPosition_)
+        return;
+    lastHorzPosition_ = position;
+    PlaceOverlay();
+    update();
+}
+
+void TImageWndLUM::ScrollByCommand(int command)
+{
+    if (!imageFile_.IsOpen() || vertScroll_->isHidden())
+        return;
+    const int position = ::ScrollByCommand(command, vertScroll_->value(), vertBar_);
+    SetBarValue(vertScroll_, position);
+    VertScrolled(position);
+}
+
+bool TImageWndLUM::ScrollToDepth(bool upward, double depth)
+{
+    if (!imageFile_.IsOpen())
+        return true;
+    // Centring counts from the scroll origin, like every scroll position.
+    const std::optional<int> position = PositionOfDepthMetres(depth, vertBar_);
+    if (!position)
+        return true;
+    SetBarValue(vertScroll_, *position);
+    VertScrolled(*position);
+    if (upward != upwardAtView_) {
+        upwardAtView_ = upward;
+        PlaceOverlay();
+        ApplyColorOffsets();
+        RenderPicture();
+    }
+    RebuildMarks();
+    update();
+    return true;
+}
+
+void TImageWndLUM::ApplyZoom(int zoomIndex)
+{
+    zoomIndex = ZoomRange().ClampZoom(zoomIndex);
+    if (zoomIndex != zoomIndex_) {
+        zoomIndex_ = zoomIndex;
+        RelayoutWindow();
+        RebuildMarks();
+    }
+    UpdateZoomItems();
+    update();
+}
+
+void TImageWndLUM::SelectZoom(int zoomIndex)
+{
+    ApplyZoom(zoomIndex);
+}
+
+bool TImageWndLUM::ZoomInStep()
+{
+    int zoom = zoomIndex_;
+    const bool both = StepZoom(zoom, 1, ZoomRange());
+    ApplyZoom(zoom);
+    return both;
+}
+
+bool TImageWndLUM::ZoomOutStep()
+{
+    int zoom = zoomIndex_;
+    const bool both = StepZoom(zoom, -1, ZoomRange());
+    ApplyZoom(zoom);
+    return both;
+}
+
+void TImageWndLUM::SelectAspect(int aspectIndex)
+{
+    aspectIndex = ZoomRange().ClampAspect(aspectIndex);
+    if (aspectIndex != aspectIndex_) {
+        aspectIndex_ = aspectIndex;
+        RelayoutWindow();
+        RebuildMarks();
+    }
+    UpdateZoomItems();
+    update();
+}
+
+void TImageWndLUM::UpdateZoomItems()
+{
+    const TZoomRange range = ZoomRange();
+    for (int i = 0; i < kZoomCount; ++i) {
+        if (QAction* item = viewMenu_->findChild<QAction*>(QStringLiteral("vmZoom%1").arg(i))) {
+            item->setEnabled(i >= range.lowestZoom && i <= range.highestZoom);
+            item->setChecked(i == zoomIndex_);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (QAction* item = viewMenu_->findChild<QAction*>(QStringLiteral("vmAspect%1").arg(i))) {
+            item->setEnabled(i <= range.highestAspect);
+            item->setChecked(i == aspectIndex_);
+        }
+    }
+    findChild<QAction*>(QStringLiteral("ZoomUpDumm"))->setEnabled(zoomIndex_ > range.lowestZoom);
+    findChild<QAction*>(QStringLiteral("ZoomDownDumm"))->setEnabled(zoomIndex_ < range.highestZoom);
+}
+
+void TImageWndLUM::UpdateViewMenu()
+{
+    for (int i = 0; i < 3; ++i) {
+        const char* names[3] = { "vmImgFlat", "vmImgIn3D", "vmImgOut3D" };
+        viewMenu_->findChild<QAction*>(QString::fromLatin1(names[i]))->setChecked(i == viewModeIndex_);
+    }
+    UpdateZoomItems();
+}
+
+void TImageWndLUM::UpdateEditMenu()
+{
+    const bool modes = linked_ == 1 && viewModeIndex_ == 0;
+    const char* names[4] = { "emMeasure", "emComment", "emRqd", "emRange" };
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = editMenu_->findChild<QAction*>(QString::fromLatin1(names[i]));
+        item->setEnabled(modes && i != 2);
+        item->setChecked(modes && i == editModeIndex_);
+    }
+}
+
+bool TImageWndLUM::SetEditMode(int mode)
+{
+    const int index = mode / 16 - 1;
+    if (linked_ == 1 && index >= 0 && index <= 3 && index != 2)
+        editModeIndex_ = index;
+    UpdateEditMenu();
+    return true;
+}
+
+bool TImageWndLUM::SetViewMode(int mode)
+{
+    // Only the flat view is drawn by this window so far.
+    if (mode != 1)
+        return false;
+    viewModeIndex_ = 0;
+    UpdateViewMenu();
+    return true;
+}
+
+double TImageWndLUM::DepthSpanFor(int viewHeight, int zoomIndex) const
+{
+    if (!imageFile_.IsOpen())
+        return 0.0;
+    return ComputeDepthSpan(viewHeight, imageFile_.Header().depthStep, pixelDisplay_, zoomIndex)
+        / kUnitsPerMetre;
+}
+
+void TImageWndLUM::CreateOverlay()
+{
+    overlay_ = std::make_unique<TDrawLines>();
+    overlay_->SetFontHeight(QFontMetrics(font()).height());
+    overlay_->SetTextMeasure(FontTextWidth(font()));
+    PlaceOverlay();
+    RebuildMarks();
+}
+
+void TImageWndLUM::PlaceOverlay()
+{
+    if (overlay_ == nullptr)
+        return;
+    const bool opened = imageFile_.IsOpen();
+    const TOverlayScales scales = opened ? OverlayScales(zoomIndex_, aspectIndex_, pixelDisplay_,
+                                      imageFile_.Width(), imageFile_.Header().depthStep)
+                                         : TOverlayScales { 1.0, 2000.0 };
+    const int labelStart = layout_.labelColumnLeft - layout_.turnRight;
+    const int labelEnd = labelStart + metrics_.gapSmall + metrics_.attitudeTextWidth;
+    overlay_->SetViewGeometry(layout_.pictureLeft + layout_.imageLeft, layout_.imageTop, sizes_.flatWidth,
+        layout_.imageHeight, labelEnd, labelStart, topDepth_ / kUnitsPerMetre, scales.y, scales.x);
+    // Image columns scrolled out on the left; the overlay starts at the first shown one.
+    const int hidden = std::clamp(lastHorzPosition_ - layout_.imageLeft, 0, std::max(sizes_.flatWidth, 0));
+    const int shown = sizes_.flatWidth - hidden;
+    const bool mirrored = upwardAtView_;
+    const double base = UnscrolledLeftAzimuth(orientationRef_);
+    const double left = mirrored ? -base - (hidden + shown) / scales.x : base + hidden / scales.x;
+    overlay_->SetHorizontalRange(shown, left);
+    overlay_->SetFlips(mirrored, upwardHole_);
+}
+
+void TImageWndLUM::RebuildMarks()
+{
+    if (overlay_ == nullptr)
+        return;
+    overlay_->ClearAll();
+    if (markFiller_ && imageFile_.IsOpen())
+        markFiller_(*overlay_);
+    update();
+}
+
+void TImageWndLUM::SetMarkFiller(TLumMarkFiller filler)
+{
+    markFiller_ = std::move(filler);
+    RebuildMarks();
+}
+
+bool TImageWndLUM::RecordChanged(int, int, int, int)
+{
+    return RefreshMarks();
+}
+
+bool TImageWndLUM::RefreshMarks()
+{
+    RebuildMarks();
+    update();
+    return true;
+}
+
+bool TImageWndLUM::DirectionChanged()
+{
+    if (imageFile_.IsOpen() && linked_ == 1 && document_ != nullptr) {
+        int azimuth = 0;
+        int inclination = 0;
+        document_->GetDirectionAtDepth(topDepth_ / kUnitsPerMetre, azimuth, inclination);
+        const bool upward = inclination == 90;
+        if (upward != upwardAtView_) {
+            upwardAtView_ = upward;
+            PlaceOverlay();
+        }
+        ApplyColorOffsets();
+        RenderPicture();
+    }
+    return RefreshMarks();
+}
+
+void TImageWndLUM::SetColorOffsets(int red, int green, int blue)
+{
+    redOffset_ = std::clamp(red, -99, 99);
+    greenOffset_ = std::clamp(green, -99, 99);
+    blueOffset_ = std::clamp(blue, -99, 99);
+    if (imageFile_.IsOpen()) {
+        ApplyColorOffsets();
+        RenderPicture();
+    }
+    RefreshMarks();
+}
+
+int TImageWndLUM::ShowDisplayOptions()
+{
+    // The display options dialog is not part of this window yet.
+    return 0;
+}
+
+void TImageWndLUM::RotateByCode(int)
+{
+    // Only the 3-D view rotates, and this window draws the flat view alone.
+}
+
+void TImageWndLUM::ShowRangeMask(const QRect& rect)
+{
+    rangeMask_ = rect.normalized();
+    update();
+}
+
+void TImageWndLUM::HideRangeMask()
+{
+    rangeMask_ = QRect();
+    update();
+}
+
+void TImageWndLUM::Release()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->deleteLater();
+    else
+        deleteLater();
+}
+
+void TImageWndLUM::Focus()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    setFocus();
+}

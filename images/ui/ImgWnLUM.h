@@ -1,0 +1,188 @@
+#pragma once
+
+#include "images/DIBitmap.h"
+#include "images/ImageWindows.h"
+#include "images/LumImageFile.h"
+#include "images/LumScrollMath.h"
+#include "images/LumWindowLayout.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class TDrawLines;
+class TImageWindowDocument;
+
+// Fills a linked window's overlay with the document's marks of the shown
+// range; the overlay has been cleared and has its geometry.
+using TLumMarkFiller = std::function<void(TDrawLines&)>;
+
+// The MDI child that shows one Lum image file as the unrolled wall: the depth
+// scale, the direction band, the image lines of the shown depth range and,
+// for a linked window, the marks of its overlay.
+//
+// Created by the frame (the main form's MDI area owns it, usually through a
+// QMdiSubWindow), ended by the Lum window control through Release, which
+// defers the deletion. Owns the image file, its bitmaps, the picture and the
+// overlay; reaches the document only through the optional document services
+// given at creation, which outlive the window.
+//
+// Painting: the picture (background, image, direction band) is rendered
+// when the layout, the load or the colours change; every paint composes the
+// client image from the depth scale, the picture at the horizontal scroll
+// position, the overlay's marks and, last, work in progress in inverted
+// pixels.
+class TImageWndLUM : public QWidget, public TLumImageWindow {
+    Q_OBJECT
+
+public:
+    // language 17 shows the Japanese texts; document may be null.
+    TImageWndLUM(int language, TImageWindowDocument* document, QWidget* parent = nullptr);
+    ~TImageWndLUM() override;
+
+    void SetTag(int tag) override { tag_ = tag; }
+    int Tag() const override { return tag_; }
+    void Release() override;
+    void Focus() override;
+    int ZoomIndex() const override { return zoomIndex_; }
+    double DepthSpanFor(int viewHeight, int zoomIndex) const override;
+    bool ZoomInStep() override;
+    bool ZoomOutStep() override;
+
+    int OpenImage(const std::string& path, int linked) override;
+    bool SetEditMode(int mode) override;
+    bool SetViewMode(int mode) override;
+    bool ScrollToDepth(bool upward, double depth) override;
+    bool RecordChanged(int recordKind, int command, int numberBefore, int numberAfter) override;
+    bool RefreshMarks() override;
+    bool DirectionChanged() override;
+    void SetColorOffsets(int red, int green, int blue) override;
+    int ShowDisplayOptions() override;
+    void RotateByCode(int direction) override;
+    void HideRangeMask() override;
+
+    void SetMarkFiller(TLumMarkFiller filler);
+    // Shows the rubber band of a range in window pixels (width or height 0 hides it).
+    void ShowRangeMask(const QRect& rect);
+
+    // The menus merged into the main window: EditMenu, ViewMenu, CorrectMenu.
+    QMenu* EditMenu() const { return editMenu_; }
+    QMenu* ViewMenu() const { return viewMenu_; }
+    QMenu* CorrectMenu() const { return correctMenu_; }
+    QMenu* ImagePopupMenu() const { return popupMenu_; }
+
+    // View commands: 0 step up, 1 step down, 2 page up, 3 page down, 6 start, 7 end.
+    void ScrollByCommand(int command);
+    void SelectZoom(int zoomIndex);
+    void SelectAspect(int aspectIndex);
+
+    int AspectIndex() const { return aspectIndex_; }
+    std::int64_t TopDepth() const { return topDepth_; }
+    std::int64_t DepthSpan() const { return depthSpan_; }
+    bool PixelDisplay() const { return pixelDisplay_; }
+    bool UpwardHole() const { return upwardHole_; }
+    int RowsLoaded() const { return rowsLoaded_; }
+    const TLumLayout& Layout() const { return layout_; }
+    const TLineSampling& Sampling() const { return sampling_; }
+    QScrollBar* VertScroll() const { return vertScroll_; }
+    QScrollBar* HorzScroll() const { return horzScroll_; }
+    QLineEdit* DepthBox() const { return depthBox_; }
+    TDrawLines* Overlay() const { return overlay_.get(); }
+    // The client as the next paint shows it.
+    QImage RenderClient();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const char* name, const char* japanese, const char* english);
+    void ResetViewState();
+    void MeasureLayoutUnits();
+    void RelayoutWindow();
+    void LoadImageRange();
+    void ApplyColorOffsets();
+    void RenderPicture();
+    void PaintClient(QImage& target);
+    void VertScrolled(int position);
+    void OnVertValue(int position);
+    void OnVertReleased();
+    void HorzScrolled(int position);
+    void ApplyZoom(int zoomIndex);
+    void UpdateZoomItems();
+    void UpdateViewMenu();
+    void UpdateEditMenu();
+    void CreateOverlay();
+    void PlaceOverlay();
+    void RebuildMarks();
+    void SetBarValue(QScrollBar* bar, int value);
+    TZoomRange ZoomRange() const;
+    double ScaleStepMetres() const;
+    int ImageStartDepth() const;
+
+    int language_;
+    TImageWindowDocument* document_;
+    int tag_ = 0;
+    int linked_ = 0;
+
+    RLumImageFile imageFile_;
+    RDIBitmap rawBitmap_;
+    RDIBitmap shownBitmap_;
+    QImage picture_;
+    QImage client_;
+    std::unique_ptr<TDrawLines> overlay_;
+    TLumMarkFiller markFiller_;
+
+    bool pixelDisplay_ = false;
+    bool upwardHole_ = false;
+    bool upwardAtView_ = false;
+    int orientationRef_ = 0;
+    int editModeIndex_ = 0;
+    int viewModeIndex_ = 0;
+    int depthType_ = 0;
+    int zoomIndex_ = kDefaultZoomIndex;
+    int aspectIndex_ = kDefaultAspectIndex;
+    bool wideImage_ = false;
+    int redOffset_ = 0;
+    int greenOffset_ = 0;
+    int blueOffset_ = 0;
+    int textColour_ = 0x000000;
+    int backgroundColour_ = 0xC0C0C0;
+    int gridColour_ = 0x000000;
+
+    TLumTextMetrics metrics_ {};
+    TLumImageSizes sizes_ {};
+    TLumLayout layout_ {};
+    TVertScroll vertBar_ {};
+    TLineSampling sampling_ { 1, 0 };
+    std::int64_t depthSpan_ = 0;
+    std::int64_t topDepth_ = 0;
+    int rowsLoaded_ = 0;
+    int lastVertPosition_ = -1;
+    int lastHorzPosition_ = 0;
+    bool loading_ = false;
+    bool settingBar_ = false;
+    QRect rangeMask_;
+
+    QScrollBar* vertScroll_;
+    QScrollBar* horzScroll_;
+    QLineEdit* depthBox_;
+    QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* correctMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+};
+
+// The frame's way to make a Lum window; the window is not yet opened.
+TImageWndLUM* CreateLumImageWindow(int language, TImageWindowDocument* document, QWidget* parent);

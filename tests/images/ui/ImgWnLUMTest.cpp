@@ -1,0 +1,334 @@
+#include "images/ui/ImgWnLUM.h"
+
+#include "../TempDir.h"
+#include "images/DrawLines.h"
+#include "images/ImageWindows.h"
+#include "tools/make-lum/LumImageMaker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr int kStart = 1000000; // 10 m
+constexpr int kStep = 100; // 1 mm a line
+constexpr QRgb kMarkColour = 0xFF00FF;
+
+class TFakeDocument : public TImageWindowDocument {
+public:
+    int inclination = -90;
+    int FindImageAtDepth(int, double) override { return 0; }
+    void GetDirectionAtDepth(double, int& azimuth, int& inc) override
+    {
+        azimuth = 0;
+        inc = inclination;
+    }
+    void RedrawPoleDiagram() override { }
+};
+
+class ImgWnLUMTest : public ::testing::Test {
+protected:
+    std::string Write(int lines, int depthStep = kStep, int width = 360)
+    {
+        tagLumImageSpec spec;
+        spec.width = width;
+        spec.lines = lines;
+        spec.startDepth = kStart;
+        spec.depthStep = depthStep;
+        const std::string path = dir.File("hole.LUM");
+        EXPECT_EQ(WriteLumImage(path, spec), "");
+        return path;
+    }
+
+    std::unique_ptr<TImageWndLUM> Open(const std::string& path, int linked = 2, int language = 9)
+    {
+        auto window = std::make_unique<TImageWndLUM>(language, &document);
+        window->resize(800, 600);
+        EXPECT_EQ(window->OpenImage(path, linked), 1);
+        return window;
+    }
+
+    TempDir dir;
+    TFakeDocument document;
+};
+
+// Image line a coded pixel came from; nothing for a pixel of no line.
+std::optional<int> LineOf(QRgb pixel)
+{
+    const int r = qRed(pixel);
+    const int g = qGreen(pixel);
+    const int b = qBlue(pixel);
+    if (r == 0 && g == 0 && b == 0)
+        return std::nullopt;
+    return r | ((b & 0x0F) << 8);
+}
+
+int ImageX(const TImageWndLUM& w, int column)
+{
+    return w.Layout().pictureLeft + w.Layout().imageLeft + column;
+}
+
+// The image line drawn at window row y of a column.
+std::optional<int> LineAt(const QImage& client, const TImageWndLUM& w, int y, int column = 3)
+{
+    return LineOf(client.pixel(ImageX(w, column), y));
+}
+
+int ExpectedLine(const TImageWndLUM& w, int y)
+{
+    const double depth
+        = w.TopDepth() + (y - w.Layout().imageTop + 0.5) * double(w.DepthSpan()) / w.Layout().imageHeight;
+    return static_cast<int>((depth - kStart) / kStep);
+}
+
+TEST_F(ImgWnLUMTest, CaptionTellsPixelOrScaleDisplayInTheWindowLanguage)
+{
+    struct Case {
+        int depthStep;
+        int language;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 100, 9, "LUM Image[scale] - (hole.LUM)" },
+        { 249, 9, "LUM Image[scale] - (hole.LUM)" },
+        { 250, 9, "LUM Image[pixel] - (hole.LUM)" },
+        { 250, 17, "LUM画像[pixel] - (hole.LUM)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depthStep);
+        auto w = Open(Write(500, c.depthStep), 2, c.language);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(w->PixelDisplay(), c.depthStep >= 250);
+    }
+    TImageWndLUM failed(9, nullptr);
+    EXPECT_EQ(failed.OpenImage(dir.File("missing.LUM"), 2), 0);
+    EXPECT_EQ(failed.windowTitle(), QStringLiteral("LUM Image - (missing.LUM)"));
+}
+
+TEST_F(ImgWnLUMTest, MenusCarryTheirItemNamesAndLanguage)
+{
+    TImageWndLUM english(9, nullptr);
+    TImageWndLUM japanese(17, nullptr);
+    struct Case {
+        QMenu* menu;
+        const char* item;
+        const char* text;
+    };
+    const Case cases[] = {
+        { english.ViewMenu(), "vmImgBtm", "To End(&B)" },
+        { japanese.ViewMenu(), "vmImgBtm", "終端へ(&B)" },
+        { english.EditMenu(), "emMeasure", "&Measurement" },
+        { japanese.CorrectMenu(), "cmColorAdjust", "色調補正(&C)" },
+        { english.ImagePopupMenu(), "pmBottom", "To End(&B)" },
+        { japanese.ImagePopupMenu(), "pmDepth", "指定深度(&F)" },
+    };
+    for (const Case& c : cases) {
+        QAction* item = c.menu->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("LUM Image-(UnTitled)"));
+    EXPECT_EQ(japanese.windowTitle(), QString::fromUtf8("LUM画像-(無題)"));
+    EXPECT_FALSE(english.ViewMenu()->findChild<QAction*>(QStringLiteral("vmReadFrom"))->isEnabled());
+}
+
+TEST_F(ImgWnLUMTest, OpensAtTheStartDepthAndDrawsTheFirstLinesAtTheTop)
+{
+    auto w = Open(Write(3000));
+    EXPECT_EQ(w->TopDepth(), kStart);
+    EXPECT_EQ(w->VertScroll()->value(), 0);
+    const QImage client = w->RenderClient();
+    EXPECT_EQ(LineAt(client, *w, w->Layout().imageTop), 0);
+    EXPECT_EQ(w->RowsLoaded(), w->Sampling().rows);
+}
+
+// The picture, the depth scale and the marks agree at every zoom: the row a
+// depth is drawn at shows the image line of that depth.
+TEST_F(ImgWnLUMTest, ImageRowsAndMarksFollowTheDepthAtEveryZoom)
+{
+    auto w = Open(Write(30000), 1);
+    ASSERT_NE(w->Overlay(), nullptr);
+    double markDepth = 0;
+    w->SetMarkFiller([&](TDrawLines& overlay) {
+        tagDiscontinuityRecord record {};
+        record.recordedDepth = record.adjustedDepth = markDepth;
+        record.markAzimuth = 90;
+        record.colour = static_cast<int>(kMarkColour);
+        record.lineWidth = 1;
+        overlay.SetShowCuttingLine(true);
+        overlay.AddCrackMark(1, record);
+    });
+    for (int zoom : { 5, 6, 7, 8, 9, 10, 11, 12, 13 }) {
+        SCOPED_TRACE(zoom);
+        w->SelectZoom(zoom);
+        ASSERT_EQ(w->ZoomIndex(), zoom);
+        const TLumLayout& l = w->Layout();
+        // One row of the bitmap stands for this many image lines.
+        const int tolerance = w->Sampling().lineStep + 1;
+        markDepth = 0; // no mark on the plain render
+        w->RefreshMarks();
+        const QImage plain = w->RenderClient();
+        for (int y = l.imageTop; y < l.imageTop + l.imageHeight; y += 17) {
+            const auto line = LineAt(plain, *w, y);
+            ASSERT_TRUE(line.has_value()) << y;
+            EXPECT_NEAR(*line, ExpectedLine(*w, y), tolerance) << y;
+        }
+        markDepth = (w->TopDepth() + w->DepthSpan() * 0.6) / 100000.0;
+        w->RefreshMarks();
+        const QImage marked = w->RenderClient();
+        int markY = -1;
+        for (int y = l.imageTop; y < l.imageTop + l.imageHeight && markY < 0; ++y)
+            if ((marked.pixel(ImageX(*w, 3), y) & 0xFFFFFF) == kMarkColour)
+                markY = y;
+        ASSERT_GE(markY, 0);
+        const auto line = LineAt(plain, *w, markY);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_NEAR(*line, (markDepth * 100000.0 - kStart) / kStep, tolerance);
+    }
+}
+
+TEST_F(ImgWnLUMTest, ZoomStepsStopAtTheLimitsAndTheZoomItemsFollow)
+{
+    auto w = Open(Write(3000));
+    EXPECT_TRUE(w->ZoomInStep());
+    EXPECT_FALSE(w->ZoomInStep());
+    EXPECT_EQ(w->ZoomIndex(), 5);
+    EXPECT_FALSE(w->ZoomInStep());
+    EXPECT_EQ(w->ZoomIndex(), 5);
+    EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("ZoomUpDumm"))->isEnabled());
+    w->SelectZoom(2);
+    EXPECT_EQ(w->ZoomIndex(), 5);
+    w->SelectZoom(13);
+    EXPECT_FALSE(w->ZoomOutStep());
+    EXPECT_EQ(w->ZoomIndex(), 13);
+    EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("ZoomDownDumm"))->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("ZoomUpDumm"))->isEnabled());
+
+    // A wide pixel-display image stays at 1/1 and 1:1.
+    auto wide = Open(Write(200, 300, 800));
+    EXPECT_FALSE(wide->ZoomOutStep());
+    EXPECT_EQ(wide->ZoomIndex(), 7);
+    wide->SelectAspect(2);
+    EXPECT_EQ(wide->AspectIndex(), 1);
+    EXPECT_FALSE(wide->ViewMenu()->findChild<QAction*>(QStringLiteral("vmZoom8"))->isEnabled());
+}
+
+TEST_F(ImgWnLUMTest, KeysAndWheelScrollPagesStepsAndEnds)
+{
+    auto w = Open(Write(3000));
+    w->show();
+    w->activateWindow();
+    w->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QScrollBar* bar = w->VertScroll();
+    const int page = bar->pageStep();
+    ASSERT_GT(bar->maximum(), page);
+
+    QTest::keyClick(w.get(), Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_EQ(w->TopDepth(), kStart + std::int64_t(page) * 2000);
+    EXPECT_EQ(LineAt(w->RenderClient(), *w, w->Layout().imageTop), page * 20);
+
+    QWheelEvent down(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.get(), &down);
+    EXPECT_EQ(bar->value(), page + 1);
+
+    QTest::keyClick(w.get(), Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 1);
+    QTest::keyClick(w.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(w.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(w->TopDepth(), kStart);
+
+    QTest::keyClick(w.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(w->ZoomIndex(), 8);
+    QTest::keyClick(w.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(w->ZoomIndex(), 7);
+}
+
+TEST_F(ImgWnLUMTest, TheEndOfAShortImageShowsBlackRowsBelowItsLastLine)
+{
+    auto w = Open(Write(150));
+    w->ScrollByCommand(7);
+    const QImage client = w->RenderClient();
+    const TLumLayout& l = w->Layout();
+    EXPECT_LT(w->RowsLoaded(), w->Sampling().rows);
+    const int lastY = l.imageTop + l.imageHeight - 1;
+    EXPECT_EQ(client.pixel(ImageX(*w, 3), lastY) & 0xFFFFFF, 0u);
+    EXPECT_EQ(LineAt(client, *w, l.imageTop), (w->TopDepth() - kStart) / kStep);
+}
+
+TEST_F(ImgWnLUMTest, DraggingTheThumbShowsTheDepthAndLoadsOnRelease)
+{
+    auto w = Open(Write(3000));
+    QScrollBar* bar = w->VertScroll();
+    bar->setSliderDown(true);
+    bar->setValue(5);
+    EXPECT_FALSE(w->DepthBox()->isHidden());
+    EXPECT_EQ(w->DepthBox()->text(), QStringLiteral("  10.100"));
+    EXPECT_EQ(w->TopDepth(), kStart);
+    bar->setSliderDown(false);
+    EXPECT_TRUE(w->DepthBox()->isHidden());
+    EXPECT_EQ(w->TopDepth(), kStart + 5 * 2000);
+}
+
+TEST_F(ImgWnLUMTest, CentringUsesTheScrollOriginAndIgnoresDepthsOffTheBar)
+{
+    auto w = Open(Write(3000));
+    EXPECT_TRUE(w->ScrollToDepth(false, 10.5));
+    EXPECT_EQ(w->TopDepth(), 1050000);
+    EXPECT_TRUE(w->ScrollToDepth(false, 9.0));
+    EXPECT_EQ(w->TopDepth(), 1050000);
+    EXPECT_TRUE(w->ScrollToDepth(false, 50.0));
+    EXPECT_EQ(w->TopDepth(), 1050000);
+}
+
+TEST_F(ImgWnLUMTest, AnUpwardHoleOpensAtTheMaximumTurnedBy180Degrees)
+{
+    document.inclination = 90;
+    auto w = Open(Write(3000), 1);
+    ASSERT_TRUE(w->UpwardHole());
+    QScrollBar* bar = w->VertScroll();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(w->TopDepth(), kStart);
+    const TLumLayout& l = w->Layout();
+    const QImage client = w->RenderClient();
+    // The first line is at the bottom, and the columns run the other way.
+    const int bottom = l.imageTop + l.imageHeight - 1;
+    EXPECT_EQ(LineAt(client, *w, bottom), 0);
+    EXPECT_EQ(qGreen(client.pixel(ImageX(*w, 0), bottom)), 359 & 0xFF);
+
+    // Position 0 shows the deepest view.
+    w->ScrollByCommand(6);
+    EXPECT_EQ(w->TopDepth(), kStart + std::int64_t(bar->maximum()) * 2000);
+    EXPECT_EQ(LineAt(w->RenderClient(), *w, l.imageTop), 2999);
+}
+
+TEST_F(ImgWnLUMTest, WorkInProgressIsDrawnInvertedOverThePicture)
+{
+    auto w = Open(Write(3000));
+    const QImage before = w->RenderClient();
+    const QPoint p(ImageX(*w, 10), w->Layout().imageTop + 10);
+    w->ShowRangeMask(QRect(p, QSize(20, 20)));
+    const QImage during = w->RenderClient();
+    EXPECT_EQ(during.pixel(p) & 0xFFFFFF, ~before.pixel(p) & 0xFFFFFF);
+    w->HideRangeMask();
+    EXPECT_EQ(w->RenderClient().pixel(p), before.pixel(p));
+
+    if (const char* screens = std::getenv("ORIN_SCREENS_DIR"))
+        during.save(QString::fromLocal8Bit(screens) + QStringLiteral("/lumwin-flat.png"));
+}
+
+} // namespace
