@@ -61,6 +61,9 @@ public:
     int GetAzimuthEnabled() override;
     void SetAzimuthEnabled(int flag) override;
 
+    TDataManager* DataStore() override { return data_.get(); }
+    TFileManager* FileStore() override { return files_.get(); }
+
     TDataManager& Data() { return *data_; }
     TFileManager& Files() { return *files_; }
 

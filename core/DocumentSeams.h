@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The narrow interfaces through which the document manager reaches the
 // parts of the program that live outside it: the document's data side, the
@@ -15,6 +16,22 @@
 // list belong to the main window and outlive the manager.
 
 class TOrinManager;
+class TDataManager;
+class TFileManager;
+
+// A child form of the main window as the manager sees it. Owned by the
+// main form; the manager keeps it only as the remembered active child.
+class TChildFormSeam {
+public:
+    // The form's class or one of its ancestors bears that name.
+    virtual bool InheritsFrom(const std::string& className) const = 0;
+    virtual int Tag() const = 0;
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+
+protected:
+    ~TChildFormSeam() = default;
+};
 
 // The main window as the manager sees it: the target of "WM_ORIN_MESSAGES"
 // and the owner of the caption and the cursor.
@@ -23,6 +40,27 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     // The hourglass while long work runs; false restores the cursor.
     virtual void SetBusy(bool busy) = 0;
+    // The MDI children; a main window without an MDI area has none.
+    virtual int MdiChildCount() { return 0; }
+    virtual TChildFormSeam* ActiveMdiChild() { return nullptr; }
+};
+
+// One sheet printout (information page or the rows of one sheet), made
+// for one PrintSheet call and destroyed after it.
+class TSheetPrintSeam {
+public:
+    virtual ~TSheetPrintSeam() = default;
+    virtual void SetCollate(bool collate) = 0;
+    // 0: as many as fit.
+    virtual void SetRowsPerPage(int rows) = 0;
+    // Discontinuity sheet only.
+    virtual void SetShortNames(bool shortNames) = 0;
+    virtual void BeginSheetPrint() = 0;
+    virtual void Setup(
+        const std::string& title, const std::string& subtitle, int startPage, int firstRow, int lastRow)
+        = 0;
+    virtual void PrintBody() = 0;
+    virtual void EndSheetPrint() = 0;
 };
 
 // The Lum control adds what the lifecycle gives a freshly opened window.
@@ -54,6 +92,17 @@ public:
     virtual void CommitInformationWindow() = 0;
     // Shows the document's width settings again in the information window.
     virtual void RefreshInformationOptions() = 0;
+    // Selects record n of kind 1 (discontinuities) or 2 (widths) in its open sheet.
+    virtual void ShowRecordInSheet(int kind, int number) { }
+    // Reason 31: the sheet reloads all rows.
+    virtual void NotifyAdjustmentChanged(int member, int reason) { }
+};
+
+// One row of the image choice form.
+struct TImageChoiceRow {
+    std::string path;
+    double top = 0;
+    double bottom = 0;
 };
 
 // Creates the window controls of one document and reaches the dialogs
@@ -66,7 +115,14 @@ public:
     virtual std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() = 0;
     virtual std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() = 0;
     virtual void HideColorAdjustDialog() = 0;
+    // The modeless colour adjustment dialog with those offsets, tagged with the window number.
+    virtual void ShowColorAdjustDialog(int red, int green, int blue, int windowNumber) { }
     virtual void ReleasePaiDiagram() = 0;
+    // The image choice form, modal: the row chosen with OK, -1 otherwise.
+    virtual int ChooseImage(const std::vector<TImageChoiceRow>& rows) { return -1; }
+    // The printer of a sheet type (1 information, 2 depth adjustment, 3
+    // direction adjustment, 4 widths, 5 discontinuities); null when none.
+    virtual std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int sheetType) { return nullptr; }
 };
 
 // Outcome of reading a document file.
@@ -123,6 +179,11 @@ public:
     virtual void SetWidthSettings(int decimals, int step, int calcMethod) = 0;
     virtual int GetAzimuthEnabled() = 0;
     virtual void SetAzimuthEnabled(int flag) = 0;
+
+    // The document's data and file managers for the window and view
+    // operations; null for a data side that has none.
+    virtual TDataManager* DataStore() { return nullptr; }
+    virtual TFileManager* FileStore() { return nullptr; }
 };
 
 class TDocumentDataFactory {

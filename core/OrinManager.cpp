@@ -78,6 +78,7 @@ void TOrinManager::AttachAddOns(TOrinAddOnsSeam* addOns)
 bool TOrinManager::ResetDocument()
 {
     colorDialogShown_ = false;
+    ClearWindowState();
     data_.reset();
     dataWindows_.reset();
     lumWindows_.reset();

@@ -14,6 +14,13 @@ class TLumDataWindowControlSeam;
 class TLumImageWindowControlSeam;
 class TLumImageWindowControlBase;
 class TOrinAddOnsSeam;
+class TChildFormSeam;
+class TLumImageWindowControl;
+class TKivImageWindowControl;
+class TBitmapWindowControl;
+class TDataManager;
+class TFileManager;
+struct tagImageLinkInfo;
 
 // Number of the registered "WM_ORIN_MESSAGES" (0x3325 when registration
 // failed); set by every construction of the manager.
@@ -88,7 +95,94 @@ public:
     TLumDataWindowControlSeam* DataWindows() const { return dataWindows_.get(); }
     TLumImageWindowControlSeam* LumWindows() const { return lumWindows_.get(); }
 
+    // ---- Child windows, modes and printing (OrinManagerWindows.cpp) ----
+    // The kind code of a form by its class or an ancestor's; the number
+    // (its tag) is written for the three image kinds only.
+    int GetWindowKind(const TChildFormSeam* form, int* windowNumber = nullptr) const;
+    // The active MDI child, else the remembered one; its kind.
+    int GetActiveWindow(TChildFormSeam*& form);
+    void SetActiveChild(TChildFormSeam* form);
+    void ChildActivated();
+    void SetEditMode(int sourceKind, int mode);
+    void SetViewMode(int sourceKind, int mode);
+    bool CloseWindow(int kind, int windowNumber);
+    bool CloseActiveChildOfKind(int kind);
+    bool CloseActiveChild();
+    bool OpenWindowOfKind(int kind);
+    bool OpenFileWindow(int kind, const std::string& path);
+    void ShowBitmapWindow(int imageNumber);
+    bool SetBitmapSource(const void* bitmap, int width, int height);
+    void ZoomIn();
+    void ZoomOut();
+    void RotateRight();
+    void RotateLeft();
+    void ShowColorAdjust();
+    void ColorAdjustClosed() { colorDialogShown_ = false; }
+    void ShowImageDisplayOptions();
+    void PrintSheet(int sheetType, const std::string& title, const std::string& subtitle, int firstRow,
+        int lastRow, bool shortNames, bool collate, int startPage, int rowsPerPage);
+    void RefreshRecordViews();
+    void SendCode20105() { Tell(20105, 0); }
+    void SendCode20106() { Tell(20106, 0); }
+    void SendCode20107() { Tell(20107, 0); }
+    void SendCode20108() { Tell(20108, 0); }
+    int GetLastLinkedLumWindow() const { return lastLinkedLumNumber_; }
+    int GetLastLumWindow() const { return lastLumNumber_; }
+
+    // ---- Image links and views (OrinManagerViews.cpp) ----
+    bool GetImageLink(int n, tagImageLinkInfo& record);
+    int GetImageLinkCount();
+    // 0-based position of the chosen link in the document's list, or -1.
+    int ChooseLumImage(std::string& path, bool lumOnly);
+    void OpenImageWindow(int n);
+    bool IsImageWindowOpen(int linkKind, int imageNumber);
+    bool IsImageLinked(int lumWindowNumber);
+    int FindImageAtDepth(int windowKind, double depth);
+    int ImageAtWindowTop(int windowKind, int windowNumber);
+    int ImageAtDepthForWindow(int windowKind, int windowNumber, double depth);
+    bool GetWindowDepthRange(int lumWindowNumber, double& top, double& bottom);
+    void SetViewDepth(double top);
+    int ShowRowInImage(int row);
+    bool SetImageViewSize(int height, int width);
+    bool SetZoom(int zoomIndex, int aspectIndex);
+    bool SetZoomLimits(int zoomLimit, int aspectLimit);
+    int SetColorOffsets(int red, int green, int blue);
+    bool SaveColorOffsets();
+    int GetNextKivFrame(double& top, double& bottom, double& left, double& right);
+    int GetKivFrame(int n, double& top, double& bottom, double& left, double& right);
+    int SetKivFrame(int n, double top, double bottom, double left, double right);
+    void SetCaptureRect(int left, int top, int width, int height);
+    void GetCaptureRect(int& left, int& top, int& width, int& height) const;
+
 private:
+    // ---- Child windows and views ----
+    TLumImageWindowControl* LumControl() const;
+    TKivImageWindowControl* KivControl() const;
+    TBitmapWindowControl* BitmapControl() const;
+    TDataManager* Store() const;
+    TFileManager* Files() const;
+    // The active child's kind with its window number.
+    int ActiveKind(int& windowNumber);
+    // The file manager's number of the document's link n (1-based), 0 when none.
+    int FileNumberOfLink(int n) const;
+    void SendZoomStates(int kind, int windowNumber, bool outFirst);
+    void ClearWindowState();
+
+    TChildFormSeam* activeChild_ = nullptr;
+    int activeKind_ = 0;
+    int lastLumNumber_ = 0;
+    int lastLinkedLumNumber_ = 0;
+    const void* bitmapSource_ = nullptr;
+    int bitmapWidth_ = 0;
+    int bitmapHeight_ = 0;
+    int viewSync_ = 0;
+    bool sheetGuard_ = false;
+    int captureLeft_ = 0;
+    int captureTop_ = 0;
+    int captureWidth_ = 0;
+    int captureHeight_ = 0;
+
+    // ---- Document lifecycle ----
     intptr_t Tell(int code, int value);
     void CreateDocumentObjects();
     bool ReadFirstHeader(int link, bool newDocument);

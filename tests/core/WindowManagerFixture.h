@@ -1,0 +1,320 @@
+#pragma once
+
+#include "core/DataManager.h"
+#include "core/DocumentSeams.h"
+#include "core/FileManager.h"
+#include "core/MainCommandCodes.h"
+#include "core/OrinManager.h"
+#include "files/ImageLinkInfo.h"
+#include "images/BitmapWindowControl.h"
+#include "images/KivImageWindowControl.h"
+#include "images/LumImageWindowControl.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/images/FakeImageWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A manager on the real image-window controls, the real data and file
+// managers, a frame of recording windows and a main window with an MDI
+// area of fake forms; every command code sent is logged.
+
+class FakeForm final : public TChildFormSeam {
+public:
+    FakeForm(std::string className, int tag)
+        : classes { std::move(className) }
+        , tag(tag)
+    {
+    }
+    bool InheritsFrom(const std::string& name) const override
+    {
+        for (const std::string& c : classes)
+            if (c == name)
+                return true;
+        return false;
+    }
+    int Tag() const override { return tag; }
+    int ClientWidth() const override { return width; }
+    int ClientHeight() const override { return height; }
+
+    std::vector<std::string> classes;
+    int tag;
+    int width = 640;
+    int height = 480;
+};
+
+class MdiMainWindow final : public TMainWindowSeam {
+public:
+    intptr_t WndProc(unsigned msg, uintptr_t code, intptr_t value) override
+    {
+        if (msg == OrinMessageNumber())
+            codes.push_back(std::to_string(code) + "=" + std::to_string(value));
+        return 0;
+    }
+    void SetCaption(const std::string&) override { }
+    void SetBusy(bool busy) override { busyCalls.push_back(busy); }
+    int MdiChildCount() override { return children; }
+    TChildFormSeam* ActiveMdiChild() override { return active; }
+
+    std::vector<std::string> codes;
+    std::vector<bool> busyCalls;
+    int children = 0;
+    TChildFormSeam* active = nullptr;
+};
+
+// The data side with real managers; New loads the links the test set.
+class RealStoreSide final : public TDocumentDataSeam {
+public:
+    explicit RealStoreSide(const std::vector<tagImageLinkInfo>& links)
+        : files_(std::make_unique<TFileManager>())
+        , links_(links)
+    {
+    }
+    bool RunLinkEditor() override { return true; }
+    bool LoadStandardTemplate(int) override { return true; }
+    int LoadLinks(bool) override
+    {
+        data_.SetImageLinks(static_cast<int32_t>(links_.size()), links_.data());
+        return files_->LoadLinks(static_cast<int32_t>(links_.size()), links_.data());
+    }
+    std::string LinkPath(int link) override { return files_->GetLinkPath(link); }
+    bool ReadHeader(int) override { return true; }
+    void TakeHeaderTexts(bool) override { }
+    bool HeaderLacksDirection() override { return false; }
+    void TakeHeaderDirectionForNew() override { }
+    void TakeHeaderDirectionIfNone() override { }
+    void HeaderColorOffsets(int& r, int& g, int& b) override { r = g = b = 0; }
+    double TopDepth() override { return data_.GetTopDepth(); }
+    TDocumentRead OpenDataFile(const std::string&, int, std::string&) override
+    {
+        return TDocumentRead::Failed;
+    }
+    bool SaveDataFile(const std::string&, int, std::string&) override { return false; }
+    int GetFileVersion() override { return 0; }
+    void GetWidthSettings(int& d, int& s, int& m) override { d = s = m = 0; }
+    void SetWidthSettings(int, int, int) override { }
+    int GetAzimuthEnabled() override { return 1; }
+    void SetAzimuthEnabled(int) override { }
+    TDataManager* DataStore() override { return &data_; }
+    TFileManager* FileStore() override { return files_.get(); }
+
+private:
+    TDataManager data_;
+    std::unique_ptr<TFileManager> files_;
+    std::vector<tagImageLinkInfo> links_;
+};
+
+class RealStoreFactory final : public TDocumentDataFactory {
+public:
+    std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override
+    {
+        return std::make_unique<RealStoreSide>(links);
+    }
+    std::vector<tagImageLinkInfo> links;
+};
+
+class RecordingDataWindows final : public TLumDataWindowControlSeam {
+public:
+    explicit RecordingDataWindows(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+    int OpenDataWindow(int member, const std::string&) override
+    {
+        log_.push_back("open sheet " + std::to_string(member));
+        open_[member] = true;
+        return 1;
+    }
+    bool CloseDataWindow(int member) override
+    {
+        log_.push_back("close sheet " + std::to_string(member));
+        return true;
+    }
+    bool IsDataWindowOpen(int member) override { return open_[member]; }
+    void CommitInformationWindow() override { }
+    void RefreshInformationOptions() override { }
+    void ShowRecordInSheet(int kind, int number) override
+    {
+        log_.push_back("sheet row " + std::to_string(kind) + " " + std::to_string(number));
+        if (onRow)
+            onRow(kind, number);
+    }
+    void NotifyAdjustmentChanged(int member, int reason) override
+    {
+        log_.push_back("sheet adjust " + std::to_string(member) + " " + std::to_string(reason));
+    }
+    // What a sheet does when its row changes.
+    std::function<void(int, int)> onRow;
+
+private:
+    std::vector<std::string>& log_;
+    bool open_[6] = {};
+};
+
+class RecordingPrinter final : public TSheetPrintSeam {
+public:
+    explicit RecordingPrinter(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+    ~RecordingPrinter() override { log_.push_back("printer gone"); }
+    void SetCollate(bool c) override { log_.push_back("collate " + std::to_string(c)); }
+    void SetRowsPerPage(int r) override { log_.push_back("rows per page " + std::to_string(r)); }
+    void SetShortNames(bool s) override { log_.push_back("short names " + std::to_string(s)); }
+    void BeginSheetPrint() override { log_.push_back("begin"); }
+    void Setup(const std::string& title, const std::string& subtitle, int page, int first, int last) override
+    {
+        log_.push_back("setup " + title + "/" + subtitle + " page " + std::to_string(page) + " rows "
+            + std::to_string(first) + ".." + std::to_string(last));
+    }
+    void PrintBody() override { log_.push_back("body"); }
+    void EndSheetPrint() override { log_.push_back("end"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// The document services the controls call, answered by the manager.
+class ManagerDocument final : public TImageWindowDocument {
+public:
+    int FindImageAtDepth(int kind, double depth) override
+    {
+        return manager ? manager->FindImageAtDepth(kind, depth) : 0;
+    }
+    void GetDirectionAtDepth(double, int& azimuth, int& inclination) override
+    {
+        azimuth = 0;
+        inclination = -90;
+    }
+    void RedrawPoleDiagram() override { }
+    TOrinManager* manager = nullptr;
+};
+
+class RealControlFactory final : public TDocumentWindowFactory {
+public:
+    std::unique_ptr<TLumDataWindowControlSeam> CreateDataWindowControl() override
+    {
+        auto made = std::make_unique<RecordingDataWindows>(log);
+        dataWindows = made.get();
+        return made;
+    }
+    std::unique_ptr<TLumImageWindowControlSeam> CreateLumControl() override
+    {
+        auto made = std::make_unique<TLumImageWindowControl>(frame, document);
+        lum = made.get();
+        return made;
+    }
+    std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() override
+    {
+        auto made = std::make_unique<TKivImageWindowControl>(frame, document);
+        kiv = made.get();
+        return made;
+    }
+    std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() override
+    {
+        auto made = std::make_unique<TBitmapWindowControl>(frame, document);
+        bitmap = made.get();
+        return made;
+    }
+    void HideColorAdjustDialog() override { log.push_back("hide colours"); }
+    void ShowColorAdjustDialog(int r, int g, int b, int n) override
+    {
+        log.push_back("show colours " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b)
+            + " tag " + std::to_string(n));
+    }
+    void ReleasePaiDiagram() override { }
+    std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int type) override
+    {
+        log.push_back("printer " + std::to_string(type));
+        return std::make_unique<RecordingPrinter>(log);
+    }
+    int ChooseImage(const std::vector<TImageChoiceRow>& rows) override
+    {
+        std::string text = "choose";
+        for (const TImageChoiceRow& row : rows)
+            text += " " + row.path;
+        log.push_back(text);
+        return choice;
+    }
+
+    FakeFrame frame;
+    ManagerDocument document;
+    std::vector<std::string> log;
+    RecordingDataWindows* dataWindows = nullptr;
+    TLumImageWindowControl* lum = nullptr;
+    TKivImageWindowControl* kiv = nullptr;
+    TBitmapWindowControl* bitmap = nullptr;
+    int choice = -1;
+};
+
+inline tagImageLinkInfo MakeLink(
+    int kind, const std::string& name, double top, double bottom, int imageNumber = 0)
+{
+    tagImageLinkInfo link {};
+    link.Kind = kind;
+    std::strncpy(link.Folder, "/images/", sizeof link.Folder - 1);
+    std::strncpy(link.FileName, name.c_str(), sizeof link.FileName - 1);
+    link.ImageNumber = static_cast<int16_t>(imageNumber);
+    link.Values[0] = top;
+    link.Values[1] = bottom;
+    return link;
+}
+
+class WindowManagerTest : public testing::Test {
+protected:
+    WindowManagerTest()
+    {
+        const char* old = std::getenv("ORIN_REGISTRY_DIR");
+        if (old)
+            oldRegistry_ = old;
+        hadRegistry_ = old != nullptr;
+        setenv("ORIN_REGISTRY_DIR", registry_.Path().c_str(), 1);
+    }
+    ~WindowManagerTest() override
+    {
+        manager.reset();
+        if (hadRegistry_)
+            setenv("ORIN_REGISTRY_DIR", oldRegistry_.c_str(), 1);
+        else
+            unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    // A new document with these links; New opens the first Lum window.
+    void Open(const std::vector<tagImageLinkInfo>& links)
+    {
+        dataFactory.links = links;
+        manager = std::make_unique<TOrinManager>(main, dataFactory, windows);
+        windows.document.manager = manager.get();
+        manager->NewDocument();
+        main.codes.clear();
+        windows.log.clear();
+    }
+    // Makes the form the active MDI child (one more child in the area).
+    void Activate(FakeForm& form)
+    {
+        main.active = &form;
+        main.children = std::max(main.children, 1);
+        manager->ChildActivated();
+    }
+    TDataManager& Store() { return *manager->DataSide()->DataStore(); }
+    TFileManager& Files() { return *manager->DataSide()->FileStore(); }
+
+    ScratchFolder registry_;
+    std::string oldRegistry_;
+    bool hadRegistry_ = false;
+    MdiMainWindow main;
+    RealStoreFactory dataFactory;
+    RealControlFactory windows;
+    std::unique_ptr<TOrinManager> manager;
+};
+
+inline std::vector<std::string> Codes(std::initializer_list<const char*> list)
+{
+    return std::vector<std::string>(list.begin(), list.end());
+}
