@@ -1,0 +1,23 @@
+#pragma once
+
+class TImageWindow;
+struct tagKivFrame;
+
+// The document manager's services the bitmap and KIV windows call. The
+// frame that creates a window passes one in; it outlives every window. A
+// window made without a host (a preview, a test) still shows its picture.
+class TImageWindowHost {
+public:
+    // 17 shows the Japanese texts.
+    virtual int Language() const = 0;
+    virtual void SetZoom(int zoomIndex) = 0;
+    virtual void ChildActivated(TImageWindow& window) = 0;
+    virtual void CloseActiveChild(TImageWindow& window) = 0;
+    // The frame of a linked KIV image; false when the document has none.
+    virtual bool GetKivFrame(int imageNumber, tagKivFrame& frame) = 0;
+    virtual void SetViewDepth(double depth) = 0;
+    virtual void ShowImageProperties() = 0;
+
+protected:
+    ~TImageWindowHost() = default;
+};
