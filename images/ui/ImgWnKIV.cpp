@@ -1,0 +1,363 @@
+#include "images/ui/ImgWnKIV.h"
+
+#include "core/CommonHelpers.h"
+#include "core/ValueText.h"
+#include "images/DIBitmap.h"
+#include "images/ui/ImageWindowHost.h"
+#include "images/ui/ImgWnBMP.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+constexpr int kShownDpi = 96;
+constexpr int kLumReadOk = 8;
+
+int LanguageOf(const TImageWindowHost* host)
+{
+    return host != nullptr ? host->Language() : 9;
+}
+
+QString Text(int language, const char* japanese, const char* english)
+{
+    return QString::fromUtf8(language == 17 ? japanese : english);
+}
+}
+
+TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
+    : QWidget(parent)
+    , host_(host)
+    , rawBitmap_(std::make_unique<RDIBitmap>())
+    , shownBitmap_(std::make_unique<RDIBitmap>())
+    , horzScroll_(new QScrollBar(Qt::Horizontal, this))
+    , vertScroll_(new QScrollBar(Qt::Vertical, this))
+    , goLumBtn_(new QToolButton(this))
+{
+    const int language = LanguageOf(host_);
+    setWindowTitle(QString::fromUtf8(KivUntitledCaption(language)));
+    setFocusPolicy(Qt::StrongFocus);
+    horzScroll_->hide();
+    vertScroll_->hide();
+    connect(horzScroll_, &QScrollBar::valueChanged, this, &TImageWndKIV::ScrollChanged);
+    connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndKIV::ScrollChanged);
+
+    goLumBtn_->setObjectName(QStringLiteral("GoLUMBtn"));
+    goLumBtn_->setText(QStringLiteral("LUM"));
+    goLumBtn_->hide();
+    connect(goLumBtn_, &QToolButton::clicked, this, [this] {
+        if (host_ != nullptr)
+            host_->SetViewDepth(header_.topDepth);
+    });
+
+    editMenu_ = new QMenu(Text(language, "編集(&E)", "&Edit"), this);
+    QAction* copy = editMenu_->addAction(Text(language, "取り込み(&C)", "&Clip"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setEnabled(false);
+    connect(editMenu_, &QMenu::aboutToShow, copy, [copy] { copy->setEnabled(false); });
+    QAction* property = editMenu_->addAction(Text(language, "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)..."));
+    connect(property, &QAction::triggered, this, [this] {
+        if (host_ != nullptr)
+            host_->ShowImageProperties();
+    });
+
+    viewMenu_ = new QMenu(Text(language, "表示(&V)", "&View"), this);
+    QMenu* zoom = viewMenu_->addMenu(Text(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
+    zoomItems_ = new QActionGroup(this);
+    static const char* const kItems[] = { "&1 2/1", "&2 1/1", "&3 1/2", "&4 1/4" };
+    for (int tag = 0; tag < kKivZoomSteps.count; ++tag) {
+        QAction* item = zoom->addAction(QString::fromLatin1(kItems[tag]));
+        item->setCheckable(true);
+        item->setData(tag);
+        zoomItems_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag] { SelectZoom(tag); });
+    }
+    connect(viewMenu_, &QMenu::aboutToShow, this, &TImageWndKIV::CheckZoomItem);
+
+    ResetView();
+    const QFontMetrics fm(font());
+    metrics_.gapSmall = MmToDevicePixels(logicalDpiX(), kKivGapSmallMm);
+    metrics_.gapLarge = MmToDevicePixels(logicalDpiX(), kKivGapLargeMm);
+    metrics_.depthTextWidth = fm.horizontalAdvance(QStringLiteral("-8888.888"));
+    metrics_.depthTextHeight = fm.height();
+    metrics_.azimuthTextWidth = fm.horizontalAdvance(QStringLiteral("888.8"));
+    metrics_.azimuthTextHeight = fm.height();
+    metrics_.vertBarWidth = vertScroll_->sizeHint().width();
+    metrics_.horzBarHeight = horzScroll_->sizeHint().height();
+}
+
+TImageWndKIV::~TImageWndKIV() = default;
+
+void TImageWndKIV::Release()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->deleteLater();
+    else
+        deleteLater();
+}
+
+void TImageWndKIV::Focus()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && sub->mdiArea() != nullptr)
+        sub->mdiArea()->setActiveSubWindow(sub);
+    setFocus();
+}
+
+void TImageWndKIV::Activated()
+{
+    if (host_ != nullptr)
+        host_->ChildActivated(*this);
+    update();
+}
+
+void TImageWndKIV::ResetView()
+{
+    zoomIndex_ = kKivZoomSteps.defaultIndex;
+    bars_ = {};
+    setMinimumSize(kKivDefaultMinTrackWidth, kKivDefaultMinTrackHeight);
+    CheckZoomItem();
+}
+
+int TImageWndKIV::OpenImage(const std::string& path)
+{
+    setWindowTitle(QString::fromUtf8(KivCaptionBase(LanguageOf(host_))) + " - ("
+        + QFileInfo(QString::fromStdString(path)).fileName() + ")");
+    tagLumImageHeader header {};
+    if (ReadLumImageHeader(path.c_str(), &header) != kLumReadOk)
+        return 0;
+    header_ = header;
+    imagePath_.clear();
+    ResetView();
+
+    const tagKivPicture choice = ChooseKivPicture(path);
+    auto raw = std::make_unique<RDIBitmap>();
+    int status = 0;
+    const int loaded = choice.tiff ? raw->LoadTiff(nullptr, choice.path.c_str(), 24, choice.dpi, status)
+                                   : raw->LoadBmp(nullptr, choice.path.c_str(), 24, choice.dpi, status);
+    if (loaded == 0 || status != 4 || !raw->HasPixels())
+        return 0;
+    auto shown = std::make_unique<RDIBitmap>();
+    if (shown->Create(raw->Width(), raw->Height(), ScreenBitCount(*this), kShownDpi, status) == 0)
+        return 0;
+    const tagColorOffsets offsets = KivColorOffsets(header_);
+    shown->CopyConverted(*raw, raw->Height(), offsets.red, offsets.green, offsets.blue);
+    QImage picture = BitmapToImage(*shown);
+    if (picture.isNull())
+        return 0;
+    rawBitmap_ = std::move(raw);
+    shownBitmap_ = std::move(shown);
+    picture_ = std::move(picture);
+
+    imagePath_ = path;
+    LoadFrame();
+    Relayout();
+    ResizeClient(CanvasExtent());
+    LayoutBars();
+    update();
+    return 1;
+}
+
+void TImageWndKIV::LoadFrame()
+{
+    tagKivFrame frame {};
+    if (host_ != nullptr && host_->GetKivFrame(imageNumber_, frame))
+        frame_ = NormalizeKivFrame(frame);
+}
+
+void TImageWndKIV::Refresh(double, double)
+{
+    LoadFrame();
+    Relayout();
+    update();
+}
+
+void TImageWndKIV::Relayout()
+{
+    if (imagePath_.empty())
+        return;
+    layout_ = ComputeKivLayout(metrics_, picture_.width(), picture_.height(), zoomIndex_);
+    setMinimumSize(layout_.minTrackWidth, layout_.minTrackHeight);
+    DrawCanvas();
+    goLumBtn_->move(metrics_.gapLarge, metrics_.gapLarge);
+}
+
+void TImageWndKIV::DrawCanvas()
+{
+    QImage canvas(layout_.canvasWidth, layout_.canvasHeight, QImage::Format_RGB32);
+    if (canvas.isNull())
+        return;
+    const QColor formColour = palette().color(QPalette::Window);
+    canvas.fill(formColour);
+    QPainter p(&canvas);
+    const QRect pictureRect(layout_.pictureLeft, layout_.pictureTop, layout_.shownWidth, layout_.shownHeight);
+    p.drawImage(pictureRect, picture_);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+
+    const auto band = [](const int b[4]) { return QRect(QPoint(b[0], b[1]), QPoint(b[2] - 1, b[3] - 1)); };
+    p.fillRect(band(layout_.depthBand), formColour);
+    const int pictureBottom = layout_.pictureTop + layout_.shownHeight;
+    p.drawLine(layout_.scaleLineX, layout_.pictureTop, layout_.scaleLineX, pictureBottom);
+    for (const tagDepthTick& tick : KivDepthTicks(layout_, frame_.topDepth, frame_.bottomDepth)) {
+        p.drawLine(layout_.depthTickLeft, tick.y, layout_.scaleLineX, tick.y);
+        char text[64] = {};
+        FormatDepthText(text, sizeof text, tick.depth, false);
+        const QRect cell(layout_.depthLabelLeft, tick.y - metrics_.depthTextHeight / 2,
+            layout_.depthLabelRight - layout_.depthLabelLeft, metrics_.depthTextHeight);
+        p.drawText(
+            cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::fromUtf8(text).trimmed());
+    }
+
+    p.fillRect(band(layout_.azimuthBand), formColour);
+    const int pictureRight = layout_.pictureLeft + layout_.shownWidth;
+    p.drawLine(layout_.pictureLeft, layout_.azimuthLineY, pictureRight, layout_.azimuthLineY);
+    for (const tagAzimuthTick& tick : KivAzimuthTicks(layout_, frame_.azimuthFrom, frame_.azimuthTo)) {
+        p.drawLine(tick.x, layout_.azimuthTickTop, tick.x, layout_.azimuthLineY);
+        const QRect cell(tick.x - metrics_.azimuthTextWidth, layout_.azimuthLabelTop,
+            2 * metrics_.azimuthTextWidth, layout_.azimuthLabelBottom - layout_.azimuthLabelTop);
+        p.drawText(
+            cell, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, QString::fromStdString(tick.label));
+    }
+    p.end();
+    canvas_ = std::move(canvas);
+}
+
+bool TImageWndKIV::ZoomIn()
+{
+    StepZoom(1);
+    return BothZoomStepsPossible(zoomIndex_, kKivZoomSteps);
+}
+
+bool TImageWndKIV::ZoomOut()
+{
+    StepZoom(-1);
+    return BothZoomStepsPossible(zoomIndex_, kKivZoomSteps);
+}
+
+void TImageWndKIV::StepZoom(int direction)
+{
+    const tagExtent before = CanvasExtent();
+    if (!StepZoomIndex(zoomIndex_, direction, kKivZoomSteps))
+        return;
+    ApplyZoom(before, direction <= 0);
+}
+
+void TImageWndKIV::SelectZoom(int zoomIndex)
+{
+    if (zoomIndex == zoomIndex_ || zoomIndex < 0 || zoomIndex >= kKivZoomSteps.count)
+        return;
+    const tagExtent before = CanvasExtent();
+    const bool zoomedOut = zoomIndex > zoomIndex_;
+    zoomIndex_ = zoomIndex;
+    ApplyZoom(before, zoomedOut);
+}
+
+void TImageWndKIV::ApplyZoom(tagExtent canvasBefore, bool zoomedOut)
+{
+    if (host_ != nullptr)
+        host_->SetZoom(zoomIndex_);
+    CheckZoomItem();
+    Relayout();
+    if (!imagePath_.empty())
+        ResizeClient(ClientAfterZoom({ width(), height() }, canvasBefore, CanvasExtent(), zoomedOut));
+    LayoutBars();
+    update();
+}
+
+void TImageWndKIV::ResizeClient(tagExtent client)
+{
+    if (client.width == width() && client.height == height())
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->resize(sub->size() + QSize(client.width - width(), client.height - height()));
+    else
+        resize(client.width, client.height);
+}
+
+void TImageWndKIV::LayoutBars()
+{
+    const int barWidth = vertScroll_->sizeHint().width();
+    const int barHeight = horzScroll_->sizeHint().height();
+    bars_.vertical.position = vertScroll_->value();
+    bars_.horizontal.position = horzScroll_->value();
+    const tagExtent extent = imagePath_.empty() ? tagExtent { 0, 0 } : CanvasExtent();
+    bars_ = LayoutScrollBars({ width(), height() }, extent, barWidth, barHeight, bars_);
+    layingOut_ = true;
+    const auto apply = [](QScrollBar* bar, const tagScrollBarState& state) {
+        bar->setRange(0, state.maximum);
+        bar->setSingleStep(state.smallStep);
+        bar->setPageStep(state.largeStep);
+        bar->setValue(state.position);
+        bar->setVisible(state.visible);
+    };
+    apply(vertScroll_, bars_.vertical);
+    apply(horzScroll_, bars_.horizontal);
+    vertScroll_->setGeometry(width() - barWidth, 0, barWidth, bars_.vertical.length);
+    horzScroll_->setGeometry(0, height() - barHeight, bars_.horizontal.length, barHeight);
+    layingOut_ = false;
+}
+
+void TImageWndKIV::ScrollChanged()
+{
+    if (layingOut_)
+        return;
+    if (vertScroll_->value() == bars_.vertical.position && horzScroll_->value() == bars_.horizontal.position)
+        return;
+    bars_.vertical.position = vertScroll_->value();
+    bars_.horizontal.position = horzScroll_->value();
+    update();
+}
+
+void TImageWndKIV::CheckZoomItem()
+{
+    for (QAction* item : zoomItems_->actions())
+        item->setChecked(item->data().toInt() == zoomIndex_);
+}
+
+void TImageWndKIV::paintEvent(QPaintEvent*)
+{
+    if (imagePath_.empty() || canvas_.isNull())
+        return;
+    const int visibleWidth = width() - (bars_.vertical.visible ? vertScroll_->width() : 0);
+    const int visibleHeight = height() - (bars_.horizontal.visible ? horzScroll_->height() : 0);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), canvas_,
+        QRect(bars_.horizontal.position, bars_.vertical.position, visibleWidth, visibleHeight));
+}
+
+void TImageWndKIV::resizeEvent(QResizeEvent*)
+{
+    if (!imagePath_.empty()) {
+        const tagExtent fitted = FitClientToShown({ width(), height() }, CanvasExtent());
+        if (fitted.width != width() || fitted.height != height()) {
+            ResizeClient(fitted);
+            return;
+        }
+    }
+    LayoutBars();
+    update();
+}
+
+void TImageWndKIV::showEvent(QShowEvent*)
+{
+    if (host_ != nullptr)
+        goLumBtn_->show();
+}
+
+void TImageWndKIV::closeEvent(QCloseEvent* event)
+{
+    if (host_ != nullptr)
+        host_->CloseActiveChild(*this);
+    event->accept();
+}
+
+TImageWndKIV* CreateKivImageWindow(TImageWindowHost* host, QWidget* parent)
+{
+    return new TImageWndKIV(host, parent);
+}
