@@ -1,0 +1,134 @@
+// A full-screen Lum window on a 200 MB image: loading and rendering one
+// screenful after a scroll, and repainting with 300 marks, beside a bare
+// copy of the frame buffer.
+#include "images/DrawLines.h"
+#include "images/ui/ImgWnLUM.h"
+#include "tools/make-lum/LumImageMaker.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kClientWidth = 1920;
+constexpr int kClientHeight = 1080;
+constexpr int kImageWidth = 720;
+constexpr int kLines = 200 * 1000 * 1000 / (kImageWidth * 3 + 4);
+
+// The image file lives for the whole run, in a fresh directory removed at exit.
+class TBenchImage {
+public:
+    TBenchImage()
+    {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/orin-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        dir_ = pattern;
+        tagLumImageSpec spec;
+        spec.width = kImageWidth;
+        spec.lines = kLines;
+        spec.startDepth = 1000000;
+        spec.depthStep = 100;
+        spec.textured = true;
+        if (!WriteLumImage(Path(), spec).empty())
+            std::abort();
+    }
+    ~TBenchImage() { std::filesystem::remove_all(dir_); }
+    std::string Path() const { return dir_ + "/bench.LUM"; }
+
+private:
+    std::string dir_;
+};
+
+const TBenchImage& Image()
+{
+    static const TBenchImage image;
+    return image;
+}
+
+std::unique_ptr<TImageWndLUM> OpenWindow(int linked)
+{
+    auto window = std::make_unique<TImageWndLUM>(9, nullptr);
+    window->resize(kClientWidth, kClientHeight);
+    if (window->OpenImage(Image().Path(), linked) != 1)
+        std::abort();
+    window->SelectAspect(0);
+    return window;
+}
+
+void BM_ScrollAndRenderScreenful(benchmark::State& state)
+{
+    auto window = OpenWindow(2);
+    QScrollBar* bar = window->VertScroll();
+    int step = 0;
+    for (auto _ : state) {
+        // Far apart, so every load reads other records.
+        const int position = (step++ % 2 == 0) ? bar->maximum() / 3 : 2 * bar->maximum() / 3;
+        bar->setValue(position);
+        QImage client = window->RenderClient();
+        benchmark::DoNotOptimize(client.constBits());
+    }
+    state.SetLabel(std::to_string(window->Sampling().rows) + " rows");
+}
+BENCHMARK(BM_ScrollAndRenderScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWith300Marks(benchmark::State& state)
+{
+    auto window = OpenWindow(1);
+    window->SetMarkFiller(
+        [top = window->TopDepth() / 100000.0, span = window->DepthSpan() / 100000.0](TDrawLines& overlay) {
+            for (int i = 1; i <= kMaxMarks; ++i) {
+                tagDiscontinuityRecord r {};
+                r.recordedDepth = top + span * i / (kMaxMarks + 1);
+                r.traceAmplitude = 0.01 + 0.0001 * i;
+                r.tracePhase = (i * 37) % 360;
+                r.markAzimuth = (i * 53) % 360 - 180;
+                r.lineType = i % 5;
+                r.lineWidth = 1;
+                r.colour = 0x0000FF;
+                overlay.AddCrackMark(i, r);
+            }
+        });
+    for (auto _ : state) {
+        QImage client = window->RenderClient();
+        benchmark::DoNotOptimize(client.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * window->Overlay()->MarkCount());
+}
+BENCHMARK(BM_RepaintWith300Marks)->Unit(benchmark::kMillisecond);
+
+// The floor: one copy of a frame buffer of the client's size.
+void BM_FrameBufferMemcpy(benchmark::State& state)
+{
+    std::vector<std::uint32_t> from(std::size_t(kClientWidth) * kClientHeight, 0x00808080);
+    std::vector<std::uint32_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(from.size() * sizeof(std::uint32_t)));
+}
+BENCHMARK(BM_FrameBufferMemcpy)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
