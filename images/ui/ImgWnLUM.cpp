@@ -1,9 +1,11 @@
 #include "images/ui/ImgWnLUM.h"
 
+#include "core/Orientation.h"
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/OverlayPainter.h"
+#include "platform/ui/SjisQt.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -51,6 +53,29 @@ QString DepthLabelText(const TDepthLabel& label)
     char text[64];
     FormatDepthText(text, sizeof text, static_cast<double>(label.depth) / kUnitsPerMetre, false);
     return QString::fromLatin1(text);
+}
+
+// Label texts of the overlay in the overlay's notation and the document's units.
+TOverlayTextFormat LabelFormat(const TDrawLines& overlay)
+{
+    return [notation = overlay.Notation(), decimals = overlay.WidthDecimals()](const TOverlayText& item) {
+        char text[64] = {};
+        switch (item.kind) {
+        case TOverlayTextKind::Attitude:
+            FormatOrientationText(text, sizeof text, notation,
+                TOrientationPair { item.dipDirection, item.dip }, kNotationDipDirection, true, false);
+            break;
+        case TOverlayTextKind::Width:
+            FormatWidthText(text, sizeof text, item.value, decimals, true);
+            break;
+        case TOverlayTextKind::Depth:
+            FormatDepthText(text, sizeof text, item.value, true);
+            break;
+        case TOverlayTextKind::Plain:
+            break;
+        }
+        return SjisToQString(text);
+    };
 }
 
 // The shown rows as a top-down picture; the bitmap stores them bottom row first.
@@ -532,7 +557,8 @@ void TImageWndLUM::PaintClient(QImage& target)
     painter.setClipRect(layout_.pictureLeft, 0, room, height());
     if (overlay_ != nullptr) {
         const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
-        PaintOverlayScene(painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, {});
+        PaintOverlayScene(
+            painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, LabelFormat(*overlay_));
     }
     // Work in progress last, inverted, so drawing it twice takes it away.
     if (!rangeMask_.isEmpty()) {

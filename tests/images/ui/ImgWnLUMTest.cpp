@@ -316,6 +316,46 @@ TEST_F(ImgWnLUMTest, AnUpwardHoleOpensAtTheMaximumTurnedBy180Degrees)
     EXPECT_EQ(LineAt(w->RenderClient(), *w, l.imageTop), 2999);
 }
 
+TEST_F(ImgWnLUMTest, ALinkedWindowWritesEachMarkLabelInTheLabelColumn)
+{
+    tagLumImageSpec spec;
+    spec.lines = 3000;
+    spec.startDepth = kStart;
+    spec.depthStep = kStep;
+    spec.textured = true;
+    ASSERT_EQ(WriteLumImage(dir.File("wall.LUM"), spec), "");
+    auto w = Open(dir.File("wall.LUM"), 1);
+    w->SetMarkFiller([](TDrawLines& overlay) {
+        for (int i = 0; i < 3; ++i) {
+            tagDiscontinuityRecord record {};
+            record.recordedDepth = record.adjustedDepth = 10.05 + 0.05 * i;
+            record.traceAmplitude = 0.01;
+            record.tracePhase = 60.0 * i;
+            record.markAzimuth = 90;
+            record.dipDirection = 120;
+            record.dip = 30 + i;
+            record.colour = static_cast<int>(kMarkColour);
+            record.lineWidth = 1;
+            overlay.SetShowCuttingLine(true);
+            overlay.AddCrackMark(i + 1, record);
+        }
+    });
+    ASSERT_EQ(w->Overlay()->MarkCount(), 3);
+    const QImage client = w->RenderClient();
+    const TLumLayout& l = w->Layout();
+    const int left = l.pictureLeft + l.labelColumnLeft;
+    int textPixels = 0;
+    for (int y = l.imageTop; y < l.imageTop + l.imageHeight; ++y)
+        for (int x = left; x < left + 60 && x < client.width(); ++x)
+            textPixels += (client.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    EXPECT_GT(textPixels, 30);
+
+    if (const char* screens = std::getenv("ORIN_SCREENS_DIR")) {
+        w->show();
+        w->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/lumwin-marks.png"));
+    }
+}
+
 TEST_F(ImgWnLUMTest, WorkInProgressIsDrawnInvertedOverThePicture)
 {
     auto w = Open(Write(3000));
