@@ -137,7 +137,7 @@ TEST_F(ManagerWindowsTest, EditAndViewModesTravelBothWays)
     FakeForm lum("TImageWndLUM", 1);
     FakeForm kiv("TImageWndKIV", 1);
     ASSERT_TRUE(manager->OpenFileWindow(34, "/solo/S.HDR"));
-    FakeLumWindow& window = *windows.frame.lum.front();
+    EchoLumWindow& window = *windows.frame.lum.front();
 
     struct Case {
         const char* name;
@@ -195,7 +195,7 @@ TEST_F(ManagerWindowsTest, ZoomStepsEndWithZoomOutThenZoomIn)
 
 TEST_F(ManagerWindowsTest, RotationAndDisplayOptionsServeOnlyLumWindows)
 {
-    FakeLumWindow& window = *windows.frame.lum.front();
+    EchoLumWindow& window = *windows.frame.lum.front();
     FakeForm lum("TImageWndLUM", 1);
     FakeForm sheet("TSheetMesCrack", 0);
     Activate(lum);

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DocumentSeams.h"
 #include "core/FileManager.h"
+#include "core/LumTemplate.h"
 #include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "files/ImageLinkInfo.h"
@@ -77,7 +78,11 @@ public:
     {
     }
     bool RunLinkEditor() override { return true; }
-    bool LoadStandardTemplate(int) override { return true; }
+    bool LoadStandardTemplate(int) override
+    {
+        TLumTemplate empty;
+        return data_.ApplyTemplate(empty, -1);
+    }
     int LoadLinks(bool) override
     {
         data_.SetImageLinks(static_cast<int32_t>(links_.size()), links_.data());
@@ -117,6 +122,78 @@ public:
         return std::make_unique<RealStoreSide>(links);
     }
     std::vector<tagImageLinkInfo> links;
+};
+
+// A Lum window that reports its scrolls as the real one does.
+class EchoLumWindow final : public FakeWindow<TLumImageWindow> {
+public:
+    int OpenImage(const std::string& path, int linked) override
+    {
+        calls.push_back("open " + path + " " + std::to_string(linked) + " tag " + std::to_string(tag));
+        return 1;
+    }
+    bool SetEditMode(int mode) override
+    {
+        calls.push_back("edit " + std::to_string(mode));
+        return true;
+    }
+    bool SetViewMode(int mode) override
+    {
+        calls.push_back("view " + std::to_string(mode));
+        return true;
+    }
+    bool ScrollToDepth(bool, double depth) override
+    {
+        ++scrolls;
+        if (onScroll)
+            onScroll(depth);
+        return true;
+    }
+    bool RecordChanged(int, int, int, int) override { return true; }
+    bool RefreshMarks() override
+    {
+        calls.push_back("marks");
+        return true;
+    }
+    bool DirectionChanged() override { return true; }
+    void SetColorOffsets(int red, int green, int blue) override
+    {
+        calls.push_back(
+            "colours " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
+    }
+    int ShowDisplayOptions() override
+    {
+        calls.push_back("options");
+        return 1;
+    }
+    void RotateByCode(int direction) override { calls.push_back("rotate " + std::to_string(direction)); }
+    void HideRangeMask() override { calls.push_back("hide mask"); }
+
+    int scrolls = 0;
+    std::function<void(double)> onScroll;
+};
+
+// The recording frame with echoing Lum windows; the active child is the
+// window the test names.
+class EchoFrame final : public TImageWindowFrame {
+public:
+    TLumImageWindow* CreateLumWindow() override
+    {
+        lum.push_back(std::make_unique<EchoLumWindow>());
+        return lum.back().get();
+    }
+    TKivImageWindow* CreateKivWindow(bool applicationForm) override
+    {
+        return inner.CreateKivWindow(applicationForm);
+    }
+    TBitmapImageWindow* CreateBitmapWindow() override { return inner.CreateBitmapWindow(); }
+    bool IsActiveChild(const TImageWindow& window) const override { return &window == active; }
+    const void* ActiveChild() const override { return active; }
+    void Reactivate(const void*, const TImageWindow&) override { }
+
+    FakeFrame inner;
+    std::vector<std::unique_ptr<EchoLumWindow>> lum;
+    const void* active = nullptr;
 };
 
 class RecordingDataWindows final : public TLumDataWindowControlSeam {
@@ -243,7 +320,7 @@ public:
         return choice;
     }
 
-    FakeFrame frame;
+    EchoFrame frame;
     ManagerDocument document;
     std::vector<std::string> log;
     RecordingDataWindows* dataWindows = nullptr;
