@@ -5,6 +5,7 @@
 #include "images/DrawLines.h"
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/OverlayPainter.h"
+#include "images/ui/SpecifyDepthDlg.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -205,10 +207,11 @@ void TImageWndLUM::BuildMenus()
         QAction* popup = AddItem(popupMenu_, n.popupName, n.japanese, n.english);
         connect(popup, &QAction::triggered, this, [this, c = n.command] { ScrollByCommand(c); });
     }
-    // The depth dialog is not part of this window yet.
-    keyed(AddItem(viewMenu_, "vmReadFrom", "深度指定(&F)", "Read &From"), QKeySequence(Qt::CTRL | Qt::Key_F))
-        ->setEnabled(false);
-    AddItem(popupMenu_, "pmDepth", "指定深度(&F)", "Read &From")->setEnabled(false);
+    QAction* readFrom = keyed(
+        AddItem(viewMenu_, "vmReadFrom", "深度指定(&F)", "Read &From"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(readFrom, &QAction::triggered, this, &TImageWndLUM::AskReadDepth);
+    connect(AddItem(popupMenu_, "pmDepth", "指定深度(&F)", "Read &From"), &QAction::triggered, this,
+        &TImageWndLUM::AskReadDepth);
     viewMenu_->addSeparator();
     const char* viewNames[3] = { "vmImgFlat", "vmImgIn3D", "vmImgOut3D" };
     const char* jpViews[3] = { "展開画像(&L)", "内壁画像(&I)", "外壁画像(&O)" };
@@ -673,6 +676,27 @@ void TImageWndLUM::ScrollByCommand(int command)
     const int position = ::ScrollByCommand(command, vertScroll_->value(), vertBar_);
     SetBarValue(vertScroll_, position);
     VertScrolled(position);
+}
+
+void TImageWndLUM::AskReadDepth()
+{
+    if (!imageFile_.IsOpen() || vertScroll_->isHidden())
+        return;
+    const tagLumImageHeader& header = imageFile_.Header();
+    TSpecifyDepthDlg dialog(language_, this);
+    dialog.setWindowTitle(
+        language_ == kJapanese ? QString::fromUtf8("深度指定") : QStringLiteral("Read From..."));
+    dialog.CancelBtn->setText(
+        language_ == kJapanese ? QString::fromUtf8("ｷｬﾝｾﾙ(&C)") : QStringLiteral("&Cancel"));
+    dialog.MinDepth = header.startDepth / kUnitsPerMetre;
+    dialog.MaxDepth = header.endDepth / kUnitsPerMetre;
+    dialog.Depth = static_cast<int>(topDepth_);
+    if (dialog.exec() == QDialog::Accepted && dialog.Depth != topDepth_) {
+        const int position = ReadFromPosition(dialog.Depth / kUnitsPerMetre, vertBar_);
+        SetBarValue(vertScroll_, position);
+        VertScrolled(position);
+    }
+    update();
 }
 
 bool TImageWndLUM::ScrollToDepth(bool upward, double depth)

@@ -81,6 +81,8 @@ public:
 
     // View commands: 0 step up, 1 step down, 2 page up, 3 page down, 6 start, 7 end.
     void ScrollByCommand(int command);
+    // Read From: asks for a depth and shows it at the top.
+    void AskReadDepth();
     void SelectZoom(int zoomIndex);
     void SelectAspect(int aspectIndex);
 

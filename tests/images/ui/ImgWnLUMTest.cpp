@@ -1,16 +1,20 @@
 #include "images/ui/ImgWnLUM.h"
 
 #include "../TempDir.h"
+#include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
+#include "images/ui/SpecifyDepthDlg.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -139,7 +143,6 @@ TEST_F(ImgWnLUMTest, MenusCarryTheirItemNamesAndLanguage)
     }
     EXPECT_EQ(english.windowTitle(), QStringLiteral("LUM Image-(UnTitled)"));
     EXPECT_EQ(japanese.windowTitle(), QString::fromUtf8("LUM画像-(無題)"));
-    EXPECT_FALSE(english.ViewMenu()->findChild<QAction*>(QStringLiteral("vmReadFrom"))->isEnabled());
 }
 
 TEST_F(ImgWnLUMTest, OpensAtTheStartDepthAndDrawsTheFirstLinesAtTheTop)
@@ -353,6 +356,36 @@ TEST_F(ImgWnLUMTest, ALinkedWindowWritesEachMarkLabelInTheLabelColumn)
     if (const char* screens = std::getenv("ORIN_SCREENS_DIR")) {
         w->show();
         w->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/lumwin-marks.png"));
+    }
+}
+
+// Answers the next depth question with a depth, or cancels it.
+void AnswerDepthQuestion(std::optional<double> metres)
+{
+    QTimer::singleShot(0, [metres] {
+        auto* dialog = qobject_cast<TSpecifyDepthDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (metres) {
+            dialog->EditDepth->SetReal(*metres);
+            dialog->OKBtn->click();
+        } else {
+            dialog->CancelBtn->click();
+        }
+    });
+}
+
+TEST_F(ImgWnLUMTest, ReadFromShowsTheChosenDepthAtTheTopAlsoOnAnUpwardHole)
+{
+    for (int inclination : { -90, 90 }) {
+        SCOPED_TRACE(inclination);
+        document.inclination = inclination;
+        auto w = Open(Write(3000), 1);
+        AnswerDepthQuestion(11.5);
+        w->ViewMenu()->findChild<QAction*>(QStringLiteral("vmReadFrom"))->trigger();
+        EXPECT_EQ(w->TopDepth(), 1150000);
+        AnswerDepthQuestion(std::nullopt);
+        w->AskReadDepth();
+        EXPECT_EQ(w->TopDepth(), 1150000);
     }
 }
 
