@@ -111,7 +111,7 @@ void TLumWnDispOption::Build()
     AngleEdit->SetNumDecimals(0);
     AngleEdit->SetMin(kRotationStepMin);
     AngleEdit->SetMax(kRotationStepMax);
-    AngleEdit->OnEnterKey = [this](TCustomEditEx*) { OKButton->setFocus(); };
+    AngleEdit->SetEnterKeyToExit(true);
     angleLayout->addWidget(AngleEdit);
     auto* angleLabel = new QLabel(text("( 1 ～ 90°)", "( 1 - 90 deg.)"), angleBox);
     name(angleLabel, "Lab3DAngle");
@@ -151,6 +151,8 @@ void TLumWnDispOption::Build()
     OKButton->setObjectName(QStringLiteral("OKButton"));
     CancelButton = new QPushButton(QString::fromUtf8(DisplayOptionCancelCaption(Language)), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    // Enter in the angle edit moves on to OK.
+    setTabOrder(AngleEdit, OKButton);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -162,10 +164,16 @@ void TLumWnDispOption::Build()
     layout->addLayout(buttons);
 }
 
+void TLumWnDispOption::setVisible(bool visible)
+{
+    // The side is built before the first show so that the dialog sizes to it.
+    if (visible && Side == nullptr)
+        Build();
+    QDialog::setVisible(visible);
+}
+
 void TLumWnDispOption::showEvent(QShowEvent* event)
 {
-    if (Side == nullptr)
-        Build();
     setWindowTitle(QString::fromUtf8(DisplayOptionCaption(Language)));
     const tagDisplayOptionControls c = LoadDisplayOptionControls(*this);
     TypeDepth->button(c.depthTypeIndex)->setChecked(true);

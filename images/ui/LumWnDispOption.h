@@ -52,6 +52,7 @@ public:
     QPushButton* CancelButton = nullptr;
 
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
