@@ -94,6 +94,8 @@ public:
     virtual void RefreshInformationOptions() = 0;
     // Selects record n of kind 1 (discontinuities) or 2 (widths) in its open sheet.
     virtual void ShowRecordInSheet(int kind, int number) { }
+    // The document's image links changed.
+    virtual void NotifyImageLinksChanged() { }
     // Reason 31: the sheet reloads all rows.
     virtual void NotifyAdjustmentChanged(int member, int reason) { }
 };
@@ -118,6 +120,16 @@ public:
     // The modeless colour adjustment dialog with those offsets, tagged with the window number.
     virtual void ShowColorAdjustDialog(int red, int green, int blue, int windowNumber) { }
     virtual void ReleasePaiDiagram() = 0;
+    // Prints (or saves as a picture) the rectangle of the window's client
+    // area; the caption heads the printout. Save gives its own result.
+    virtual void PrintImageCapture(
+        TChildFormSeam& window, const std::string& caption, int left, int top, int width, int height)
+    {
+    }
+    virtual int SaveImageCapture(TChildFormSeam& window, int left, int top, int width, int height)
+    {
+        return 0;
+    }
     // The image choice form, modal: the row chosen with OK, -1 otherwise.
     virtual int ChooseImage(const std::vector<TImageChoiceRow>& rows) { return -1; }
     // The printer of a sheet type (1 information, 2 depth adjustment, 3

@@ -21,6 +21,10 @@ class TBitmapWindowControl;
 class TDataManager;
 class TFileManager;
 struct tagImageLinkInfo;
+struct tagLumImageHeader;
+struct tagDiscontinuityFixed;
+struct tagWidthRecord;
+struct tagCommentRecord;
 
 // Number of the registered "WM_ORIN_MESSAGES" (0x3325 when registration
 // failed); set by every construction of the manager.
@@ -132,6 +136,12 @@ public:
     // ---- Image links and views (OrinManagerViews.cpp) ----
     bool GetImageLink(int n, tagImageLinkInfo& record);
     int GetImageLinkCount();
+    bool SetImageLinks(int count, const tagImageLinkInfo* records);
+    void EditImageLinks();
+    bool ReadActiveImageHeader(tagLumImageHeader& header);
+    bool WriteImageHeader(tagLumImageHeader& header);
+    void GetLumWindowFile(
+        int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue);
     // 0-based position of the chosen link in the document's list, or -1.
     int ChooseLumImage(std::string& path, bool lumOnly);
     void OpenImageWindow(int n);
@@ -148,11 +158,22 @@ public:
     bool SetZoomLimits(int zoomLimit, int aspectLimit);
     int SetColorOffsets(int red, int green, int blue);
     bool SaveColorOffsets();
+    bool GetNextVisibleDiscontinuity(int& number, tagDiscontinuityFixed& summary);
+    bool GetNextVisibleWidth(int& number, tagWidthRecord& record);
+    bool GetNextVisibleComment(int& number, tagCommentRecord& record);
+    bool GetComment(int n, tagCommentRecord& record);
+    bool GetCommentText(int n, std::string& text);
     int GetNextKivFrame(double& top, double& bottom, double& left, double& right);
     int GetKivFrame(int n, double& top, double& bottom, double& left, double& right);
     int SetKivFrame(int n, double top, double bottom, double left, double right);
     void SetCaptureRect(int left, int top, int width, int height);
     void GetCaptureRect(int& left, int& top, int& width, int& height) const;
+    void PrintImageCapture();
+    int SaveImageCapture();
+    // The frame of the KIV link that shows as that image number; 0 when none.
+    int GetKivFrameOfImage(int imageNumber, double& top, double& bottom, double& left, double& right);
+    // A child form is going: it is no longer remembered.
+    void ForgetChild(const TChildFormSeam* form);
 
 private:
     // ---- Child windows and views ----

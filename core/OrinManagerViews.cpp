@@ -1,6 +1,8 @@
 #include "core/OrinManager.h"
 
+#include "core/CommentManager.h"
 #include "core/DataManager.h"
+#include "core/DataRecords.h"
 #include "core/DiscontinuityManager.h"
 #include "core/DocumentSeams.h"
 #include "core/FileManager.h"
@@ -11,6 +13,7 @@
 #include "images/KivImageWindowControl.h"
 #include "images/LumImageHeader.h"
 #include "images/LumImageWindowControl.h"
+#include "platform/Prompts.h"
 
 #include <cstring>
 #include <vector>
@@ -360,4 +363,175 @@ void TOrinManager::GetCaptureRect(int& left, int& top, int& width, int& height) 
     top = captureTop_;
     width = captureWidth_;
     height = captureHeight_;
+}
+
+bool TOrinManager::SetImageLinks(int count, const tagImageLinkInfo* records)
+{
+    TDataManager* store = Store();
+    if (!store || !store->SetImageLinks(count, records))
+        return false;
+    // An add-on's links are a document change like the dialog's.
+    TFileManager* files = Files();
+    if (files && files->SyncLinks(count, records) && dataWindows_)
+        dataWindows_->NotifyImageLinksChanged();
+    SetModified();
+    return true;
+}
+
+void TOrinManager::EditImageLinks()
+{
+    TDataManager* store = Store();
+    TFileManager* files = Files();
+    if (!data_ || !store || !files || !data_->RunLinkEditor())
+        return;
+    std::vector<tagImageLinkInfo> links(TDataManager::kMaxLinks);
+    int32_t count = 0;
+    store->GetImageLinks(count, links.data());
+    const bool lumRemains = files->SyncLinks(count, links.data());
+    SetModified();
+    if (lumRemains) {
+        if (dataWindows_)
+            dataWindows_->NotifyImageLinksChanged();
+    } else {
+        Prompts::Current().Message("",
+            IsJapanese(language_) ? "LUMﾌｧｲﾙが設定されていません" : "No LUM file selected.",
+            PromptButtons::Ok, PromptIcon::None);
+    }
+}
+
+bool TOrinManager::ReadActiveImageHeader(tagLumImageHeader& header)
+{
+    header = {};
+    int number = 0;
+    const int kind = ActiveKind(number);
+    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
+        : kind == wkKivWindow                                 ? kivWindows_.get()
+        : kind == wkBitmapWindow                              ? bitmapWindows_.get()
+                                                              : nullptr;
+    TFileManager* files = Files();
+    if (!control || !files)
+        return false;
+    if (files->ReadHeader(control->ImageNumberOf(number), header))
+        return true;
+    header = {};
+    return false;
+}
+
+bool TOrinManager::WriteImageHeader(tagLumImageHeader& header)
+{
+    int number = 0;
+    TFileManager* files = Files();
+    return ActiveKind(number) == wkLumWindow && lumWindows_ && files
+        && files->WriteHeader(lumWindows_->ImageNumberOf(number), header);
+}
+
+void TOrinManager::GetLumWindowFile(
+    int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue)
+{
+    TFileManager* files = Files();
+    if (windowKind != wkLumWindow || !lumWindows_ || !files)
+        return;
+    lumWindows_->GetColorOffsets(windowNumber, red, green, blue);
+    path = files->GetLinkPath(lumWindows_->ImageNumberOf(windowNumber));
+}
+
+bool TOrinManager::GetNextVisibleDiscontinuity(int& number, tagDiscontinuityFixed& summary)
+{
+    TDataManager* store = Store();
+    if (!store)
+        return false;
+    int32_t next = 0;
+    store->NextRecordIndex(1, next);
+    number = next;
+    return next != 0 && store->Discontinuities()->GetFixed(next, summary) != 0;
+}
+
+bool TOrinManager::GetNextVisibleWidth(int& number, tagWidthRecord& record)
+{
+    TDataManager* store = Store();
+    if (!store)
+        return false;
+    int32_t next = 0;
+    store->NextRecordIndex(2, next);
+    number = next;
+    return next != 0 && store->Widths()->GetRecord(next, record) != 0;
+}
+
+bool TOrinManager::GetNextVisibleComment(int& number, tagCommentRecord& record)
+{
+    TDataManager* store = Store();
+    if (!store)
+        return false;
+    int32_t next = 0;
+    store->NextRecordIndex(4, next);
+    number = next;
+    return next != 0 && GetComment(next, record);
+}
+
+bool TOrinManager::GetComment(int n, tagCommentRecord& record)
+{
+    TDataManager* store = Store();
+    if (!store || store->Comments()->GetRecord(n, record) == 0)
+        return false;
+    record.text[sizeof record.text - 1] = '\0';
+    return true;
+}
+
+bool TOrinManager::GetCommentText(int n, std::string& text)
+{
+    tagCommentRecord record {};
+    if (!GetComment(n, record))
+        return false;
+    text.assign(record.text, strnlen(record.text, sizeof record.text - 1));
+    return true;
+}
+
+int TOrinManager::GetKivFrameOfImage(
+    int imageNumber, double& top, double& bottom, double& left, double& right)
+{
+    const int count = GetImageLinkCount();
+    for (int n = 1; n <= count; ++n)
+        if (FileNumberOfLink(n) == imageNumber)
+            return GetKivFrame(n, top, bottom, left, right);
+    return 0;
+}
+
+void TOrinManager::PrintImageCapture()
+{
+    int number = 0;
+    const int kind = ActiveKind(number);
+    TChildFormSeam* form = nullptr;
+    GetActiveWindow(form);
+    if (!form || (kind != wkLumWindow && kind != wkKivWindow && kind != wkBitmapWindow))
+        return;
+    std::string caption;
+    if (kind == wkLumWindow) {
+        if (LumControl())
+            LumControl()->HideRangeMask(number);
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        GetLumWindowFile(kind, number, caption, red, green, blue);
+    }
+    windowFactory_.PrintImageCapture(
+        *form, caption, captureLeft_, captureTop_, captureWidth_, captureHeight_);
+}
+
+int TOrinManager::SaveImageCapture()
+{
+    int number = 0;
+    const int kind = ActiveKind(number);
+    TChildFormSeam* form = nullptr;
+    GetActiveWindow(form);
+    if (!form || (kind != wkLumWindow && kind != wkKivWindow && kind != wkBitmapWindow))
+        return kind - 36;
+    return windowFactory_.SaveImageCapture(*form, captureLeft_, captureTop_, captureWidth_, captureHeight_);
+}
+
+void TOrinManager::ForgetChild(const TChildFormSeam* form)
+{
+    if (form && form == activeChild_) {
+        activeChild_ = nullptr;
+        activeKind_ = wkOther;
+    }
 }

@@ -3,6 +3,8 @@
 #include "core/DataRecords.h"
 #include "core/DiscontinuityManager.h"
 #include "core/WidthManager.h"
+#include "images/LumImageHeader.h"
+#include "tests/fixtures/ScriptedPrompts.h"
 
 namespace {
 
@@ -252,6 +254,100 @@ TEST_F(ManagerViewsTest, OpenWindowQueries)
     EXPECT_TRUE(manager->IsImageLinked(1));
     EXPECT_EQ(manager->FindImageAtDepth(33, 25), Files().FindLink("B.LUM", 0));
     EXPECT_EQ(manager->FindImageAtDepth(34, 25), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManagerViewsTest, LinkEditsMarkTheDocumentModified)
+{
+    ScriptedPrompts prompts;
+    ASSERT_FALSE(manager->IsModified());
+    dataFactory.editor = [](std::vector<tagImageLinkInfo>& links) {
+        links.erase(links.begin() + 1);
+        return true;
+    };
+    manager->EditImageLinks();
+    EXPECT_TRUE(manager->IsModified());
+    EXPECT_EQ(main.codes, Codes({ "20114=1" }));
+    EXPECT_EQ(windows.log, Codes({ "links changed" }));
+    EXPECT_EQ(Files().FindLink("A.LUM", 0), 0);
+    EXPECT_EQ(manager->GetImageLinkCount(), 2);
+
+    // Cancelled: nothing changes.
+    dataFactory.editor = [](std::vector<tagImageLinkInfo>&) { return false; };
+    windows.log.clear();
+    manager->EditImageLinks();
+    EXPECT_TRUE(windows.log.empty());
+
+    // No Lum link left: said, not told.
+    dataFactory.editor = [](std::vector<tagImageLinkInfo>& links) {
+        links.resize(1);
+        return true;
+    };
+    prompts.ExpectMessage(PromptAnswer::Ok, "No LUM file selected.");
+    manager->EditImageLinks();
+    EXPECT_TRUE(windows.log.empty());
+}
+
+TEST_F(ManagerViewsTest, AnAddOnsLinksMarkTheDocumentModifiedToo)
+{
+    const std::vector<tagImageLinkInfo> links { MakeLink(0, "A.LUM", 10, 20) };
+    EXPECT_TRUE(manager->SetImageLinks(1, links.data()));
+    EXPECT_TRUE(manager->IsModified());
+    EXPECT_EQ(manager->GetImageLinkCount(), 1);
+    EXPECT_EQ(Files().FindLink("B.LUM", 0), 0);
+    EXPECT_EQ(windows.log, Codes({ "links changed" }));
+}
+
+TEST_F(ManagerViewsTest, CapturesServeImageWindowsOnly)
+{
+    manager->SetCaptureRect(1, 2, 30, 40);
+    manager->PrintImageCapture();
+    EXPECT_EQ(manager->SaveImageCapture(), 7);
+    EXPECT_EQ(windows.log, Codes({ "print tag 1 '/images/A.LUM' 1 2 30 40", "save tag 1" }));
+    EXPECT_EQ(lumWindow().calls, Codes({ "hide mask" }));
+
+    FakeForm sheet("TSheetMesCrack", 0);
+    Activate(sheet);
+    windows.log.clear();
+    manager->PrintImageCapture();
+    EXPECT_EQ(manager->SaveImageCapture(), -31);
+    EXPECT_TRUE(windows.log.empty());
+    tagLumImageHeader header {};
+    header.diameter = 66;
+    EXPECT_FALSE(manager->ReadActiveImageHeader(header));
+    EXPECT_EQ(header.diameter, 0);
+    EXPECT_FALSE(manager->WriteImageHeader(header));
+}
+
+TEST_F(ManagerViewsTest, VisibleRecordsComeInDepthOrderFromTheShownWindow)
+{
+    manager->SetViewDepth(12);
+    std::vector<double> depths;
+    int number = 0;
+    tagDiscontinuityFixed fixed {};
+    while (manager->GetNextVisibleDiscontinuity(number, fixed))
+        depths.push_back(fixed.recordedDepth);
+    EXPECT_EQ(number, 0);
+    double top = 0;
+    double bottom = 0;
+    ASSERT_TRUE(manager->GetWindowDepthRange(1, top, bottom));
+    std::vector<double> expected;
+    for (double d : { 11.0, 14.0, 25.0 })
+        if (d >= top && d <= bottom)
+            expected.push_back(d);
+    EXPECT_EQ(depths, expected);
+    ASSERT_FALSE(expected.empty());
+
+    tagWidthRecord width {};
+    EXPECT_TRUE(manager->GetNextVisibleWidth(number, width));
+    EXPECT_GE(number, 1);
+    tagCommentRecord comment {};
+    EXPECT_FALSE(manager->GetNextVisibleComment(number, comment));
+    std::string text;
+    EXPECT_FALSE(manager->GetCommentText(1, text));
 }
 
 } // namespace

@@ -72,12 +72,24 @@ public:
 // The data side with real managers; New loads the links the test set.
 class RealStoreSide final : public TDocumentDataSeam {
 public:
-    explicit RealStoreSide(const std::vector<tagImageLinkInfo>& links)
+    using Editor = std::function<bool(std::vector<tagImageLinkInfo>&)>;
+    RealStoreSide(const std::vector<tagImageLinkInfo>& links, Editor& editor)
         : files_(std::make_unique<TFileManager>())
         , links_(links)
+        , editor_(editor)
     {
     }
-    bool RunLinkEditor() override { return true; }
+    // New takes the links set; later the editor edits the document's.
+    bool RunLinkEditor() override
+    {
+        if (!editor_)
+            return true;
+        std::vector<tagImageLinkInfo> links(TDataManager::kMaxLinks);
+        int32_t count = 0;
+        data_.GetImageLinks(count, links.data());
+        links.resize(static_cast<size_t>(count));
+        return editor_(links) && data_.SetImageLinks(static_cast<int32_t>(links.size()), links.data());
+    }
     bool LoadStandardTemplate(int) override
     {
         TLumTemplate empty;
@@ -113,15 +125,17 @@ private:
     TDataManager data_;
     std::unique_ptr<TFileManager> files_;
     std::vector<tagImageLinkInfo> links_;
+    Editor& editor_;
 };
 
 class RealStoreFactory final : public TDocumentDataFactory {
 public:
     std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override
     {
-        return std::make_unique<RealStoreSide>(links);
+        return std::make_unique<RealStoreSide>(links, editor);
     }
     std::vector<tagImageLinkInfo> links;
+    RealStoreSide::Editor editor;
 };
 
 // A Lum window that reports its scrolls as the real one does.
@@ -226,6 +240,7 @@ public:
     {
         log_.push_back("sheet adjust " + std::to_string(member) + " " + std::to_string(reason));
     }
+    void NotifyImageLinksChanged() override { log_.push_back("links changed"); }
     // What a sheet does when its row changes.
     std::function<void(int, int)> onRow;
 
@@ -311,6 +326,18 @@ public:
         log.push_back("printer " + std::to_string(type));
         return std::make_unique<RecordingPrinter>(log);
     }
+    void PrintImageCapture(
+        TChildFormSeam& window, const std::string& caption, int left, int top, int width, int height) override
+    {
+        log.push_back("print tag " + std::to_string(window.Tag()) + " '" + caption + "' "
+            + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " "
+            + std::to_string(height));
+    }
+    int SaveImageCapture(TChildFormSeam& window, int, int, int, int) override
+    {
+        log.push_back("save tag " + std::to_string(window.Tag()));
+        return 7;
+    }
     int ChooseImage(const std::vector<TImageChoiceRow>& rows) override
     {
         std::string text = "choose";
@@ -368,6 +395,7 @@ protected:
         dataFactory.links = links;
         manager = std::make_unique<TOrinManager>(main, dataFactory, windows);
         windows.document.manager = manager.get();
+        dataFactory.editor = nullptr;
         manager->NewDocument();
         main.codes.clear();
         windows.log.clear();
