@@ -3,12 +3,15 @@
 #include "core/Orientation.h"
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
+#include "images/ui/ImageWindowHost.h"
 #include "images/ui/LumScalePainter.h"
+#include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
 #include "images/ui/SpecifyDepthDlg.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -95,10 +98,12 @@ QImage BitmapRows(RDIBitmap& bitmap, int rows)
 
 } // namespace
 
-TImageWndLUM::TImageWndLUM(int language, TImageWindowDocument* document, QWidget* parent)
+TImageWndLUM::TImageWndLUM(
+    int language, TImageWindowDocument* document, TImageWindowHost* host, QWidget* parent)
     : QWidget(parent)
     , language_(language)
     , document_(document)
+    , host_(host)
     , vertScroll_(new QScrollBar(Qt::Vertical, this))
     , horzScroll_(new QScrollBar(Qt::Horizontal, this))
     , depthBox_(new QLineEdit(this))
@@ -139,9 +144,24 @@ TImageWndLUM::~TImageWndLUM()
     imageFile_.Close();
 }
 
-TImageWndLUM* CreateLumImageWindow(int language, TImageWindowDocument* document, QWidget* parent)
+TImageWndLUM* CreateLumImageWindow(TImageWindowHost* host, TImageWindowDocument* document, QWidget* parent)
 {
-    return new TImageWndLUM(language, document, parent);
+    return new TImageWndLUM(host != nullptr ? host->Language() : 9, document, host, parent);
+}
+
+void TImageWndLUM::Activated()
+{
+    if (host_ != nullptr)
+        host_->ChildActivated(*this);
+    update();
+}
+
+void TImageWndLUM::closeEvent(QCloseEvent* event)
+{
+    rangeMask_ = QRect();
+    if (host_ != nullptr)
+        host_->CloseActiveChild(*this);
+    event->accept();
 }
 
 QAction* TImageWndLUM::AddItem(QMenu* menu, const char* name, const char* japanese, const char* english)
@@ -286,6 +306,7 @@ void TImageWndLUM::ResetViewState()
     upwardAtView_ = false;
     orientationRef_ = 0;
     depthType_ = 0;
+    threeDType_ = 0;
     viewModeIndex_ = 0;
     zoomIndex_ = kDefaultZoomIndex;
     aspectIndex_ = kDefaultAspectIndex;
@@ -358,10 +379,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
     if (imageFile_.Open(path.c_str(), 0) == 8) {
         const tagLumImageHeader& header = imageFile_.Header();
         pixelDisplay_ = ChoosePixelDisplay(header.depthStep);
-        const QString base
-            = QStringLiteral("%1[%2]").arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"),
-                pixelDisplay_ ? QStringLiteral("pixel") : QStringLiteral("scale"));
-        setWindowTitle(QStringLiteral("%1 - (%2)").arg(base, fileName));
+        SetCaption();
         ResetViewState();
         topDepth_ = header.startDepth;
         orientationRef_ = header.orientationRef;
@@ -374,8 +392,8 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
         greenOffset_ = std::clamp(header.colorGreen, -99, 99);
         blueOffset_ = std::clamp(header.colorBlue, -99, 99);
         wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
-        int threeDType = 0;
-        ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType);
+        if (wideImage_)
+            ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType_);
         lastVertPosition_ = -1;
         lastHorzPosition_ = 0;
         vertScroll_->hide();
@@ -392,6 +410,16 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
     UpdateZoomItems();
     update();
     return result;
+}
+
+void TImageWndLUM::SetCaption()
+{
+    const bool jp = language_ == kJapanese;
+    const QString base
+        = QStringLiteral("%1[%2]").arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"),
+            pixelDisplay_ ? QStringLiteral("pixel") : QStringLiteral("scale"));
+    setWindowTitle(
+        QStringLiteral("%1 - (%2)").arg(base, QFileInfo(QString::fromUtf8(imageFile_.Path())).fileName()));
 }
 
 void TImageWndLUM::RelayoutWindow()
@@ -725,6 +753,8 @@ void TImageWndLUM::ApplyZoom(int zoomIndex)
     zoomIndex = ZoomRange().ClampZoom(zoomIndex);
     if (zoomIndex != zoomIndex_) {
         zoomIndex_ = zoomIndex;
+        if (host_ != nullptr)
+            host_->SetZoom(zoomIndex_);
         RelayoutWindow();
         RebuildMarks();
     }
@@ -921,8 +951,57 @@ void TImageWndLUM::SetColorOffsets(int red, int green, int blue)
 
 int TImageWndLUM::ShowDisplayOptions()
 {
-    // The display options dialog is not part of this window yet.
-    return 0;
+    TLumWnDispOption dialog(this);
+    dialog.Language = language_;
+    dialog.Linked = linked_ == 1 ? 1 : 0;
+    dialog.DisplayType = pixelDisplay_ ? 1 : 0;
+    dialog.DepthType = depthType_;
+    dialog.ThreeDType = threeDType_;
+    dialog.RotationStep = rotationStep_;
+    dialog.RotationSpeed = rotationSpeed_;
+    dialog.ForceLevel = wideImage_ ? 1 : 0;
+    dialog.RangeActive = rangeMask_.isEmpty() ? 0 : 1;
+    if (overlay_ != nullptr) {
+        dialog.ShowDrawLine = overlay_->ShowDrawLine();
+        dialog.ShowCuttingLine = overlay_->ShowCuttingLine();
+        dialog.ShowKivFrame = overlay_->ShowKivFrame();
+    }
+    dialog.TextColor = textColour_;
+    dialog.BackGroundColor = backgroundColour_;
+    dialog.GridColor = gridColour_;
+    if (dialog.exec() == QDialog::Accepted) {
+        rotationStep_ = dialog.RotationStep;
+        rotationSpeed_ = dialog.RotationSpeed;
+        const TLumDisplaySettings before { pixelDisplay_, depthType_, threeDType_ };
+        const TLumDisplaySettings after { dialog.DisplayType == 1, dialog.DepthType, dialog.ThreeDType };
+        const TDisplayOptionSteps steps = DisplayOptionSteps(before, after, viewModeIndex_ != 0);
+        pixelDisplay_ = after.pixelDisplay;
+        depthType_ = after.depthType;
+        threeDType_ = after.threeDType;
+        textColour_ = dialog.TextColor;
+        backgroundColour_ = dialog.BackGroundColor;
+        gridColour_ = dialog.GridColor;
+        if (overlay_ != nullptr) {
+            overlay_->SetShowDrawLine(dialog.ShowDrawLine != 0);
+            overlay_->SetShowCuttingLine(dialog.ShowCuttingLine != 0);
+            overlay_->SetShowKivFrame(dialog.ShowKivFrame != 0);
+            overlay_->SetTextColour(textColour_);
+        }
+        if (steps.reportZoomLimits && imageFile_.IsOpen()) {
+            wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
+            if (wideImage_)
+                ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType_);
+            SetCaption();
+            UpdateZoomItems();
+        }
+        if (steps.relayout)
+            RelayoutWindow();
+        RebuildMarks();
+    }
+    RenderPicture();
+    rangeMask_ = QRect();
+    update();
+    return 1;
 }
 
 void TImageWndLUM::RotateByCode(int)

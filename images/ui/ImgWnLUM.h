@@ -20,6 +20,7 @@ class QMenu;
 class QScrollBar;
 class TDrawLines;
 class TImageWindowDocument;
+class TImageWindowHost;
 
 // Fills a linked window's overlay with the document's marks of the shown
 // range; the overlay has been cleared and has its geometry.
@@ -33,7 +34,8 @@ using TLumMarkFiller = std::function<void(TDrawLines&)>;
 // QMdiSubWindow), ended by the Lum window control through Release, which
 // defers the deletion. Owns the image file, its bitmaps, the picture and the
 // overlay; reaches the document only through the optional document services
-// given at creation, which outlive the window.
+// and the host given at creation, which outlive the window; either may be
+// null (a window shown without a document manager).
 //
 // Painting: the picture (background, image, direction band) is rendered
 // when the layout, the load or the colours change; every paint composes the
@@ -44,8 +46,9 @@ class TImageWndLUM : public QWidget, public TLumImageWindow {
     Q_OBJECT
 
 public:
-    // language 17 shows the Japanese texts; document may be null.
-    TImageWndLUM(int language, TImageWindowDocument* document, QWidget* parent = nullptr);
+    // language 17 shows the Japanese texts.
+    TImageWndLUM(int language, TImageWindowDocument* document, TImageWindowHost* host = nullptr,
+        QWidget* parent = nullptr);
     ~TImageWndLUM() override;
 
     void SetTag(int tag) override { tag_ = tag; }
@@ -69,6 +72,8 @@ public:
     void RotateByCode(int direction) override;
     void HideRangeMask() override;
 
+    // The frame tells the window it became the active child.
+    void Activated();
     void SetMarkFiller(TLumMarkFiller filler);
     // Shows the rubber band of a range in window pixels (width or height 0 hides it).
     void ShowRangeMask(const QRect& rect);
@@ -106,11 +111,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const char* japanese, const char* english);
     void ResetViewState();
+    void SetCaption();
     void MeasureLayoutUnits();
     void RelayoutWindow();
     void LoadImageRange();
@@ -135,6 +142,7 @@ private:
 
     int language_;
     TImageWindowDocument* document_;
+    TImageWindowHost* host_;
     int tag_ = 0;
     int linked_ = 0;
 
@@ -153,6 +161,9 @@ private:
     int editModeIndex_ = 0;
     int viewModeIndex_ = 0;
     int depthType_ = 0;
+    int threeDType_ = 0;
+    int rotationStep_ = 5;
+    int rotationSpeed_ = 8;
     int zoomIndex_ = kDefaultZoomIndex;
     int aspectIndex_ = kDefaultAspectIndex;
     bool wideImage_ = false;
@@ -186,5 +197,6 @@ private:
     QMenu* popupMenu_ = nullptr;
 };
 
-// The frame's way to make a Lum window; the window is not yet opened.
-TImageWndLUM* CreateLumImageWindow(int language, TImageWindowDocument* document, QWidget* parent);
+// The frame's way to make a Lum window, in the host's language; the window
+// is not yet opened.
+TImageWndLUM* CreateLumImageWindow(TImageWindowHost* host, TImageWindowDocument* document, QWidget* parent);

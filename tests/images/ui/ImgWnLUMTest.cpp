@@ -4,11 +4,15 @@
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
+#include "images/ui/ImageWindowHost.h"
+#include "images/ui/LumWnDispOption.h"
 #include "images/ui/SpecifyDepthDlg.h"
 #include "tools/make-lum/LumImageMaker.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -387,6 +391,59 @@ TEST_F(ImgWnLUMTest, ReadFromShowsTheChosenDepthAtTheTopAlsoOnAnUpwardHole)
         w->AskReadDepth();
         EXPECT_EQ(w->TopDepth(), 1150000);
     }
+}
+
+TEST_F(ImgWnLUMTest, DisplayOptionsSwitchToPixelDisplayAndCancelKeepsTheSettings)
+{
+    auto w = Open(Write(3000));
+    ASSERT_FALSE(w->PixelDisplay());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->DispType->button(1)->click();
+        dialog->OKButton->click();
+    });
+    EXPECT_EQ(w->ShowDisplayOptions(), 1);
+    EXPECT_TRUE(w->PixelDisplay());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("LUM Image[pixel] - (hole.LUM)"));
+    // One image line a pixel at 1/1.
+    EXPECT_EQ(w->DepthSpan(), std::int64_t(w->Layout().imageHeight) * kStep);
+    const QImage client = w->RenderClient();
+    EXPECT_EQ(LineAt(client, *w, w->Layout().imageTop + 7), 7);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CancelButton->click();
+    });
+    EXPECT_EQ(w->ShowDisplayOptions(), 1);
+    EXPECT_TRUE(w->PixelDisplay());
+}
+
+class TRecordingHost : public TImageWindowHost {
+public:
+    std::vector<std::string> calls;
+    int Language() const override { return 17; }
+    void SetZoom(int zoomIndex) override { calls.push_back("zoom " + std::to_string(zoomIndex)); }
+    void ChildActivated(TImageWindow&) override { calls.push_back("activated"); }
+    void CloseActiveChild(TImageWindow&) override { calls.push_back("close"); }
+    bool GetKivFrame(int, tagKivFrame&) override { return false; }
+    void SetViewDepth(double) override { }
+    void ShowImageProperties() override { }
+};
+
+TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
+{
+    TRecordingHost host;
+    std::unique_ptr<TImageWndLUM> w(CreateLumImageWindow(&host, nullptr, nullptr));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("LUM画像-(無題)"));
+    w->resize(800, 600);
+    ASSERT_EQ(w->OpenImage(Write(3000), 2), 1);
+    w->Activated();
+    w->ZoomOutStep();
+    w->SelectZoom(8); // unchanged: nothing told
+    w->close();
+    EXPECT_EQ(host.calls, (std::vector<std::string> { "activated", "zoom 8", "close" }));
 }
 
 TEST_F(ImgWnLUMTest, WorkInProgressIsDrawnInvertedOverThePicture)
