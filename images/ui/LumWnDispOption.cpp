@@ -1,6 +1,7 @@
 #include "images/ui/LumWnDispOption.h"
 
 #include "controls/ui/NumEdit.h"
+#include "core/OrinOptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -225,4 +226,46 @@ void TLumWnDispOption::done(int result)
         ReadDisplayOptionControls(c, *this);
     }
     QDialog::done(result);
+}
+
+void TLumWnDispOption::LoadDefaults(const tagOrinOptions& options, int language)
+{
+    Language = language;
+    Linked = 1;
+    DisplayType = options.DisplayType;
+    DepthType = options.DepthType;
+    ThreeDType = options.ThreeDType;
+    RotationStep = options.ThreeDStep;
+    RotationSpeed = options.RotationSpeed;
+    ShowDrawLine = options.ShowDrawLine != 0;
+    ShowCuttingLine = options.ShowCuttingLine != 0;
+    ShowKivFrame = options.ShowKivFrame != 0;
+    BackGroundColor = options.BackGroundColor;
+    TextColor = options.TextColor;
+    GridColor = options.GridColor;
+}
+
+void TLumWnDispOption::StoreDefaults(tagOrinOptions& options) const
+{
+    options.DisplayType = DisplayType;
+    options.DepthType = DepthType;
+    options.ThreeDType = ThreeDType;
+    options.ThreeDStep = RotationStep;
+    options.RotationSpeed = RotationSpeed;
+    options.ShowDrawLine = ShowDrawLine;
+    options.ShowCuttingLine = ShowCuttingLine;
+    options.ShowKivFrame = ShowKivFrame;
+    options.BackGroundColor = BackGroundColor;
+    options.TextColor = TextColor;
+    options.GridColor = GridColor;
+}
+
+bool EditDisplayOptionDefaults(tagOrinOptions& options, int language, QWidget* parent)
+{
+    TLumWnDispOption dialog(parent);
+    dialog.LoadDefaults(options, language);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreDefaults(options);
+    return true;
 }

@@ -16,6 +16,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class TNumEdit;
+struct tagOrinOptions;
 
 // The display options of a Lum window, or the defaults of new windows in
 // the general options dialog. Created by its caller for one use: the caller
@@ -51,6 +52,11 @@ public:
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 
+    // The program defaults of new windows, as the general options dialog
+    // exchanges them (draw-line choices always enabled).
+    void LoadDefaults(const tagOrinOptions& options, int language);
+    void StoreDefaults(tagOrinOptions& options) const;
+
     void done(int result) override;
     void setVisible(bool visible) override;
 
@@ -63,3 +69,7 @@ private:
 
     std::int32_t colours_[3] = { 0, 0, 0 }; // text, background, gauge as 0x00BBGGRR
 };
+
+// Runs the dialog modally on the program defaults; true on OK, with the
+// options changed.
+bool EditDisplayOptionDefaults(tagOrinOptions& options, int language, QWidget* parent);

@@ -162,3 +162,24 @@ TEST(ImgWnBMP, UntitledWindowPaintsNothingAndTellsItsHost)
     EXPECT_EQ(host.activations, 1);
     EXPECT_EQ(host.closes, 1);
 }
+
+TEST(ImgWnBMP, EightBitPictureShowsItsOwnColourTable)
+{
+    TempDir dir;
+    QImage indexed(16, 8, QImage::Format_Indexed8);
+    // A full table, so that the file keeps 8 bits a pixel.
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    table[0] = qRgb(12, 200, 77);
+    table[1] = qRgb(250, 3, 140);
+    indexed.setColorTable(table);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            indexed.setPixel(x, y, x < 8 ? 0 : 1);
+    const std::string path = dir.File("palette.bmp");
+    ASSERT_TRUE(indexed.save(QString::fromStdString(path), "BMP"));
+    TImageWndBMP w(nullptr);
+    ASSERT_EQ(w.OpenImage(path), 1);
+    const QImage shot = w.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor(12, 200, 77));
+    EXPECT_EQ(shot.pixelColor(12, 5), QColor(250, 3, 140));
+}

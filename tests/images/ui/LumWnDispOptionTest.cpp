@@ -1,6 +1,7 @@
 #include "images/ui/LumWnDispOption.h"
 
 #include "controls/ui/NumEdit.h"
+#include "core/OrinOptions.h"
 #include "tests/images/ui/FakeImageWindowHost.h"
 
 #include <QAbstractButton>
@@ -90,4 +91,33 @@ TEST(LumWnDispOption, StateFlagsDisableTheirChoicesAndTheAngleStaysInRange)
         dlg.OKButton->click();
         EXPECT_EQ(dlg.RotationStep, c.step);
     }
+}
+
+TEST(LumWnDispOption, ProgramDefaultsRoundTripWithDrawLinesEnabled)
+{
+    tagOrinOptions options = DefaultOrinOptions();
+    options.DepthType = 1;
+    options.ThreeDStep = 30;
+    options.RotationSpeed = 3;
+    options.ShowDrawLine = 0;
+    options.ShowCuttingLine = 1;
+    options.GridColor = 0x123456;
+    const tagOrinOptions before = options;
+    TLumWnDispOption dlg;
+    dlg.LoadDefaults(options, 9);
+    dlg.open();
+    EXPECT_TRUE(dlg.DispDrawLineCheck->isEnabled());
+    EXPECT_TRUE(dlg.DispCuttingLineCheck->isChecked());
+    EXPECT_EQ(dlg.RotSpeed->value(), 2);
+    dlg.DispDrawLineCheck->click();
+    dlg.OKButton->click();
+    dlg.StoreDefaults(options);
+    EXPECT_EQ(options.ShowDrawLine, 1);
+    EXPECT_EQ(options.ShowCuttingLine, 1);
+    EXPECT_EQ(options.DepthType, 1);
+    EXPECT_EQ(options.ThreeDStep, 30);
+    EXPECT_EQ(options.RotationSpeed, 3);
+    EXPECT_EQ(options.GridColor, 0x123456);
+    EXPECT_EQ(options.TipSize, before.TipSize);
+    EXPECT_EQ(options.MoveDown, before.MoveDown);
 }
