@@ -446,6 +446,70 @@ TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
     EXPECT_EQ(host.calls, (std::vector<std::string> { "activated", "zoom 8", "close" }));
 }
 
+// A mark at an azimuth is drawn over the image column of that azimuth,
+// wherever the horizontal bar stands.
+TEST_F(ImgWnLUMTest, MarksFollowThePictureWhenScrolledSideways)
+{
+    auto w = Open(Write(3000), 1);
+    w->resize(600, 600);
+    w->SelectZoom(5);
+    w->SelectAspect(0);
+    QScrollBar* bar = w->HorzScroll();
+    ASSERT_FALSE(bar->isHidden());
+    const double top = w->TopDepth() / 100000.0;
+    std::vector<double> azimuths;
+    w->SetMarkFiller([&](TDrawLines& overlay) {
+        overlay.SetShowDrawLine(false);
+        overlay.SetShowCuttingLine(true);
+        int number = 0;
+        for (double az : azimuths) {
+            tagWidthRecord record {};
+            record.recordedDepth1 = record.adjustedDepth1 = top + 0.001;
+            record.recordedDepth2 = record.adjustedDepth2 = top + 0.01;
+            record.azimuth1 = record.azimuth2 = az;
+            record.colour = static_cast<int>(kMarkColour);
+            record.lineWidth = 1;
+            overlay.AddWidthMark(++number, record);
+        }
+    });
+    const int y = w->Layout().imageTop + 10;
+    for (int position : { 0, 300, bar->maximum() }) {
+        SCOPED_TRACE(position);
+        bar->setValue(position);
+        azimuths.clear();
+        w->RefreshMarks();
+        const QImage plain = w->RenderClient();
+        int found = 0;
+        for (double az = -170; az <= 170; az += 20) {
+            azimuths = { az };
+            w->RefreshMarks();
+            const QImage marked = w->RenderClient();
+            for (int x = w->Layout().pictureLeft; x < marked.width(); ++x) {
+                if ((marked.pixel(x, y) & 0xFFFFFF) != kMarkColour)
+                    continue;
+                const QRgb pixel = plain.pixel(x, y);
+                const int column = qGreen(pixel) | ((qBlue(pixel) >> 4) << 8);
+                EXPECT_NEAR(column, az + 180, 1) << az;
+                ++found;
+                break;
+            }
+        }
+        EXPECT_GE(found, 2);
+    }
+}
+
+TEST_F(ImgWnLUMTest, ColourOffsetsAreAddedAndClamped)
+{
+    auto w = Open(Write(3000));
+    const int y = w->Layout().imageTop;
+    const QRgb before = w->RenderClient().pixel(ImageX(*w, 250), y);
+    w->SetColorOffsets(99, -99, 0);
+    const QRgb after = w->RenderClient().pixel(ImageX(*w, 250), y);
+    EXPECT_EQ(qRed(after), std::min(qRed(before) + 99, 255));
+    EXPECT_EQ(qGreen(after), std::max(qGreen(before) - 99, 0));
+    EXPECT_EQ(qBlue(after), qBlue(before));
+}
+
 TEST_F(ImgWnLUMTest, WorkInProgressIsDrawnInvertedOverThePicture)
 {
     auto w = Open(Write(3000));
