@@ -15,9 +15,10 @@
 // document, deleted by the document reset); the factories and the add-on
 // list belong to the main window and outlive the manager.
 
-class TOrinManager;
 class TDataManager;
 class TFileManager;
+class TOrinManager;
+struct TLumTemplate;
 
 // A child form of the main window as the manager sees it. Owned by the
 // main form; the manager keeps it only as the remembered active child.
@@ -67,6 +68,18 @@ public:
 class TLumImageWindowControlSeam : public TLumImageWindowControlBase {
 public:
     virtual void StoreColorOffsets(int windowNumber, int red, int green, int blue) = 0;
+
+    // Record changes told by the document manager; kind 1 discontinuity,
+    // 2 width, 4 comment; command 2 add, 4 update, 8 delete.
+    virtual bool NotifyRecordChange(
+        int recordKind, int command, int numberBefore, int numberAfter, double oldDepth, double newDepth)
+    {
+        return true;
+    }
+    virtual bool NotifyLink(int discontinuity, int width, double widthValue, int skipWindow) { return true; }
+    virtual bool NotifyUnlink(int discontinuity, int skipWindow) { return true; }
+    virtual bool NotifyAdjustChangeToOthers(int reason, double fromDepth, double toDepth) { return true; }
+    virtual bool NotifyAdjustChange(int reason) { return true; }
 };
 
 // Members of the data-window control.
@@ -96,8 +109,21 @@ public:
     virtual void ShowRecordInSheet(int kind, int number) { }
     // The document's image links changed.
     virtual void NotifyImageLinksChanged() { }
-    // Reason 31: the sheet reloads all rows.
-    virtual void NotifyAdjustmentChanged(int member, int reason) { }
+
+    // A record changed (kind 1 discontinuity with a tagDiscontinuityRecord,
+    // 2 width with a tagWidthRecord, 4 comment with a tagCommentRecord; the
+    // record may be null); the open sheet of that kind follows it.
+    virtual void NotifyRecordChanged(
+        int recordKind, int command, int numberBefore, int numberAfter, const void* record, const char* text)
+    {
+    }
+    // After a correction (reason 31 or 32) the member's open sheet reloads
+    // its rows; first and last are the rows that changed.
+    virtual void NotifyAdjustmentChanged(int member, int reason, int firstRow, int lastRow) { }
+    // The discontinuity sheet refreshes a discontinuity's link; true when closed.
+    virtual bool RefreshDiscontinuitySheet(int discontinuity) { return true; }
+    virtual bool NotifyWidthLinked(int discontinuity, int width, double widthValue) { return true; }
+    virtual bool NotifyTemplateChanged(const TLumTemplate& source) { return true; }
 };
 
 // One row of the image choice form.
@@ -225,4 +251,21 @@ public:
     // true when an add-on handled the message, with its result.
     virtual bool PassMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
     virtual bool PassCopyData(uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
+    // A record edit from an image window or an add-on (command, number).
+    virtual void DiscontinuityChanged(int command, int number) { }
+    virtual void WidthChanged(int command, int number) { }
+    virtual void CommentChanged(int command, int number) { }
+};
+
+// The data exchange files and the KIV side data, read and written for the
+// document manager. Owned by the main window's side; outlives the manager.
+class TDataExchangeSeam {
+public:
+    virtual ~TDataExchangeSeam() = default;
+    // By the path's extension; the exporter's result.
+    virtual int ExportData(TDataManager& data, const std::string& path) = 0;
+    // Attributes from an STR or DSD file into the existing discontinuities.
+    virtual int ImportPolnetData(TDataManager& data, const std::string& path) = 0;
+    // Widths and comments kept beside the linked KIV images.
+    virtual int ImportKivSideData(TDataManager& data, TFileManager& files) = 0;
 };

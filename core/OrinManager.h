@@ -25,6 +25,14 @@ struct tagLumImageHeader;
 struct tagDiscontinuityFixed;
 struct tagWidthRecord;
 struct tagCommentRecord;
+class TDataExchangeSeam;
+struct TLumTemplate;
+struct tagDepthAdjustPoint;
+struct tagDirectionPoint;
+struct tagBoringInfo;
+struct tagGeometryInfo;
+struct tagAnalysisInfo;
+union tagUserValue;
 
 // Number of the registered "WM_ORIN_MESSAGES" (0x3325 when registration
 // failed); set by every construction of the manager.
@@ -175,6 +183,72 @@ public:
     // A child form is going: it is no longer remembered.
     void ForgetChild(const TChildFormSeam* form);
 
+    // ---- Record operations ----
+    // Record edits answer the record's 1-based number after the edit, 0 when
+    // the store refused, -1 for a command the operation does not take
+    // (commands: 2 add, 4 update, 8 delete). Each tells the views in a fixed
+    // order and marks the document modified. Without a document every
+    // operation answers 0, false or nothing.
+    void AttachExchange(TDataExchangeSeam* exchange) { exchange_ = exchange; }
+
+    int GetDepthAdjustCount();
+    bool GetDepthAdjustEnds(double top[2], double bottom[2]);
+    bool GetDepthAdjustPoint(int n, tagDepthAdjustPoint& point);
+    int GetDirectionAdjustCount();
+    bool GetDirectionAdjustPoint(int n, tagDirectionPoint& point);
+    // 0 and -90 when no point lies at or above the depth.
+    void GetDirectionAtDepth(double recordedDepth, int& azimuth, int& inclination);
+    void DirectionAtRecordedDepth(double recordedDepth, int& azimuth, int& inclination);
+    // Pairs of (recorded, adjusted); mode 2 converts adjusted to recorded,
+    // every other mode recorded to adjusted.
+    bool ConvertDepth(int mode, double depth[2]);
+    bool GetDepthRange(double top[2], double bottom[2]);
+    bool IsDepthEqualized();
+    int GetDiscontinuityCount();
+    // values: 32 slots; text: 129 bytes, the linked comment's or empty.
+    bool GetDiscontinuity(int n, double depth[2], int attitude[2], int& widthLink, double& widthValue,
+        tagUserValue* values, char* text);
+    int FindDiscontinuityOfWidth(int width);
+    int GetWidthCount();
+    bool GetWidthSummary(int n, double meanDepth[2], double& widthValue, char* text);
+    void GetInformation(tagBoringInfo* boring, tagGeometryInfo* geometry, tagAnalysisInfo* analysis);
+    bool GetTemplate(TLumTemplate& target);
+    // The copy belongs to the caller until FreeTemplate.
+    bool CreateTemplateCopy(TLumTemplate*& copy);
+    bool FreeTemplate(TLumTemplate* copy);
+    int GetOrientationNotation();
+    void StrikeDipOfTrace(const double depth[2], double phase, double amplitude, int attitude[2]);
+    double WallDistance(const double depth1[2], const double depth2[2], double azimuth1, double azimuth2);
+    double ElevationAtDepth(const double depth[2]);
+    static void FormatStrikeDip(int dipDirection, int dip, std::string& strike, std::string& dipText);
+
+    bool EditDepthAdjustPoint(int command, int& n, const tagDepthAdjustPoint& point);
+    void SetDepthEqualize(bool flag);
+    bool EditDirectionAdjustPoint(int command, int& n, const tagDirectionPoint& point);
+    // 1 when the file was read and its points added, 0 otherwise.
+    int ImportSensorData(const std::string& path);
+    int EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record);
+    int EditDiscontinuityRow(int command, int& n, double widthValue, const tagUserValue* values);
+    int EditWidth(int command, int& n, tagWidthRecord& record);
+    int EditWidthRow(int command, int& n);
+    int EditComment(int command, int& n, const tagCommentRecord& record);
+    // Owner kind 4 width, 5 discontinuity; the comment's number, 0 when
+    // nothing was done.
+    int EditAttachedComment(int command, int ownerKind, int& owner, const char* text);
+    bool LinkWidth(int discontinuity, int width);
+    // False when the link stayed.
+    bool UnlinkWidth(int discontinuity);
+    // Kind 1 borehole (null: recompute every record), 2 geometry, 4 analysis.
+    void SetInformation(int kind, const void* block);
+    bool ApplyTemplate(const TLumTemplate& source, int mode);
+    int LoadTemplateFile(const std::string& path, TLumTemplate& target);
+    bool SaveTemplateFile(const std::string& path, int mode);
+    void LoadStandardTemplate(TLumTemplate& target);
+    int ExportData(const std::string& path);
+    int ImportPolnetData(const std::string& path);
+    int ImportKivSideData();
+    // ---- End of record operations ----
+
 private:
     // ---- Child windows and views ----
     TLumImageWindowControl* LumControl() const;
@@ -209,11 +283,17 @@ private:
     bool ReadFirstHeader(int link, bool newDocument);
     void RecordInHistory(const std::string& path);
     void SetDocumentCaption();
+    // Record operations' helpers.
+    void RecomputeAfterDepthChange(double start, double end);
+    // Deletes width n with its comment and repairs the width links; the
+    // store's answer, with the deleted record and its mean depth.
+    int DeleteWidth(int n, tagWidthRecord& record, double& meanDepth);
 
     TMainWindowSeam& main_;
     TDocumentDataFactory& dataFactory_;
     TDocumentWindowFactory& windowFactory_;
     TOrinAddOnsSeam* addOns_ = nullptr;
+    TDataExchangeSeam* exchange_ = nullptr;
 
     std::unique_ptr<TDocumentDataSeam> data_;
     std::unique_ptr<TLumDataWindowControlSeam> dataWindows_;

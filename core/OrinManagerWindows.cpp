@@ -440,8 +440,10 @@ void TOrinManager::RefreshRecordViews()
 {
     main_.SetBusy(true);
     if (dataWindows_) {
-        dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, 31);
-        dataWindows_->NotifyAdjustmentChanged(dwWidthSheet, 31);
+        TDataManager* data = Store();
+        dataWindows_->NotifyAdjustmentChanged(
+            dwDiscontinuitySheet, 31, 1, data ? data->Discontinuities()->GetCount() : 0);
+        dataWindows_->NotifyAdjustmentChanged(dwWidthSheet, 31, 1, data ? data->Widths()->GetCount() : 0);
     }
     if (LumControl())
         LumControl()->NotifyAdjustChange(31);

@@ -31,7 +31,7 @@ public:
     // Tells each linked window what an edit means for its shown range; the
     // last told window's answer, true when none was concerned.
     bool NotifyRecordChange(
-        int recordKind, int command, int numberBefore, int numberAfter, double oldDepth, double newDepth);
+        int recordKind, int command, int numberBefore, int numberAfter, double oldDepth, double newDepth) override;
     bool SetEditMode(int windowNumber, int mode);
     bool SetViewMode(int windowNumber, int mode);
     int EditModeOf(int windowNumber) const;
@@ -40,11 +40,11 @@ public:
     bool CenterOnDepth(int windowNumber, double depth);
     // A width was linked to (or unlinked from) a discontinuity in skipWindow;
     // true when every other linked window rebuilt its marks.
-    bool NotifyLink(int discontinuity, int width, double widthValue, int skipWindow);
-    bool NotifyUnlink(int discontinuity, int skipWindow);
+    bool NotifyLink(int discontinuity, int width, double widthValue, int skipWindow) override;
+    bool NotifyUnlink(int discontinuity, int skipWindow) override;
     // Reason 31 depth adjustment, 32 direction adjustment; the active child is left out.
-    bool NotifyAdjustChangeToOthers(int reason, double fromDepth, double toDepth);
-    bool NotifyAdjustChange(int reason);
+    bool NotifyAdjustChangeToOthers(int reason, double fromDepth, double toDepth) override;
+    bool NotifyAdjustChange(int reason) override;
     bool RotateView(int windowNumber, int direction);
     bool GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const;
     bool HideRangeMask(int windowNumber);

@@ -236,7 +236,7 @@ public:
         if (onRow)
             onRow(kind, number);
     }
-    void NotifyAdjustmentChanged(int member, int reason) override
+    void NotifyAdjustmentChanged(int member, int reason, int, int) override
     {
         log_.push_back("sheet adjust " + std::to_string(member) + " " + std::to_string(reason));
     }

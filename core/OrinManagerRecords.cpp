@@ -1,0 +1,881 @@
+#include "core/OrinManager.h"
+
+#include "core/AdjustManagers.h"
+#include "core/CommentManager.h"
+#include "core/DataManager.h"
+#include "core/DataRecords.h"
+#include "core/DiscontinuityManager.h"
+#include "core/DocumentSeams.h"
+#include "core/FileManager.h"
+#include "core/InformationManager.h"
+#include "core/LumTemplate.h"
+#include "core/MainCommandCodes.h"
+#include "core/RecordLists.h"
+#include "core/WidthManager.h"
+#include "platform/Prompts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kAdd = 2;
+constexpr int kUpdate = 4;
+constexpr int kDelete = 8;
+
+constexpr int kKindDiscontinuity = 1;
+constexpr int kKindWidth = 2;
+constexpr int kKindComment = 4;
+
+constexpr int kOwnerWidth = 4;
+constexpr int kOwnerDiscontinuity = 5;
+
+constexpr int kWindowWidthSheet = 4;
+constexpr int kWindowDiscontinuitySheet = 5;
+constexpr int kWindowLum = 33;
+
+const std::string kCaption = "LUMO Data Processing Program";
+
+void Say(int language, const char* english, const char* japanese)
+{
+    Prompts::Current().Message(kCaption, language == kLanguageJapanese ? japanese : english,
+        PromptButtons::Ok, PromptIcon::Information);
+}
+
+// The hourglass for the lifetime of the object.
+class BusyCursor {
+public:
+    explicit BusyCursor(TMainWindowSeam& main)
+        : main_(main)
+    {
+        main_.SetBusy(true);
+    }
+    ~BusyCursor() { main_.SetBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    TMainWindowSeam& main_;
+};
+
+// The linked comment's text, empty when none is linked.
+void LinkedText(TDataManager& data, int comment, char* text)
+{
+    text[0] = '\0';
+    if (comment != 0 && data.Comments()->GetText(comment, text) == 0)
+        text[0] = '\0';
+}
+
+} // namespace
+
+int TOrinManager::GetDepthAdjustCount()
+{
+    TDataManager* data = Store();
+    return data ? data->DepthAdjust()->GetCount() : 0;
+}
+
+bool TOrinManager::GetDepthAdjustEnds(double top[2], double bottom[2])
+{
+    TDataManager* data = Store();
+    return data && data->GetDepthAdjustEnds(top, bottom);
+}
+
+bool TOrinManager::GetDepthAdjustPoint(int n, tagDepthAdjustPoint& point)
+{
+    TDataManager* data = Store();
+    return data && data->DepthAdjust()->GetPoint(n, point) != 0;
+}
+
+int TOrinManager::GetDirectionAdjustCount()
+{
+    TDataManager* data = Store();
+    return data ? data->DirectionAdjust()->GetCount() : 0;
+}
+
+bool TOrinManager::GetDirectionAdjustPoint(int n, tagDirectionPoint& point)
+{
+    TDataManager* data = Store();
+    return data && data->DirectionAdjust()->GetPoint(n, point) != 0;
+}
+
+void TOrinManager::GetDirectionAtDepth(double recordedDepth, int& azimuth, int& inclination)
+{
+    azimuth = 0;
+    inclination = -90;
+    if (TDataManager* data = Store())
+        data->DirectionAdjust()->DirectionAtDepth(recordedDepth, azimuth, inclination);
+}
+
+void TOrinManager::DirectionAtRecordedDepth(double recordedDepth, int& azimuth, int& inclination)
+{
+    GetDirectionAtDepth(recordedDepth, azimuth, inclination);
+}
+
+bool TOrinManager::ConvertDepth(int mode, double depth[2])
+{
+    if (TDataManager* data = Store()) {
+        if (mode == 2)
+            depth[0] = data->DepthAdjust()->AdjustedToRecorded(depth[1]);
+        else
+            depth[1] = data->DepthAdjust()->RecordedToAdjusted(depth[0]);
+    }
+    return true;
+}
+
+bool TOrinManager::GetDepthRange(double top[2], double bottom[2])
+{
+    TDataManager* data = Store();
+    return data && data->GetAdjustedRange(top, bottom);
+}
+
+bool TOrinManager::IsDepthEqualized()
+{
+    TDataManager* data = Store();
+    return data && data->DepthAdjust()->IsUniform();
+}
+
+int TOrinManager::GetDiscontinuityCount()
+{
+    TDataManager* data = Store();
+    return data ? data->Discontinuities()->GetCount() : 0;
+}
+
+bool TOrinManager::GetDiscontinuity(int n, double depth[2], int attitude[2], int& widthLink,
+    double& widthValue, tagUserValue* values, char* text)
+{
+    TDataManager* data = Store();
+    tagDiscontinuityRecord record {};
+    if (!data || data->Discontinuities()->GetRecord(n, record) == 0)
+        return false;
+    depth[0] = record.recordedDepth;
+    depth[1] = record.adjustedDepth;
+    attitude[0] = record.dipDirection;
+    attitude[1] = record.dip;
+    widthLink = record.widthLink;
+    widthValue = record.widthValue;
+    std::memcpy(values, record.userValues, sizeof record.userValues);
+    LinkedText(*data, record.commentLink, text);
+    return true;
+}
+
+int TOrinManager::FindDiscontinuityOfWidth(int width)
+{
+    TDataManager* data = Store();
+    return data ? data->FindDiscontinuityOfWidth(width) : 0;
+}
+
+int TOrinManager::GetWidthCount()
+{
+    TDataManager* data = Store();
+    return data ? data->Widths()->GetCount() : 0;
+}
+
+bool TOrinManager::GetWidthSummary(int n, double meanDepth[2], double& widthValue, char* text)
+{
+    TDataManager* data = Store();
+    tagWidthRecord record {};
+    if (!data || data->Widths()->GetRecord(n, record) == 0)
+        return false;
+    meanDepth[0] = (record.recordedDepth1 + record.recordedDepth2) / 2;
+    meanDepth[1] = (record.adjustedDepth1 + record.adjustedDepth2) / 2;
+    widthValue = record.widthValue;
+    LinkedText(*data, record.commentLink, text);
+    return true;
+}
+
+void TOrinManager::GetInformation(tagBoringInfo* boring, tagGeometryInfo* geometry, tagAnalysisInfo* analysis)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return;
+    if (boring)
+        data->Information()->GetBoringInfo(*boring);
+    if (geometry)
+        data->Information()->GetGeometryInfo(*geometry);
+    if (analysis)
+        data->Information()->GetAnalysisInfo(*analysis);
+}
+
+bool TOrinManager::GetTemplate(TLumTemplate& target)
+{
+    TDataManager* data = Store();
+    return data && data->GetTemplate(target);
+}
+
+bool TOrinManager::CreateTemplateCopy(TLumTemplate*& copy)
+{
+    copy = new (std::nothrow) TLumTemplate;
+    if (copy == nullptr)
+        return false;
+    if (GetTemplate(*copy))
+        return true;
+    // Nobody would free a copy handed out with false.
+    delete copy;
+    copy = nullptr;
+    return false;
+}
+
+bool TOrinManager::FreeTemplate(TLumTemplate* copy)
+{
+    delete copy;
+    return true;
+}
+
+int TOrinManager::GetOrientationNotation()
+{
+    TDataManager* data = Store();
+    return data ? data->RecorderConvention() : 0;
+}
+
+void TOrinManager::StrikeDipOfTrace(const double depth[2], double phase, double amplitude, int attitude[2])
+{
+    if (TDataManager* data = Store())
+        data->StrikeDipOfTrace(depth[0], attitude[0], attitude[1], phase, amplitude);
+}
+
+double TOrinManager::WallDistance(
+    const double depth1[2], const double depth2[2], double azimuth1, double azimuth2)
+{
+    TDataManager* data = Store();
+    return data ? data->WallDistance(depth1[0], depth2[0], azimuth1, azimuth2) : 0;
+}
+
+double TOrinManager::ElevationAtDepth(const double depth[2])
+{
+    TDataManager* data = Store();
+    return data ? data->ElevationAtDepth(depth[0]) : 0;
+}
+
+void TOrinManager::FormatStrikeDip(int a, int b, std::string& strike, std::string& dipText)
+{
+    char text[32];
+    if (a < 0)
+        a += 360;
+    strike.clear();
+    if (b == 0) {
+        dipText = "LEVEL";
+        return;
+    }
+    if (a == 0)
+        strike = "EW";
+    else if (a == 90 || a == 270)
+        strike = "NS";
+    else if (a == 180)
+        strike = "WE";
+    else {
+        if (a < 90)
+            std::snprintf(text, sizeof text, "N%2dW", 90 - a);
+        else if (a < 180)
+            std::snprintf(text, sizeof text, "N%2dE", a - 90);
+        else if (a < 270)
+            std::snprintf(text, sizeof text, "N%2dW", 270 - a);
+        else
+            std::snprintf(text, sizeof text, "N%2dE", a - 270);
+        strike = text;
+    }
+    if (b == 90) {
+        dipText = "V";
+        return;
+    }
+    const char* sector = a <= 30 ? "N"
+        : a <= 60                ? "NE"
+        : a <= 120               ? "E"
+        : a <= 150               ? "SE"
+        : a <= 210               ? "S"
+        : a <= 240               ? "SW"
+        : a <= 300               ? "W"
+        : a <= 330               ? "NW"
+                                 : "N";
+    std::snprintf(text, sizeof text, "%2d%s", b, sector);
+    dipText = text;
+}
+
+void TOrinManager::RecomputeAfterDepthChange(double start, double end)
+{
+    TDataManager& data = *Store();
+    int32_t first = 0;
+    int32_t last = 0;
+    if (data.DirectionAdjust()->UpdateAdjustedDepths(DepthAdjustChanged, first, last, end, start) != 0
+        && dataWindows_)
+        dataWindows_->NotifyAdjustmentChanged(dwDirectionSheet, DepthAdjustChanged, first, last);
+    first = last = 0;
+    if (data.Discontinuities()->RecomputeAfterAdjust(DepthAdjustChanged, first, last, end, start) != 0
+        && dataWindows_)
+        dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, DepthAdjustChanged, first, last);
+    first = last = 0;
+    if (data.Widths()->RecomputeAfterAdjust(DepthAdjustChanged, first, last, end, start) != 0 && dataWindows_)
+        dataWindows_->NotifyAdjustmentChanged(dwWidthSheet, DepthAdjustChanged, first, last);
+    first = last = 0;
+    data.Comments()->RecomputeAfterAdjust(DepthAdjustChanged, first, last, end);
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChangeToOthers(DepthAdjustChanged, start, end);
+    SetModified();
+}
+
+bool TOrinManager::EditDepthAdjustPoint(int command, int& n, const tagDepthAdjustPoint& point)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return false;
+    BusyCursor busy(main_);
+    TDepthAdjustManager& points = *data->DepthAdjust();
+    int32_t position = n;
+    double start = 0;
+    double end = 0;
+    int32_t done = 0;
+    switch (command) {
+    case kAdd:
+        done = points.InsertPoint(position, start, end, point.recordedDepth, point.adjustedDepth);
+        break;
+    case kUpdate:
+        done = points.ModifyPoint(position, start, end, point);
+        break;
+    case kDelete:
+        done = points.DeletePoint(position, start, end);
+        break;
+    default:
+        return false;
+    }
+    n = position;
+    if (done == 0)
+        return false;
+    RecomputeAfterDepthChange(start, end);
+    return true;
+}
+
+void TOrinManager::SetDepthEqualize(bool flag)
+{
+    TDataManager* data = Store();
+    if (!data || data->DepthAdjust()->IsUniform() == flag)
+        return;
+    BusyCursor busy(main_);
+    data->DepthAdjust()->SetUniform(flag);
+    double top = 0;
+    double bottom = 0;
+    data->GetRange(top, bottom);
+    RecomputeAfterDepthChange(top, bottom);
+}
+
+bool TOrinManager::EditDirectionAdjustPoint(int command, int& n, const tagDirectionPoint& point)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return false;
+    TDirectionAdjustManager& points = *data->DirectionAdjust();
+    int32_t position = n;
+    double start = 0;
+    double end = 0;
+    int32_t done = 0;
+    switch (command) {
+    case kAdd:
+        done = points.InsertPoint(position, start, end, point);
+        break;
+    case kUpdate:
+        done = points.ModifyPoint(position, start, end, point);
+        break;
+    case kDelete:
+        done = points.DeletePoint(position, start, end);
+        break;
+    default:
+        return false;
+    }
+    n = position;
+    BusyCursor busy(main_);
+    if (position == 1 && point.inclination == 90)
+        Say(language_, "Borehole waas set as vertical upward.Reopen all image window.",
+            "鉛直上向き孔に設定されました。全ての画像ウィンドウを開きなおしてください。");
+    if (done == 0)
+        return false;
+    int32_t first = 0;
+    int32_t last = 0;
+    if (data->Discontinuities()->RecomputeAfterAdjust(DirectionAdjustChanged, first, last, end, start) != 0
+        && dataWindows_)
+        dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, DirectionAdjustChanged, first, last);
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChangeToOthers(DirectionAdjustChanged, start, end);
+    SetModified();
+    return true;
+}
+
+int TOrinManager::ImportSensorData(const std::string& path)
+{
+    TDataManager* data = Store();
+    TFileManager* files = Files();
+    if (!data || !files)
+        return 0;
+    TStaticListSortDouble points(sizeof(tagDirectionPoint), 32000, 128, 128, 0);
+    if (!files->ReadSensorData(path.c_str(), points, 0, 0, 0))
+        return 0;
+    data->AddSensorDirectionPoints(points);
+    double top = 0;
+    double bottom = 0;
+    data->GetRange(top, bottom);
+    int32_t first = 0;
+    int32_t last = 0;
+    data->DirectionAdjust()->UpdateAdjustedDepths(DepthAdjustChanged, first, last, bottom, top);
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChangeToOthers(DirectionAdjustChanged, top, bottom);
+    if (dataWindows_ && dataWindows_->IsDataWindowOpen(dwDirectionSheet)) {
+        dataWindows_->CloseDataWindow(dwDirectionSheet);
+        dataWindows_->OpenDataWindow(dwDirectionSheet, "");
+    }
+    SetModified();
+    return 1;
+}
+
+int TOrinManager::EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return 0;
+    TDiscontinuityManager& store = *data->Discontinuities();
+    const int given = n;
+    // A window that showed only the old place must drop its mark.
+    double oldDepth = record.recordedDepth;
+    int result = 0;
+    switch (command) {
+    case kAdd:
+        result = store.AddFixedRecord(record);
+        if (result != 0)
+            n = result;
+        break;
+    case kUpdate: {
+        tagDiscontinuityFixed old {};
+        if (store.GetFixed(n, old) != 0)
+            oldDepth = old.recordedDepth;
+        result = store.ModifyFixed(n, record);
+        break;
+    }
+    case kDelete: {
+        tagDiscontinuityFixed old {};
+        if (store.GetFixed(n, old) == 0)
+            return 0;
+        if (old.commentLink != 0) {
+            int owner = n;
+            EditAttachedComment(kDelete, kOwnerDiscontinuity, owner, "");
+        }
+        oldDepth = old.recordedDepth;
+        result = store.DeleteRecord(n);
+        break;
+    }
+    default:
+        return -1;
+    }
+    if (result == 0)
+        return 0;
+    if (dataWindows_) {
+        if (command == kDelete) {
+            dataWindows_->NotifyRecordChanged(kKindDiscontinuity, kDelete, given, result, nullptr, "");
+        } else {
+            tagDiscontinuityRecord stored {};
+            char text[kCommentTextSize];
+            store.GetRecord(result, stored);
+            LinkedText(*data, stored.commentLink, text);
+            dataWindows_->NotifyRecordChanged(kKindDiscontinuity, command, given, result, &stored, text);
+        }
+    }
+    if (lumWindows_) {
+        if (command == kDelete)
+            lumWindows_->NotifyRecordChange(kKindDiscontinuity, kDelete, given, result, oldDepth, 0);
+        else
+            lumWindows_->NotifyRecordChange(
+                kKindDiscontinuity, command, given, result, oldDepth, record.recordedDepth);
+    }
+    if (addOns_)
+        addOns_->DiscontinuityChanged(command, n);
+    SetModified();
+    return result;
+}
+
+int TOrinManager::EditDiscontinuityRow(int command, int& n, double widthValue, const tagUserValue* values)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return 0;
+    TDiscontinuityManager& store = *data->Discontinuities();
+    const int given = n;
+    int result = 0;
+    if (command == kUpdate) {
+        tagDiscontinuityFixed old {};
+        const double oldDepth = store.GetFixed(n, old) != 0 ? old.recordedDepth : 0;
+        result = store.SetRowValues(n, widthValue, values);
+        if (result == 0)
+            return 0;
+        tagDiscontinuityFixed fixed {};
+        store.GetFixed(result, fixed);
+        if (lumWindows_)
+            lumWindows_->NotifyRecordChange(
+                kKindDiscontinuity, kUpdate, given, result, oldDepth, fixed.recordedDepth);
+    } else if (command == kDelete) {
+        tagDiscontinuityFixed old {};
+        if (store.GetFixed(n, old) == 0)
+            return 0;
+        if (old.widthLink != 0)
+            UnlinkWidth(n);
+        if (old.commentLink != 0) {
+            int owner = n;
+            EditAttachedComment(kDelete, kOwnerDiscontinuity, owner, "");
+        }
+        result = store.DeleteRecord(n);
+        if (result == 0)
+            return 0;
+        if (lumWindows_)
+            lumWindows_->NotifyRecordChange(
+                kKindDiscontinuity, kDelete, given, result, old.recordedDepth, old.recordedDepth);
+    } else {
+        return -1;
+    }
+    SetModified();
+    return result;
+}
+
+int TOrinManager::DeleteWidth(int n, tagWidthRecord& record, double& meanDepth)
+{
+    TDataManager& data = *Store();
+    TWidthManager& widths = *data.Widths();
+    if (widths.GetRecord(n, record) == 0)
+        return 0;
+    const int linked = data.FindDiscontinuityOfWidth(n);
+    if (record.commentLink != 0) {
+        int owner = n;
+        EditAttachedComment(kDelete, kOwnerWidth, owner, "");
+        widths.GetRecord(n, record);
+    }
+    meanDepth = (record.recordedDepth1 + record.recordedDepth2) / 2;
+    const int result = widths.DeleteRecord(n);
+    if (result == 0)
+        return 0;
+    TDiscontinuityManager& discontinuities = *data.Discontinuities();
+    if (linked != 0)
+        discontinuities.ClearWidthLinks(n);
+    discontinuities.ShiftWidthLinksDown(n);
+    if (linked != 0 && dataWindows_)
+        dataWindows_->RefreshDiscontinuitySheet(linked);
+    return result;
+}
+
+int TOrinManager::EditWidth(int command, int& n, tagWidthRecord& record)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return 0;
+    TWidthManager& widths = *data->Widths();
+    TDiscontinuityManager& discontinuities = *data->Discontinuities();
+    const int given = n;
+    double oldDepth = record.recordedDepth1;
+    tagWidthRecord removed {};
+    int result = 0;
+    switch (command) {
+    case kAdd:
+        result = widths.InsertRecord(record);
+        if (result != 0) {
+            n = result;
+            discontinuities.ShiftWidthLinksUp(result);
+        }
+        break;
+    case kUpdate: {
+        record.widthValue = data->WallDistance(
+            record.recordedDepth1, record.recordedDepth2, record.azimuth1, record.azimuth2);
+        tagWidthRecord old {};
+        if (widths.GetRecord(n, old) != 0)
+            oldDepth = old.recordedDepth1;
+        // Looked up before the store re-sorts, which renumbers the links.
+        const int linked = data->FindDiscontinuityOfWidth(n);
+        result = widths.ModifyRecord(n, record);
+        tagDiscontinuityFixed fixed {};
+        if (result != 0 && linked != 0 && discontinuities.GetFixed(linked, fixed) != 0) {
+            fixed.widthValue = record.widthValue;
+            discontinuities.ModifyFixed(linked, fixed);
+            tagDiscontinuityRecord stored {};
+            discontinuities.GetRecord(linked, stored);
+            if (dataWindows_)
+                dataWindows_->NotifyRecordChanged(kKindDiscontinuity, kUpdate, linked, linked, &stored, "");
+        }
+        break;
+    }
+    case kDelete:
+        result = DeleteWidth(n, removed, oldDepth);
+        break;
+    default:
+        return -1;
+    }
+    if (result == 0)
+        return 0;
+    if (dataWindows_) {
+        if (command == kDelete) {
+            dataWindows_->NotifyRecordChanged(kKindWidth, kDelete, given, result, &removed, "");
+        } else {
+            tagWidthRecord stored {};
+            char text[kCommentTextSize];
+            widths.GetRecord(result, stored);
+            LinkedText(*data, stored.commentLink, text);
+            dataWindows_->NotifyRecordChanged(kKindWidth, command, given, result, &stored, text);
+        }
+    }
+    if (lumWindows_) {
+        if (command == kDelete)
+            lumWindows_->NotifyRecordChange(kKindWidth, kDelete, given, result, oldDepth, 0);
+        else
+            lumWindows_->NotifyRecordChange(
+                kKindWidth, command, given, result, oldDepth, record.recordedDepth1);
+    }
+    if (addOns_)
+        addOns_->WidthChanged(command, n);
+    SetModified();
+    return result;
+}
+
+int TOrinManager::EditWidthRow(int command, int& n)
+{
+    if (command != kDelete)
+        return -1;
+    if (!Store())
+        return 0;
+    const int given = n;
+    tagWidthRecord removed {};
+    double meanDepth = 0;
+    const int result = DeleteWidth(n, removed, meanDepth);
+    if (result == 0)
+        return 0;
+    if (lumWindows_)
+        lumWindows_->NotifyRecordChange(kKindWidth, kDelete, given, result, meanDepth, meanDepth);
+    SetModified();
+    return result;
+}
+
+int TOrinManager::EditComment(int command, int& n, const tagCommentRecord& record)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return -1;
+    TCommentManager& comments = *data->Comments();
+    const int given = n;
+    double oldDepth = record.recordedDepth1;
+    tagCommentRecord removed {};
+    bool deleted = false;
+    int result = 0;
+    switch (command) {
+    case kAdd:
+        result = comments.AddRecord(record);
+        if (result != 0)
+            n = result;
+        break;
+    case kUpdate:
+        if (record.text[0] != '\0') {
+            tagCommentRecord old {};
+            if (comments.GetRecord(n, old) != 0)
+                oldDepth = old.recordedDepth1;
+            result = comments.ModifyRecord(n, record);
+            if (result != 0)
+                n = result;
+            break;
+        }
+        [[fallthrough]];
+    case kDelete:
+        if (comments.GetRecord(n, removed) == 0)
+            return -1;
+        oldDepth = removed.recordedDepth1;
+        result = comments.DeleteRecord(n);
+        deleted = true;
+        break;
+    default:
+        return -1;
+    }
+    if (result == 0)
+        return -1;
+    if (dataWindows_) {
+        tagCommentRecord stored {};
+        if (deleted)
+            stored = removed;
+        else
+            comments.GetRecord(result, stored);
+        dataWindows_->NotifyRecordChanged(kKindComment, command, given, result, &stored, "");
+    }
+    if (lumWindows_)
+        lumWindows_->NotifyRecordChange(
+            kKindComment, command, given, result, oldDepth, command == kDelete ? 0 : record.recordedDepth1);
+    if (addOns_)
+        addOns_->CommentChanged(command, n);
+    SetModified();
+    return result;
+}
+
+int TOrinManager::EditAttachedComment(int command, int ownerKind, int& owner, const char* text)
+{
+    TDataManager* data = Store();
+    if (!data || (ownerKind != kOwnerWidth && ownerKind != kOwnerDiscontinuity))
+        return 0;
+    const char* given = text != nullptr ? text : "";
+    if (command == kUpdate && given[0] == '\0')
+        command = kDelete;
+    // The owner's comment link, 0 when the owner is missing or has none.
+    int link = 0;
+    if (ownerKind == kOwnerDiscontinuity) {
+        tagDiscontinuityFixed fixed {};
+        if (data->Discontinuities()->GetFixed(owner, fixed) != 0)
+            link = fixed.commentLink;
+    } else {
+        tagWidthRecord width {};
+        if (data->Widths()->GetRecord(owner, width) != 0)
+            link = width.commentLink;
+    }
+    int result = 0;
+    switch (command) {
+    case kAdd:
+        result = ownerKind == kOwnerDiscontinuity ? data->Discontinuities()->AttachComment(owner, given)
+                                                  : data->Widths()->AttachComment(owner, given);
+        break;
+    case kUpdate:
+        if (link != 0 && data->Comments()->SetText(link, given) != 0)
+            result = link;
+        break;
+    case kDelete:
+        if (link != 0
+            && (ownerKind == kOwnerDiscontinuity ? data->Discontinuities()->DeleteLinkedComment(owner)
+                                                 : data->Widths()->DeleteLinkedComment(owner))
+                != 0)
+            result = link;
+        break;
+    default:
+        return 0;
+    }
+    if (result == 0)
+        return 0;
+    SetModified();
+    int number = 0;
+    const int kind = ActiveKind(number);
+    if (kind != kWindowWidthSheet && kind != kWindowDiscontinuitySheet && dataWindows_)
+        dataWindows_->NotifyRecordChanged(kKindComment, command, owner, owner, nullptr, given);
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChange(-1);
+    return result;
+}
+
+bool TOrinManager::LinkWidth(int discontinuity, int width)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return false;
+    int number = 0;
+    const int kind = ActiveKind(number);
+    const int skip = kind == kWindowLum ? number : -1;
+    if (data->HasLinkedWidth(discontinuity)) {
+        if (dataWindows_ && !dataWindows_->RefreshDiscontinuitySheet(discontinuity))
+            return false;
+        if (lumWindows_ && !lumWindows_->NotifyUnlink(discontinuity, skip))
+            return false;
+        if (!data->ClearWidthLink(discontinuity))
+            return false;
+    }
+    double widthValue = 0;
+    if (data->Widths()->GetWidthValue(width, widthValue) == 0
+        || !data->SetWidthLink(discontinuity, width, widthValue))
+        return false;
+    if (kind == kWindowLum && dataWindows_)
+        dataWindows_->NotifyWidthLinked(discontinuity, width, widthValue);
+    if (lumWindows_)
+        lumWindows_->NotifyLink(discontinuity, width, widthValue, skip);
+    SetModified();
+    return true;
+}
+
+bool TOrinManager::UnlinkWidth(int discontinuity)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return false;
+    if (data->HasLinkedWidth(discontinuity)) {
+        if (dataWindows_ && !dataWindows_->RefreshDiscontinuitySheet(discontinuity))
+            return false;
+        if (!data->ClearWidthLink(discontinuity))
+            return false;
+        int number = 0;
+        const int kind = ActiveKind(number);
+        if (lumWindows_)
+            lumWindows_->NotifyUnlink(discontinuity, kind == kWindowLum ? number : -1);
+    }
+    SetModified();
+    return true;
+}
+
+void TOrinManager::SetInformation(int kind, const void* block)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return;
+    TInformationManager& information = *data->Information();
+    if (kind == 1)
+        information.SetBoringInfo(static_cast<const tagBoringInfo*>(block));
+    else if (kind == 2 && block)
+        information.SetGeometryInfo(*static_cast<const tagGeometryInfo*>(block));
+    else if (kind == 4 && block)
+        information.SetAnalysisInfo(*static_cast<const tagAnalysisInfo*>(block));
+    SetModified();
+}
+
+bool TOrinManager::ApplyTemplate(const TLumTemplate& source, int mode)
+{
+    TDataManager* data = Store();
+    if (!data || !data->ApplyTemplate(source, mode))
+        return false;
+    bool answer = !dataWindows_ || dataWindows_->NotifyTemplateChanged(source);
+    if (answer)
+        answer = !lumWindows_ || lumWindows_->NotifyAdjustChange(99);
+    if (answer)
+        SetModified();
+    return answer;
+}
+
+int TOrinManager::LoadTemplateFile(const std::string& path, TLumTemplate& target)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return 0;
+    if (!data->LoadTemplateFile(path, target)) {
+        Say(language_, "Failed to load template.", "ﾃﾝﾌﾟﾚｰﾄの読み込みに失敗しました");
+        return 0;
+    }
+    return 1;
+}
+
+bool TOrinManager::SaveTemplateFile(const std::string& path, int mode)
+{
+    TDataManager* data = Store();
+    if (!data || !data->SaveTemplateFile(path)) {
+        Say(language_, "Failed to save template.", "ﾃﾝﾌﾟﾚｰﾄの保存に失敗しました");
+        return false;
+    }
+    return true;
+}
+
+void TOrinManager::LoadStandardTemplate(TLumTemplate& target)
+{
+    TDataManager* data = Store();
+    if (!data || !data->LoadStandardTemplate(dataLanguage_, target))
+        Say(language_, "Failed to load template.", "ﾃﾝﾌﾟﾚｰﾄの読み込みに失敗しました");
+}
+
+int TOrinManager::ExportData(const std::string& path)
+{
+    TDataManager* data = Store();
+    if (!data)
+        return 0;
+    data->WidthDecimals = options_.WidthDecimals;
+    return exchange_ ? exchange_->ExportData(*data, path) : 0;
+}
+
+int TOrinManager::ImportPolnetData(const std::string& path)
+{
+    TDataManager* data = Store();
+    return data && exchange_ ? exchange_->ImportPolnetData(*data, path) : 0;
+}
+
+int TOrinManager::ImportKivSideData()
+{
+    TDataManager* data = Store();
+    TFileManager* files = Files();
+    if (!data || !files || !exchange_)
+        return 0;
+    return exchange_->ImportKivSideData(*data, *files);
+}
