@@ -61,10 +61,17 @@ TEST(ColorAdjustDlg, WithoutAlwaysUpdateABarEnablesUpdateAndSaveOnly)
     EXPECT_TRUE(dlg.CAdjUpdate->isEnabled());
     SaveScreen(dlg, "color-adjust");
 
+    // Keypad minus types a minus sign into the focused edit.
+    dlg.CAdjVal[ChannelGreen]->setFocus();
+    dlg.CAdjVal[ChannelGreen]->selectAll();
+    QTest::keyClick(dlg.CAdjVal[ChannelGreen], Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClicks(dlg.CAdjVal[ChannelGreen], QStringLiteral("7"));
+    EXPECT_EQ(dlg.CAdjScrl[ChannelGreen]->value(), -7);
+
     // OK applies what is pending, then closes.
     dlg.OKBtn->click();
     ASSERT_EQ(rec.applied.size(), 2u);
-    EXPECT_EQ(rec.applied[1], (std::array<int, 3> { 20, -3, 42 }));
+    EXPECT_EQ(rec.applied[1], (std::array<int, 3> { 20, -7, 42 }));
     EXPECT_EQ(rec.closes, 1);
     EXPECT_FALSE(dlg.isVisible());
 }
