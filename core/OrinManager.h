@@ -221,6 +221,11 @@ public:
     double WallDistance(const double depth1[2], const double depth2[2], double azimuth1, double azimuth2);
     double ElevationAtDepth(const double depth[2]);
     static void FormatStrikeDip(int dipDirection, int dip, std::string& strike, std::string& dipText);
+    // The stored pair (two ints) in the display notation, the last two
+    // values passed on (stored notation, separator flag); the dip alone
+    // while the document's azimuth is switched off.
+    void FormatOrientationText(
+        std::string& text, int notation, const int pair[2], int storedNotation, int separator);
 
     bool EditDepthAdjustPoint(int command, int& n, const tagDepthAdjustPoint& point);
     void SetDepthEqualize(bool flag);

@@ -10,6 +10,7 @@
 #include "core/InformationManager.h"
 #include "core/LumTemplate.h"
 #include "core/MainCommandCodes.h"
+#include "core/Orientation.h"
 #include "core/RecordLists.h"
 #include "core/WidthManager.h"
 #include "platform/Prompts.h"
@@ -289,6 +290,21 @@ void TOrinManager::FormatStrikeDip(int a, int b, std::string& strike, std::strin
                                  : "N";
     std::snprintf(text, sizeof text, "%2d%s", b, sector);
     dipText = text;
+}
+
+void TOrinManager::FormatOrientationText(
+    std::string& text, int notation, const int pair[2], int storedNotation, int separator)
+{
+    TDataManager* data = Store();
+    char buffer[64] = "";
+    if (data && data->EnableAzimuth == 0) {
+        std::snprintf(buffer, sizeof buffer, "%d", pair[1]);
+    } else {
+        const int version = data ? data->GetFileVersion() : 0;
+        ::FormatOrientationText(buffer, sizeof buffer, notation, TOrientationPair { pair[0], pair[1] },
+            storedNotation, separator != 0, version == 400 || version == 401);
+    }
+    text = buffer;
 }
 
 void TOrinManager::RecomputeAfterDepthChange(double start, double end)

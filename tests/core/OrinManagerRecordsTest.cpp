@@ -5,9 +5,13 @@
 #include "core/DataManager.h"
 #include "core/DataRecords.h"
 #include "core/DiscontinuityManager.h"
+#include "core/FileManager.h"
 #include "core/LumTemplate.h"
+#include "core/Orientation.h"
 #include "core/WidthManager.h"
 #include "files/ImageLinkInfo.h"
+#include "images/LumImageHeader.h"
+#include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +55,9 @@ public:
         data.ApplyTemplate(source, -1);
     }
     TDataManager* DataStore() override { return &data; }
+    TFileManager* FileStore() override { return &files; }
     TDataManager data;
+    TFileManager files;
 };
 
 class RecordsDataFactory : public TDocumentDataFactory {
@@ -826,11 +832,39 @@ TEST_F(RecordsTest, TemplateInformationAndExchange)
     EXPECT_EQ(m->ImportPolnetData("/d/x.DSD"), 8);
 }
 
-TEST_F(RecordsTest, UnreadableSensorFileLeavesTheDocumentAlone)
+TEST_F(RecordsTest, SensorImportReportsWhetherTheFileWasRead)
 {
     EXPECT_EQ(m->ImportSensorData("/nonexistent/x.LMS"), 0);
     EXPECT_FALSE(m->IsModified());
     EXPECT_EQ(log, CallLog {});
+
+    ScratchFolder folder;
+    std::string stream = std::string(512, '\0');
+    const unsigned char packets[]
+        = { 0x10, 0x06, 0, 0, 0, 0, 'C', 'Q', 0x20, 8, 0, 0, 0x03, 0xE8, 0, 30, 0xFF, 0xC4 };
+    stream.append(reinterpret_cast<const char*>(packets), sizeof packets);
+    const std::string path = folder.Write("b.LMS", stream);
+    tagLumImageHeader header {};
+    header.topDepth = 10.0;
+    header.direction = 1;
+    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    EXPECT_EQ(m->ImportSensorData(path), 1);
+    ASSERT_EQ(m->GetDirectionAdjustCount(), 1);
+    tagDirectionPoint point {};
+    ASSERT_TRUE(m->GetDirectionAdjustPoint(1, point));
+    EXPECT_EQ(point.azimuth, 30);
+    EXPECT_EQ(log, (CallLog { "lum others 32 0 100", "main 20114=1" }));
+}
+
+TEST_F(RecordsTest, OrientationTextFollowsTheDocumentSettings)
+{
+    const int pair[2] = { 120, 5 };
+    std::string text;
+    m->FormatOrientationText(text, kNotationDipDirection, pair, kNotationDipDirection, 1);
+    EXPECT_EQ(text, "120/05");
+    Data().EnableAzimuth = 0;
+    m->FormatOrientationText(text, kNotationDipDirection, pair, kNotationDipDirection, 1);
+    EXPECT_EQ(text, "5");
 }
 
 TEST(RecordsWithoutDocument, AnswerNothing)
