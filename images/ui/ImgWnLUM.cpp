@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -52,13 +53,6 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
-
-QString DepthLabelText(const TDepthLabel& label)
-{
-    char text[64];
-    FormatDepthText(text, sizeof text, static_cast<double>(label.depth) / kUnitsPerMetre, false);
-    return QString::fromLatin1(text);
-}
 
 // Label texts of the overlay in the overlay's notation and the document's units.
 TOverlayTextFormat LabelFormat(const TDrawLines& overlay)
@@ -107,6 +101,7 @@ TImageWndLUM::TImageWndLUM(
     , vertScroll_(new QScrollBar(Qt::Vertical, this))
     , horzScroll_(new QScrollBar(Qt::Horizontal, this))
     , depthBox_(new QLineEdit(this))
+    , traceButton_(new QToolButton(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -126,6 +121,19 @@ TImageWndLUM::TImageWndLUM(
     depthBox_->setText(QStringLiteral("-0000.000"));
     depthBox_->setFixedWidth(depthBox_->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000 ")) + 8);
     depthBox_->hide();
+
+    traceButton_->setObjectName(QStringLiteral("ShowTraceLineButton"));
+    traceButton_->setCheckable(true);
+    traceButton_->setChecked(true);
+    traceButton_->setFixedSize(13, 13);
+    traceButton_->setFocusPolicy(Qt::NoFocus);
+    traceButton_->hide();
+    connect(traceButton_, &QToolButton::toggled, this, [this](bool down) {
+        if (overlay_ == nullptr)
+            return;
+        overlay_->SetShowCuttingLine(down);
+        RebuildMarks();
+    });
 
     connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::OnVertValue);
     connect(vertScroll_, &QScrollBar::sliderReleased, this, &TImageWndLUM::OnVertReleased);
@@ -578,8 +586,16 @@ void TImageWndLUM::PaintClient(QImage& target)
         = DepthScaleTicks(layout_.imageTop, layout_.imageHeight, topDepth_, depthSpan_, upwardHole_);
     const auto labels = DepthScaleLabels(
         ticks, depthType_, layout_.labelRight, metrics_.depthTextWidth, metrics_.letterHeight);
-    PaintDepthScale(painter, layout_, height(), ticks, labels, gridColour_, textColour_, backgroundColour_,
-        DepthLabelText);
+    const auto labelText = [this](const TDepthLabel& label) {
+        double depth = static_cast<double>(label.depth) / kUnitsPerMetre;
+        if (label.adjusted && depthConverter_)
+            depth = depthConverter_(depth);
+        char text[64];
+        FormatDepthText(text, sizeof text, depth, false);
+        return QString::fromLatin1(text);
+    };
+    PaintDepthScale(
+        painter, layout_, height(), ticks, labels, gridColour_, textColour_, backgroundColour_, labelText);
 
     const int hpos = lastHorzPosition_;
     const int room = std::max(width() - metrics_.vertBarWidth - layout_.pictureLeft, 0);
@@ -615,6 +631,7 @@ void TImageWndLUM::paintEvent(QPaintEvent*)
 void TImageWndLUM::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    traceButton_->move(width() - traceButton_->width() - 2, 2);
     if (imageFile_.IsOpen() && !loading_) {
         RelayoutWindow();
         RebuildMarks();
@@ -866,6 +883,11 @@ void TImageWndLUM::CreateOverlay()
     overlay_ = std::make_unique<TDrawLines>();
     overlay_->SetFontHeight(QFontMetrics(font()).height());
     overlay_->SetTextMeasure(FontTextWidth(font()));
+    {
+        const QSignalBlocker quiet(traceButton_);
+        traceButton_->setChecked(overlay_->ShowCuttingLine());
+    }
+    traceButton_->show();
     PlaceOverlay();
     RebuildMarks();
 }
@@ -899,6 +921,12 @@ void TImageWndLUM::RebuildMarks()
     overlay_->ClearAll();
     if (markFiller_ && imageFile_.IsOpen())
         markFiller_(*overlay_);
+    update();
+}
+
+void TImageWndLUM::SetDepthConverter(std::function<double(double)> converter)
+{
+    depthConverter_ = std::move(converter);
     update();
 }
 
@@ -986,6 +1014,8 @@ int TImageWndLUM::ShowDisplayOptions()
             overlay_->SetShowCuttingLine(dialog.ShowCuttingLine != 0);
             overlay_->SetShowKivFrame(dialog.ShowKivFrame != 0);
             overlay_->SetTextColour(textColour_);
+            const QSignalBlocker quiet(traceButton_);
+            traceButton_->setChecked(overlay_->ShowCuttingLine());
         }
         if (steps.reportZoomLimits && imageFile_.IsOpen()) {
             wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());

@@ -18,6 +18,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QScrollBar;
+class QToolButton;
 class TDrawLines;
 class TImageWindowDocument;
 class TImageWindowHost;
@@ -75,6 +76,8 @@ public:
     // The frame tells the window it became the active child.
     void Activated();
     void SetMarkFiller(TLumMarkFiller filler);
+    // The adjusted depth (m) of a recorded one, for the depth scale's adjusted labels.
+    void SetDepthConverter(std::function<double(double)> converter);
     // Shows the rubber band of a range in window pixels (width or height 0 hides it).
     void ShowRangeMask(const QRect& rect);
 
@@ -102,6 +105,7 @@ public:
     QScrollBar* VertScroll() const { return vertScroll_; }
     QScrollBar* HorzScroll() const { return horzScroll_; }
     QLineEdit* DepthBox() const { return depthBox_; }
+    QToolButton* ShowTraceLineButton() const { return traceButton_; }
     TDrawLines* Overlay() const { return overlay_.get(); }
     // The client as the next paint shows it.
     QImage RenderClient();
@@ -153,6 +157,7 @@ private:
     QImage client_;
     std::unique_ptr<TDrawLines> overlay_;
     TLumMarkFiller markFiller_;
+    std::function<double(double)> depthConverter_;
 
     bool pixelDisplay_ = false;
     bool upwardHole_ = false;
@@ -191,6 +196,7 @@ private:
     QScrollBar* vertScroll_;
     QScrollBar* horzScroll_;
     QLineEdit* depthBox_;
+    QToolButton* traceButton_;
     QMenu* editMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* correctMenu_ = nullptr;

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -496,6 +497,39 @@ TEST_F(ImgWnLUMTest, MarksFollowThePictureWhenScrolledSideways)
         }
         EXPECT_GE(found, 2);
     }
+}
+
+TEST_F(ImgWnLUMTest, TheTraceButtonShowsAndHidesTheTracesOfALinkedWindow)
+{
+    auto unlinked = Open(Write(3000));
+    EXPECT_TRUE(unlinked->ShowTraceLineButton()->isHidden());
+    EXPECT_EQ(unlinked->Overlay(), nullptr);
+
+    auto w = Open(Write(3000), 1);
+    QToolButton* button = w->ShowTraceLineButton();
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_TRUE(button->isChecked());
+    w->SetMarkFiller([top = w->TopDepth() / 100000.0](TDrawLines& overlay) {
+        tagDiscontinuityRecord record {};
+        record.recordedDepth = record.adjustedDepth = top + 0.05;
+        record.markAzimuth = 150;
+        record.colour = static_cast<int>(kMarkColour);
+        record.lineWidth = 1;
+        overlay.AddCrackMark(1, record);
+    });
+    auto traced = [&] {
+        const QImage client = w->RenderClient();
+        for (int y = w->Layout().imageTop; y < w->Layout().imageTop + w->Layout().imageHeight; ++y)
+            if ((client.pixel(ImageX(*w, 5), y) & 0xFFFFFF) == kMarkColour)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(traced());
+    button->click();
+    EXPECT_FALSE(w->Overlay()->ShowCuttingLine());
+    EXPECT_FALSE(traced());
+    button->click();
+    EXPECT_TRUE(traced());
 }
 
 TEST_F(ImgWnLUMTest, ColourOffsetsAreAddedAndClamped)
