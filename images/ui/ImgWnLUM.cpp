@@ -358,7 +358,7 @@ double TImageWndLUM::ScaleStepMetres() const
     double step = 0.0;
     double spacing = 0.0;
     GetScaleStep(ZoomFactor(zoomIndex_), step, spacing);
-    // The scroll bar counts metres; a foot or inch table must not set its pace.
+    // Without a step for the factor the bar keeps the 1/1 pace of 0.02 m.
     return step > 0.0 ? step : 0.02;
 }
 
