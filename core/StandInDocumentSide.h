@@ -1,16 +1,31 @@
 #pragma once
 
 #include "core/DocumentSeams.h"
+#include "images/ImageWindows.h"
 
-// What the program uses while the image and sheet windows are not built in:
-// controls that open nothing (they refuse, as a full control does when it
-// cannot). Made and owned by the main window, for the program's lifetime.
-class TStandInWindowFactory final : public TDocumentWindowFactory {
+// What the program uses while the sheet windows are not built in: data
+// windows that open nothing (they refuse, as a full control does when it
+// cannot). The image windows are the real controls on the frame once one is
+// attached; before, none open. Made and owned by the program's start-up,
+// for the program's lifetime; the frame outlives every document.
+class TStandInWindowFactory final : public TDocumentWindowFactory, private TImageWindowDocument {
 public:
+    void AttachFrame(TImageWindowFrame* frame) { frame_ = frame; }
+    // The document services the controls and the Lum windows use.
+    TImageWindowDocument& AsDocument() { return *this; }
+
     std::unique_ptr<TLumDataWindowControlSeam> CreateDataWindowControl() override;
     std::unique_ptr<TLumImageWindowControlSeam> CreateLumControl() override;
     std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() override;
     std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() override;
     void HideColorAdjustDialog() override { }
     void ReleasePaiDiagram() override { }
+
+private:
+    // The document services of the controls, answered by the current manager.
+    int FindImageAtDepth(int windowKind, double depth) override;
+    void GetDirectionAtDepth(double depth, int& azimuth, int& inclination) override;
+    void RedrawPoleDiagram() override { }
+
+    TImageWindowFrame* frame_ = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/StandInDocumentSide.h"
+#include "core/ui/ImageWindowFrame.h"
 #include "core/ui/Main.h"
+#include "images/ui/ImgWnBMP.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
 #include "platform/Prompts.h"
 #include "platform/ui/QtPrompts.h"
 
@@ -45,6 +49,12 @@ int main(int argc, char** argv)
 
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
+        TMdiImageFrame& frame = main.ImageFrame();
+        frame.SetLumCreator(
+            [&] { return CreateLumImageWindow(main.Language(), &windowFactory.AsDocument(), nullptr); });
+        frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
+        frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&frame);
         prompts.SetParent(&main);
         main.show();
         const int result = app.exec();

@@ -3,6 +3,7 @@
 #include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "core/ui/AllOpt.h"
+#include "core/ui/ImageWindowFrame.h"
 #include "platform/Messages.h"
 
 #include <QAction>
@@ -41,6 +42,12 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
     column->setSpacing(0);
     mdiArea_ = new QMdiArea(centre);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    imageFrame_ = std::make_unique<TMdiImageFrame>(*mdiArea_);
+    windowHost_ = std::make_unique<TManagerWindowHost>();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && manager_)
+            manager_->ChildActivated();
+    });
     column->addWidget(toolPanel_);
     column->addWidget(mdiArea_, 1);
     setCentralWidget(centre);
@@ -362,6 +369,28 @@ void TAppMain::spbRotatePressed(int tag)
 void TAppMain::spbRotateReleased()
 {
     rotTimer_->stop();
+}
+
+void TAppMain::wmnNewLUMClick()
+{
+    if (manager_)
+        manager_->OpenWindowOfKind(33);
+}
+
+int TAppMain::MdiChildCount()
+{
+    return static_cast<int>(mdiArea_->subWindowList().size());
+}
+
+TChildFormSeam* TAppMain::ActiveMdiChild()
+{
+    QMdiSubWindow* sub = mdiArea_->activeSubWindow();
+    return sub && sub->widget() ? TQtChildForm::Of(*sub->widget()) : nullptr;
+}
+
+TImageWindowHost& TAppMain::WindowHost() const
+{
+    return *windowHost_;
 }
 
 void TAppMain::fmExitClick()

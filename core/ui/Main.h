@@ -23,6 +23,9 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TOrinManager;
+class TMdiImageFrame;
+class TManagerWindowHost;
+class TImageWindowHost;
 
 // What the main window reaches outside itself. The program passes the real
 // ones; tests pass fakes. Everything here outlives the window.
@@ -59,6 +62,13 @@ public:
     intptr_t WndProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     void SetCaption(const std::string& caption) override;
     void SetBusy(bool busy) override;
+    int MdiChildCount() override;
+    TChildFormSeam* ActiveMdiChild() override;
+
+    // Where the image windows are made; the program gives it their creators.
+    TMdiImageFrame& ImageFrame() const { return *imageFrame_; }
+    // What the KIV and bitmap windows ask of the document.
+    TImageWindowHost& WindowHost() const;
 
     int OnManagerCommand(int code, int value);
 
@@ -110,6 +120,7 @@ public:
     void hmAboutClick();
     void spbRotatePressed(int tag);
     void spbRotateReleased();
+    void wmnNewLUMClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -137,6 +148,9 @@ private:
     QString CurrentCaption(const char* english, const char* japanese) const;
 
     TAppMainServices services_;
+    // Before the manager: its controls hold the frame until they go.
+    std::unique_ptr<TMdiImageFrame> imageFrame_;
+    std::unique_ptr<TManagerWindowHost> windowHost_;
     std::unique_ptr<TOrinManager> manager_;
     std::vector<std::string> args_;
     int language_ = 9;

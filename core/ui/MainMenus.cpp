@@ -1,5 +1,8 @@
 #include "core/ui/Main.h"
 
+#include "core/MainCommandCodes.h"
+#include "core/OrinManager.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -13,6 +16,9 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -230,6 +236,7 @@ void TAppMain::BuildMenus()
     connectItem("wmnRankDupli", &TAppMain::wmnRankDupliClick);
     connectItem("hmContents", &TAppMain::hmContentsClick);
     connectItem("hmAbout", &TAppMain::hmAboutClick);
+    connectItem("wmnNewLUM", &TAppMain::wmnNewLUMClick);
     for (int k = 1; k <= 5; ++k) {
         const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
         for (QAction* a : { pair.japanese, pair.english }) {
@@ -257,7 +264,7 @@ void TAppMain::BuildMenus()
     for (const char* name : { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
              "fmOpenAtr", "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omImage", "KU1",
              "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet",
-             "wmnPaiDiagram", "wmnNewLUM", "hmSearch" }) {
+             "wmnPaiDiagram", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);
@@ -314,6 +321,32 @@ void TAppMain::BuildToolPanel()
     rotTimer_ = new QTimer(this);
     rotTimer_->setObjectName(QStringLiteral("RotTimer"));
     rotTimer_->setInterval(100);
+    connect(rotTimer_, &QTimer::timeout, this, [this] {
+        if (!manager_)
+            return;
+        if (rotTimer_->property("Tag").toInt() < 0)
+            manager_->RotateLeft();
+        else
+            manager_->RotateRight();
+    });
+
+    // Zoom, view and mode buttons act on the active image window.
+    auto onClick = [this](const char* name, std::function<void(TOrinManager&)> act) {
+        connect(buttons_.at(QString::fromLatin1(name)), &QToolButton::clicked, this, [this, act] {
+            if (manager_)
+                act(*manager_);
+        });
+    };
+    onClick("spbMagn", [](TOrinManager& m) { m.ZoomIn(); });
+    onClick("spbRedu", [](TOrinManager& m) { m.ZoomOut(); });
+    const std::pair<const char*, int> views[]
+        = { { "spbImgFlat", 1 }, { "spbImgIn3D", 17 }, { "spbImgOut3D", 18 } };
+    for (const auto& [name, mode] : views)
+        onClick(name, [mode](TOrinManager& m) { m.SetViewMode(wkMainWindow, mode); });
+    const std::pair<const char*, int> modes[]
+        = { { "spbCrackMode", 16 }, { "spbCommentMode", 32 }, { "spbRqdMode", 48 }, { "spbRangeMode", 64 } };
+    for (const auto& [name, mode] : modes)
+        onClick(name, [mode](TOrinManager& m) { m.SetEditMode(wkMainWindow, mode); });
 }
 
 void TAppMain::ListChildWindows(QMenu* menu)

@@ -169,14 +169,13 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli" };
+        "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout" };
     // Their work comes with later parts of the program.
     const char* waitingItems[] = { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
         "fmOpenAtr", "fmPrintData", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
-        "wmnDepthSheet", "wmnDirecSheet", "wmnNewLUM", "fmEditAtr", "fmSetupPrinter", "wmnPaiDiagram",
-        "KU1" };
+        "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr", "fmSetupPrinter", "wmnPaiDiagram", "KU1" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });

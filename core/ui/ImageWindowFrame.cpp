@@ -1,0 +1,138 @@
+#include "core/ui/ImageWindowFrame.h"
+
+#include "core/OrinManager.h"
+#include "images/KivWindowLayout.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QWidget>
+
+TMdiImageFrame::TMdiImageFrame(QMdiArea& area)
+    : area_(area)
+{
+}
+
+template <class Window> Window* TMdiImageFrame::Adopt(Window* window)
+{
+    auto* form = dynamic_cast<QWidget*>(window);
+    if (!form)
+        return nullptr;
+    QMdiSubWindow* sub = area_.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Shown (and so activated) once its control has numbered it; a window
+    // the control refuses goes before that.
+    QTimer::singleShot(0, sub, [sub] { sub->show(); });
+    return window;
+}
+
+TLumImageWindow* TMdiImageFrame::CreateLumWindow()
+{
+    return lum_ ? Adopt(lum_()) : nullptr;
+}
+
+TKivImageWindow* TMdiImageFrame::CreateKivWindow(bool applicationForm)
+{
+    return kiv_ ? Adopt(kiv_(applicationForm)) : nullptr;
+}
+
+TBitmapImageWindow* TMdiImageFrame::CreateBitmapWindow()
+{
+    return bitmap_ ? Adopt(bitmap_()) : nullptr;
+}
+
+bool TMdiImageFrame::IsActiveChild(const TImageWindow& window) const
+{
+    const void* active = ActiveChild();
+    return active && active == dynamic_cast<const QWidget*>(&window);
+}
+
+const void* TMdiImageFrame::ActiveChild() const
+{
+    QMdiSubWindow* sub = area_.activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void TMdiImageFrame::Reactivate(const void* child, const TImageWindow&)
+{
+    for (QMdiSubWindow* sub : area_.subWindowList())
+        if (sub->widget() == child) {
+            area_.setActiveSubWindow(sub);
+            return;
+        }
+}
+
+TQtChildForm::TQtChildForm(QWidget& form)
+    : QObject(&form)
+    , form_(form)
+{
+}
+
+TQtChildForm* TQtChildForm::Of(QWidget& form)
+{
+    for (QObject* child : form.children())
+        if (auto* known = dynamic_cast<TQtChildForm*>(child))
+            return known;
+    return new TQtChildForm(form);
+}
+
+TQtChildForm::~TQtChildForm()
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->ForgetChild(this);
+}
+
+bool TQtChildForm::InheritsFrom(const std::string& className) const
+{
+    return form_.inherits(className.c_str());
+}
+
+int TQtChildForm::Tag() const
+{
+    if (const auto* window = dynamic_cast<const TImageWindow*>(&form_))
+        return window->Tag();
+    return form_.property("Tag").toInt();
+}
+
+int TQtChildForm::ClientWidth() const
+{
+    return form_.width();
+}
+
+int TQtChildForm::ClientHeight() const
+{
+    return form_.height();
+}
+
+int TManagerWindowHost::Language() const
+{
+    const TOrinManager* manager = TOrinManager::Current();
+    return manager ? manager->GetLanguage() : 9;
+}
+
+void TManagerWindowHost::SetZoom(int zoomIndex)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetZoom(zoomIndex, 0);
+}
+
+void TManagerWindowHost::CloseActiveChild(TImageWindow&)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->CloseActiveChild();
+}
+
+bool TManagerWindowHost::GetKivFrame(int imageNumber, tagKivFrame& frame)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    return manager
+        && manager->GetKivFrameOfImage(
+               imageNumber, frame.topDepth, frame.bottomDepth, frame.azimuthFrom, frame.azimuthTo)
+        != 0;
+}
+
+void TManagerWindowHost::SetViewDepth(double depth)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetViewDepth(depth);
+}

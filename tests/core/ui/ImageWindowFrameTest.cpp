@@ -1,0 +1,184 @@
+#include "core/ui/ImageWindowFrame.h"
+#include "core/DocumentDataSide.h"
+#include "core/OrinManager.h"
+#include "core/StandInDocumentSide.h"
+#include "core/ui/Main.h"
+#include "files/ImageLinkInfo.h"
+#include "images/LumImageWindowControl.h"
+#include "images/ui/ImgWnBMP.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-lum/LumImageMaker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The link dialog's answer: the one Lum image of the test.
+class OneImageEditor final : public IImageLinkEditor {
+public:
+    bool EditLinks(std::vector<tagImageLinkInfo>& links) override
+    {
+        tagImageLinkInfo link {};
+        std::strncpy(link.Folder, folder.c_str(), sizeof link.Folder - 1);
+        std::strncpy(link.FileName, "A.LUM", sizeof link.FileName - 1);
+        link.Values[0] = 10;
+        link.Values[1] = 12;
+        links = { link };
+        return true;
+    }
+    std::string folder;
+};
+
+// The program's own wiring (real controls, real windows on the main
+// window's MDI area) with a document of one generated Lum image.
+class ImageWindowFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        tagLumImageSpec spec;
+        spec.lines = 2000;
+        spec.startDepth = 1000000;
+        spec.depthStep = 100;
+        spec.textured = true;
+        ASSERT_EQ(WriteLumImage(images.File("A.LUM"), spec), "");
+        editor.folder = images.Path() + "/";
+
+        TAppMainServices services;
+        services.dataFactory = &dataFactory;
+        services.windowFactory = &windowFactory;
+        services.showStartupLogo = [](int, int) {};
+        services.showAbout = [](int) {};
+        services.startInstance = [](const QString&, const QStringList&) { return true; };
+        services.openDocument = [](const QString&) {};
+        main
+            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
+        TAppMain& w = *main;
+        w.ImageFrame().SetLumCreator(
+            [&w, this] { return CreateLumImageWindow(w.Language(), &windowFactory.AsDocument(), nullptr); });
+        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
+        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&w.ImageFrame());
+        w.show();
+
+        ASSERT_TRUE(w.Manager()->NewDocument());
+        w.PrepareDocumentWindows();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
+    TLumImageWindowControl& Lum()
+    {
+        return dynamic_cast<TLumImageWindowControl&>(*main->Manager()->LumWindows());
+    }
+    QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
+
+    ScratchFolder registry;
+    ScratchFolder images;
+    ScriptedPrompts prompts;
+    OneImageEditor editor;
+    TDocumentDataSideFactory dataFactory { {}, &editor, nullptr };
+    TStandInWindowFactory windowFactory;
+    std::unique_ptr<TAppMain> main;
+};
+
+TEST_F(ImageWindowFrameTest, TheNewDocumentsLumWindowIsAnActiveMdiChildOfItsKind)
+{
+    ASSERT_EQ(Children().size(), 1);
+    QWidget* form = Children().front()->widget();
+    ASSERT_NE(dynamic_cast<TImageWndLUM*>(form), nullptr);
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    TChildFormSeam* child = main->ActiveMdiChild();
+    ASSERT_NE(child, nullptr);
+    int number = 0;
+    EXPECT_EQ(main->Manager()->GetWindowKind(child, &number), 33);
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(main->Manager()->GetLastLinkedLumWindow(), 1);
+    // Activation set the view buttons of a linked flat window.
+    EXPECT_TRUE(Tool("spbImgIn3D")->isEnabled());
+    EXPECT_TRUE(Tool("spbCrackMode")->isEnabled());
+    EXPECT_FALSE(Tool("spbRotateLeft")->isEnabled());
+}
+
+TEST_F(ImageWindowFrameTest, ViewAndModeButtonsActOnTheActiveLumWindow)
+{
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    Tool("spbImgIn3D")->click();
+    EXPECT_EQ(Lum().ViewModeOf(1), 17);
+    EXPECT_TRUE(Tool("spbRotateLeft")->isEnabled());
+    Tool("spbImgFlat")->click();
+    EXPECT_EQ(Lum().ViewModeOf(1), 1);
+    EXPECT_FALSE(Tool("spbRotateRight")->isEnabled());
+
+    Tool("spbCommentMode")->click();
+    EXPECT_EQ(Lum().EditModeOf(1), 32);
+    Tool("spbRangeMode")->click();
+    EXPECT_EQ(Lum().EditModeOf(1), 64);
+}
+
+TEST_F(ImageWindowFrameTest, ZoomButtonsStepTheActiveWindowAndFollowItsLimits)
+{
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    auto* window = dynamic_cast<TImageWndLUM*>(Children().front()->widget());
+    ASSERT_NE(window, nullptr);
+    const int before = window->ZoomIndex();
+    ASSERT_TRUE(Tool("spbRedu")->isEnabled() || Tool("spbMagn")->isEnabled());
+    QToolButton* step = Tool("spbRedu")->isEnabled() ? Tool("spbRedu") : Tool("spbMagn");
+    step->click();
+    EXPECT_NE(window->ZoomIndex(), before);
+    bool in = false;
+    bool out = false;
+    ASSERT_TRUE(Lum().GetZoomButtonStates(1, in, out));
+    EXPECT_EQ(Tool("spbMagn")->isEnabled(), in);
+    EXPECT_EQ(Tool("spbRedu")->isEnabled(), out);
+}
+
+TEST_F(ImageWindowFrameTest, NewLumWindowItemOpensTheOnlyLinkedImageAgainAndClosingForgetsTheChild)
+{
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+    EXPECT_EQ(Lum().WindowCount(), 2);
+    EXPECT_EQ(Lum().ImageNumberOf(2), Lum().ImageNumberOf(1));
+
+    main->MdiArea()->setActiveSubWindow(Children().back());
+    EXPECT_TRUE(main->Manager()->CloseActiveChild());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(Children().size(), 1);
+    EXPECT_EQ(Lum().WindowCount(), 1);
+    // The remembered child went with its form.
+    TChildFormSeam* remembered = nullptr;
+    main->MdiArea()->setActiveSubWindow(nullptr);
+    main->Manager()->GetActiveWindow(remembered);
+    EXPECT_NE(remembered, nullptr);
+    EXPECT_EQ(remembered->Tag(), 1);
+}
+
+TEST_F(ImageWindowFrameTest, KindsWithoutAFormAreRefused)
+{
+    TMdiImageFrame frame(*main->MdiArea());
+    EXPECT_EQ(frame.CreateLumWindow(), nullptr);
+    EXPECT_EQ(frame.CreateKivWindow(false), nullptr);
+    EXPECT_EQ(frame.CreateBitmapWindow(), nullptr);
+    EXPECT_EQ(Children().size(), 1);
+}
+
+} // namespace
