@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
         frame.SetLumCreator(
-            [&] { return CreateLumImageWindow(main.Language(), &windowFactory.AsDocument(), nullptr); });
+            [&] { return CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr); });
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);

@@ -66,8 +66,9 @@ protected:
         main
             = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
         TAppMain& w = *main;
-        w.ImageFrame().SetLumCreator(
-            [&w, this] { return CreateLumImageWindow(w.Language(), &windowFactory.AsDocument(), nullptr); });
+        w.ImageFrame().SetLumCreator([&w, this] {
+            return CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
+        });
         w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
         w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&w.ImageFrame());
