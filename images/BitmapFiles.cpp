@@ -173,61 +173,31 @@ public:
         std::uint32_t newSubfile = 0;
         std::uint32_t subfile = 1;
         std::uint32_t compression = 1;
-        std::int64_t photometric = -1;
+        // Absent, it fails the RGB check like any other value but 2.
+        std::uint32_t photometric = 0;
         std::uint32_t samples = 1;
         std::uint32_t planar = 1;
         bool bitsOk = false;
-        std::int64_t stripOffset = 0;
+        std::uint32_t stripOffset = 0;
+        const struct {
+            int tag;
+            std::uint32_t* value;
+        } singles[] = { { 254, &newSubfile }, { 255, &subfile }, { 256, &image.width },
+            { 257, &image.height }, { 259, &compression }, { 262, &photometric }, { 273, &stripOffset },
+            { 277, &samples }, { 284, &planar } };
         for (std::int64_t i = 0; i < count; ++i) {
             const std::int64_t e = ifd + 2 + 12 * i;
             const int tag = U16(e);
-            std::uint32_t value = 0;
-            switch (tag) {
-            case 254:
-                if (!Value(e, 0, newSubfile))
-                    return 6;
-                break;
-            case 255:
-                if (!Value(e, 0, subfile))
-                    return 6;
-                break;
-            case 256:
-                if (!Value(e, 0, image.width))
-                    return 6;
-                break;
-            case 257:
-                if (!Value(e, 0, image.height))
-                    return 6;
-                break;
-            case 258:
+            if (tag == 258) {
                 bitsOk = U32(e + 4) == 1 || U32(e + 4) == 3;
+                std::uint32_t bits = 0;
                 for (std::uint32_t k = 0; bitsOk && k < U32(e + 4); ++k)
-                    bitsOk = Value(e, k, value) && value == 8;
-                break;
-            case 259:
-                if (!Value(e, 0, compression))
+                    bitsOk = Value(e, k, bits) && bits == 8;
+                continue;
+            }
+            for (const auto& single : singles) {
+                if (single.tag == tag && !Value(e, 0, *single.value))
                     return 6;
-                break;
-            case 262:
-                if (!Value(e, 0, value))
-                    return 6;
-                photometric = value;
-                break;
-            case 273:
-                if (!Value(e, 0, value))
-                    return 6;
-                stripOffset = value;
-                break;
-            case 277:
-                if (!Value(e, 0, samples))
-                    return 6;
-                break;
-            case 284:
-                if (!Value(e, 0, planar))
-                    return 6;
-                break;
-            default:
-                break;
             }
         }
         if (image.width == 0 || image.height == 0 || image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF)
@@ -238,7 +208,7 @@ public:
         if (!bitsOk || samples != 3 || planar != 1)
             return 6;
         const std::int64_t rowBytes = std::int64_t(image.width) * 3;
-        if (stripOffset <= 0 || stripOffset > length_ || image.height > (length_ - stripOffset) / rowBytes)
+        if (stripOffset == 0 || stripOffset > length_ || image.height > (length_ - stripOffset) / rowBytes)
             return 6;
         image.pixelsAt = stripOffset;
         return 0;

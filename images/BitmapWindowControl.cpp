@@ -18,12 +18,6 @@ TBitmapWindowControl::TBitmapWindowControl(TImageWindowFrame& frame, TImageWindo
 }
 
 // Every form in this control's list was made by CreateBitmapWindow.
-TBitmapImageWindow* TBitmapWindowControl::Window(int windowNumber)
-{
-    tagImageWindowInfo* entry = Entry(windowNumber);
-    return entry ? static_cast<TBitmapImageWindow*>(entry->Form) : nullptr;
-}
-
 int TBitmapWindowControl::OpenWindow(int imageNumber, const std::string& path, double depth)
 {
     if (WindowCount() >= MaxWindows)
@@ -76,33 +70,7 @@ bool TBitmapWindowControl::OpenUntitledWindow()
     return true;
 }
 
-void TBitmapWindowControl::ZoomIn(int windowNumber)
-{
-    if (TBitmapImageWindow* window = Window(windowNumber))
-        window->ZoomInStep();
-}
-
-void TBitmapWindowControl::ZoomOut(int windowNumber)
-{
-    if (TBitmapImageWindow* window = Window(windowNumber))
-        window->ZoomOutStep();
-}
-
-bool TBitmapWindowControl::SetZoomIndex(int windowNumber, int zoomIndex)
-{
-    tagImageWindowInfo* entry = EntryOrLast(windowNumber);
-    if (!entry)
-        return false;
-    entry->ZoomIndex = zoomIndex;
-    return true;
-}
-
 bool TBitmapWindowControl::GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const
 {
-    const tagImageWindowInfo* entry = Entry(windowNumber);
-    if (!entry)
-        return false;
-    zoomIn = entry->ZoomIndex != entry->ZoomLimit;
-    zoomOut = entry->ZoomIndex != kBitmapMostZoomedOut;
-    return true;
+    return ZoomButtonStates(windowNumber, kBitmapMostZoomedOut, zoomIn, zoomOut);
 }

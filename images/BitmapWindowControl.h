@@ -4,7 +4,6 @@
 
 class TImageWindowFrame;
 class TImageWindowDocument;
-class TBitmapImageWindow;
 
 // The BMP and TIFF windows of the open document (at most 20). The frame
 // and the document outlive the control.
@@ -16,8 +15,6 @@ public:
 
     // Image number 0: the linked image found from the depth; any other is kept, unlinked.
     int OpenWindow(int imageNumber, const std::string& path, double depth) override;
-    void ZoomIn(int windowNumber) override;
-    void ZoomOut(int windowNumber) override;
 
     // Focuses the window of that image, else opens one with no file.
     void FocusOrOpenWindow(int imageNumber);
@@ -25,12 +22,10 @@ public:
     // (at most -1); true when it opened.
     bool OpenUntitledWindow();
     // 0 means the last window.
-    bool SetZoomIndex(int windowNumber, int zoomIndex);
+    using TLumImageWindowControlBase::SetZoomIndex;
     bool GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const;
 
 private:
-    TBitmapImageWindow* Window(int windowNumber);
-
     TImageWindowFrame& frame_;
     TImageWindowDocument& document_;
 };

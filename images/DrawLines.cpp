@@ -121,6 +121,15 @@ const std::vector<int>& DashPattern(int lineType)
         return kSolid;
     }
 }
+// A mark carries its record and draws in the record's line style.
+template <class Record> void TakeRecord(TOverlayMark& mark, const Record& record)
+{
+    mark.record = record;
+    mark.lineType = record.lineType;
+    mark.lineWidth = record.lineWidth;
+    mark.lineColour = record.colour;
+}
+
 } // namespace
 
 std::vector<std::string> WrapCommentText(std::string_view text, int limitPixels, const TTextWidth& width)
@@ -295,10 +304,7 @@ int TDrawLines::AddCrackMark(int recordNumber, const tagDiscontinuityRecord& rec
         return markCount_;
     const int slot = AddMark(1, recordNumber, true);
     TOverlayMark& m = Mark(slot);
-    m.record = record;
-    m.lineType = record.lineType;
-    m.lineWidth = record.lineWidth;
-    m.lineColour = record.colour;
+    TakeRecord(m, record);
     m.anchorAzimuth = record.markAzimuth;
     m.anchorDepth = record.recordedDepth
         + record.traceAmplitude * std::sin((record.markAzimuth - record.tracePhase) * kRadiansPerDegree);
@@ -315,10 +321,7 @@ int TDrawLines::AddWidthMark(int recordNumber, const tagWidthRecord& record)
         return 0;
     const int slot = AddMark(2, recordNumber, true);
     TOverlayMark& m = Mark(slot);
-    m.record = record;
-    m.lineType = record.lineType;
-    m.lineWidth = record.lineWidth;
-    m.lineColour = record.colour;
+    TakeRecord(m, record);
     const int a1 = Trunc(Fold(record.azimuth1));
     const int a2 = Trunc(Fold(record.azimuth2));
     m.anchorAzimuth = (a1 + a2) / 2;
@@ -334,10 +337,7 @@ int TDrawLines::AddCommentMark(int recordNumber, const tagCommentRecord& record)
         return markCount_;
     const int slot = AddMark(4, recordNumber, true);
     TOverlayMark& m = Mark(slot);
-    m.record = record;
-    m.lineType = record.lineType;
-    m.lineWidth = record.lineWidth;
-    m.lineColour = record.colour;
+    TakeRecord(m, record);
     m.labelRows = CommentRows(record);
     switch (record.type) {
     case 0:
@@ -370,10 +370,7 @@ int TDrawLines::AddAttachedComment(int ownerSlot, int commentNumber, const tagCo
         return markCount_;
     const int slot = AddMark(4, commentNumber, false);
     TOverlayMark& m = Mark(slot);
-    m.record = record;
-    m.lineType = record.lineType;
-    m.lineWidth = record.lineWidth;
-    m.lineColour = record.colour;
+    TakeRecord(m, record);
     m.labelRows = CommentRows(record);
     m.partner = -ownerSlot;
     owner.attachedComment = slot;

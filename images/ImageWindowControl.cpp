@@ -103,6 +103,38 @@ void TLumImageWindowControlBase::RecomputeBottom(tagImageWindowInfo& entry) cons
         entry.BottomDepth += entry.Form->DepthSpanFor(entry.ViewHeight, entry.ZoomIndex);
 }
 
+void TLumImageWindowControlBase::ZoomIn(int windowNumber)
+{
+    if (tagImageWindowInfo* entry = Entry(windowNumber); entry && entry->Form)
+        entry->Form->ZoomInStep();
+}
+
+void TLumImageWindowControlBase::ZoomOut(int windowNumber)
+{
+    if (tagImageWindowInfo* entry = Entry(windowNumber); entry && entry->Form)
+        entry->Form->ZoomOutStep();
+}
+
+bool TLumImageWindowControlBase::SetZoomIndex(int windowNumber, int zoomIndex)
+{
+    tagImageWindowInfo* entry = EntryOrLast(windowNumber);
+    if (!entry)
+        return false;
+    entry->ZoomIndex = zoomIndex;
+    return true;
+}
+
+bool TLumImageWindowControlBase::ZoomButtonStates(
+    int windowNumber, int mostZoomedOut, bool& zoomIn, bool& zoomOut) const
+{
+    const tagImageWindowInfo* entry = Entry(windowNumber);
+    if (!entry)
+        return false;
+    zoomIn = entry->ZoomIndex != entry->ZoomLimit;
+    zoomOut = entry->ZoomIndex != mostZoomedOut;
+    return true;
+}
+
 bool TLumImageWindowControlBase::SetViewSize(int windowNumber, int height, int width)
 {
     tagImageWindowInfo* entry = Entry(windowNumber);

@@ -52,8 +52,9 @@ public:
     virtual int ImageNumberOf(int windowNumber);
     // Never for numbers of 0 and below.
     virtual bool IsImageOpen(int imageNumber);
-    virtual void ZoomIn(int windowNumber) = 0;
-    virtual void ZoomOut(int windowNumber) = 0;
+    // One zoom step of the window; nothing for a bad number.
+    virtual void ZoomIn(int windowNumber);
+    virtual void ZoomOut(int windowNumber);
 
     int WindowCount() const { return static_cast<int>(entries_.size()); }
     // 0 means the last window.
@@ -78,6 +79,10 @@ protected:
     // The 1-based number of the first window showing that image, 0 when none.
     int FindWindowOfImage(int imageNumber) const;
     void RecomputeBottom(tagImageWindowInfo& entry) const;
+    // 0 means the last window.
+    bool SetZoomIndex(int windowNumber, int zoomIndex);
+    // Zoom in stops at the window's limit, zoom out at mostZoomedOut.
+    bool ZoomButtonStates(int windowNumber, int mostZoomedOut, bool& zoomIn, bool& zoomOut) const;
 
 private:
     std::vector<tagImageWindowInfo> entries_;

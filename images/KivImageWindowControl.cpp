@@ -65,35 +65,9 @@ void TKivImageWindowControl::FocusOrOpenWindow(int imageNumber)
         OpenWindow(imageNumber, std::string(), 0);
 }
 
-void TKivImageWindowControl::ZoomIn(int windowNumber)
-{
-    if (TKivImageWindow* window = Window(windowNumber))
-        window->ZoomInStep();
-}
-
-void TKivImageWindowControl::ZoomOut(int windowNumber)
-{
-    if (TKivImageWindow* window = Window(windowNumber))
-        window->ZoomOutStep();
-}
-
-bool TKivImageWindowControl::SetZoomIndex(int windowNumber, int zoomIndex)
-{
-    tagImageWindowInfo* entry = EntryOrLast(windowNumber);
-    if (!entry)
-        return false;
-    entry->ZoomIndex = zoomIndex;
-    return true;
-}
-
 bool TKivImageWindowControl::GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const
 {
-    const tagImageWindowInfo* entry = Entry(windowNumber);
-    if (!entry)
-        return false;
-    zoomIn = entry->ZoomIndex != entry->ZoomLimit;
-    zoomOut = entry->ZoomIndex != kKivMostZoomedOut;
-    return true;
+    return ZoomButtonStates(windowNumber, kKivMostZoomedOut, zoomIn, zoomOut);
 }
 
 int TKivImageWindowControl::RefreshWindow(int imageNumber, double centreDepth, double centreAzimuth)

@@ -16,15 +16,13 @@ public:
 
     // Image number 0: the linked image found from the depth; any other is kept, unlinked.
     int OpenWindow(int imageNumber, const std::string& path, double depth) override;
-    void ZoomIn(int windowNumber) override;
-    void ZoomOut(int windowNumber) override;
 
     // Always linked; the window becomes the program's current KIV form.
     int OpenLinkedWindow(int imageNumber, const std::string& path, double depth);
     // Focuses the window of that image, else opens one with no file.
     void FocusOrOpenWindow(int imageNumber);
     // 0 means the last window.
-    bool SetZoomIndex(int windowNumber, int zoomIndex);
+    using TLumImageWindowControlBase::SetZoomIndex;
     bool GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const;
     // The window of that image follows its frame's new centre; its number, 0 when none shows it.
     int RefreshWindow(int imageNumber, double centreDepth, double centreAzimuth);

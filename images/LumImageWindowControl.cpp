@@ -93,18 +93,6 @@ int TLumImageWindowControl::OpenWindow(int imageNumber, const std::string& path,
     return Append(entry);
 }
 
-void TLumImageWindowControl::ZoomIn(int windowNumber)
-{
-    if (TLumImageWindow* window = Window(windowNumber))
-        window->ZoomInStep();
-}
-
-void TLumImageWindowControl::ZoomOut(int windowNumber)
-{
-    if (TLumImageWindow* window = Window(windowNumber))
-        window->ZoomOutStep();
-}
-
 void TLumImageWindowControl::StoreColorOffsets(int windowNumber, int red, int green, int blue)
 {
     if (tagImageWindowInfo* entry = Entry(windowNumber)) {
@@ -266,12 +254,7 @@ bool TLumImageWindowControl::RotateView(int windowNumber, int direction)
 
 bool TLumImageWindowControl::GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const
 {
-    const tagImageWindowInfo* entry = Entry(windowNumber);
-    if (!entry)
-        return false;
-    zoomIn = entry->ZoomIndex != entry->ZoomLimit;
-    zoomOut = entry->ZoomIndex != kMostZoomedOut;
-    return true;
+    return ZoomButtonStates(windowNumber, kMostZoomedOut, zoomIn, zoomOut);
 }
 
 bool TLumImageWindowControl::HideRangeMask(int windowNumber)

@@ -19,8 +19,6 @@ public:
 
     // 0: the linked image at the depth; -k: linked image k; k > 0: image k unlinked.
     int OpenWindow(int imageNumber, const std::string& path, double depth) override;
-    void ZoomIn(int windowNumber) override;
-    void ZoomOut(int windowNumber) override;
     // Stores only: right after opening, with the header's colour correction.
     void StoreColorOffsets(int windowNumber, int red, int green, int blue) override;
 

@@ -121,24 +121,7 @@ void TIntEdit::UpdateNum()
     const auto read = ReadIntText(text().toStdString(), inputMode_);
     if (!read)
         return;
-    double v = *read;
-    double bound = 0;
-    if (v < Min())
-        bound = std::trunc(Min());
-    else if (v > Max())
-        bound = std::trunc(Max());
-    else {
-        StoreReal(v);
-        return;
-    }
-    enNumEdit_OutOfRange mode = orBound;
-    OutOfRange(v, mode);
-    if (mode == orBound)
-        StoreReal(bound);
-    else if (mode == orValue)
-        StoreReal(v);
-    else
-        StoreReal(RealAtEntry());
+    StoreTyped(*read, std::trunc(Min()), std::trunc(Max()), KeepEntryValue);
 }
 
 bool TIntEdit::wmCharEvent(QChar c)

@@ -121,12 +121,16 @@ void TCustomNumEdit::UpdateNum()
     // change the value without the user typing anything.
     if (ownText_)
         return;
-    double v = LeadingNumber(text().toStdString());
+    StoreTyped(LeadingNumber(text().toStdString()), min_, max_, KeepCurrentValue);
+}
+
+void TCustomNumEdit::StoreTyped(double v, double lowBound, double highBound, KeptValue kept)
+{
     double bound = 0;
     if (v < min_)
-        bound = min_;
+        bound = lowBound;
     else if (v > max_)
-        bound = max_;
+        bound = highBound;
     else {
         StoreReal(v);
         return;
@@ -138,7 +142,7 @@ void TCustomNumEdit::UpdateNum()
     else if (mode == orValue)
         StoreReal(v);
     else
-        StoreReal(real_);
+        StoreReal(kept == KeepEntryValue ? realAtEntry_ : real_);
 }
 
 void TCustomNumEdit::OutOfRange(double& num, enNumEdit_OutOfRange& mode)

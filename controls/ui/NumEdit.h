@@ -97,8 +97,11 @@ protected:
     bool ClearDisplay() const { return clearDisplay_; }
     // Stores a value and its truncation.
     void StoreReal(double value);
-    // The value when the field was entered.
-    double RealAtEntry() const { return realAtEntry_; }
+    // What a typed value out of range falls back to when OutOfRange keeps the old one.
+    enum KeptValue { KeepCurrentValue, KeepEntryValue };
+    // Stores a typed value inside [Min, Max]; outside, OutOfRange picks the
+    // bound, the (possibly changed) value or the kept one.
+    void StoreTyped(double v, double lowBound, double highBound, KeptValue kept);
 
 private:
     double real_ = 0;
