@@ -58,6 +58,18 @@ int32_t TranslateChoice(int32_t b, const tagItemChoiceList* from, const tagItemC
     return 0;
 }
 
+// A change for ForEachFixed: one link field follows a record moved from `from` to `to`.
+auto MoveLink(int32_t tagDiscontinuityFixed::*field, int32_t from, int32_t to)
+{
+    return [field, from, to](tagDiscontinuityFixed& f) {
+        const int32_t link = MovedNumber(f.*field, from, to);
+        if (link == f.*field)
+            return false;
+        f.*field = link;
+        return true;
+    };
+}
+
 } // namespace
 
 bool CreateDiscontinuityList(std::unique_ptr<TVariableListSortDouble>& list, const TLumTemplate& source,
@@ -476,15 +488,8 @@ void TDiscontinuityManager::ShiftWidthLinksDown(int32_t w)
 
 void TDiscontinuityManager::MoveWidthLinks(int32_t from, int32_t to)
 {
-    if (from == to)
-        return;
-    ForEachFixed([from, to](tagDiscontinuityFixed& f) {
-        const int32_t link = MovedNumber(f.widthLink, from, to);
-        if (link == f.widthLink)
-            return false;
-        f.widthLink = link;
-        return true;
-    });
+    if (from != to)
+        ForEachFixed(MoveLink(&tagDiscontinuityFixed::widthLink, from, to));
 }
 
 void TDiscontinuityManager::ShiftCommentLinksUp(int32_t c)
@@ -512,15 +517,8 @@ void TDiscontinuityManager::ShiftCommentLinksDown(int32_t c)
 
 void TDiscontinuityManager::MoveCommentLinks(int32_t from, int32_t to)
 {
-    if (from == to)
-        return;
-    ForEachFixed([from, to](tagDiscontinuityFixed& f) {
-        const int32_t link = MovedNumber(f.commentLink, from, to);
-        if (link == f.commentLink)
-            return false;
-        f.commentLink = link;
-        return true;
-    });
+    if (from != to)
+        ForEachFixed(MoveLink(&tagDiscontinuityFixed::commentLink, from, to));
 }
 
 void TDiscontinuityManager::RefreshWidthValues()

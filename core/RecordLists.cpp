@@ -29,6 +29,22 @@ int32_t InterpolatedIndex(double key, double smallest, double largest, uint32_t 
     return static_cast<int32_t>(std::trunc(guess));
 }
 
+// The first of positions 1..last where `before` no longer holds, last + 1
+// when it holds throughout; `before` holds for a leading run of positions.
+template <class Before> int32_t FirstNotBefore(int32_t last, Before before)
+{
+    int32_t low = 1;
+    int32_t high = last + 1;
+    while (low < high) {
+        const int32_t mid = low + (high - low) / 2;
+        if (before(mid))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 } // namespace
 
 TVirtualList::TVirtualList(uint32_t recordSize, uint32_t capacity, uint32_t initialCount, uint32_t growthStep)
@@ -211,15 +227,8 @@ int32_t TStaticListSortDouble::AddSorted(const void* record)
         return Insert(1, record);
     // Before the records of equal key: after the last one more than the
     // tolerance below.
-    int32_t low = 1;
-    int32_t high = static_cast<int32_t>(count_) + 1;
-    while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        if (key - KeyAt(mid) > kKeyTolerance)
-            low = mid + 1;
-        else
-            high = mid;
-    }
+    const int32_t low = FirstNotBefore(
+        static_cast<int32_t>(count_), [&](int32_t p) { return key - KeyAt(p) > kKeyTolerance; });
     if (low > static_cast<int32_t>(count_))
         return Add(record);
     return Insert(low, record);
@@ -328,17 +337,9 @@ void TVariableListSortDouble::MoveId(int32_t from, int32_t to)
 int32_t TVariableListSortDouble::FirstAbove(double key, int32_t skip) const
 {
     // The live identifiers other than `skip` are in key order.
-    int32_t low = 1;
     auto keyAt = [&](int32_t p) { return KeyAt(skip != 0 && p >= skip ? p + 1 : p); };
     const int32_t last = skip != 0 ? static_cast<int32_t>(live_) - 1 : static_cast<int32_t>(live_);
-    int32_t high = last + 1;
-    while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        if (keyAt(mid) > key)
-            high = mid;
-        else
-            low = mid + 1;
-    }
+    const int32_t low = FirstNotBefore(last, [&](int32_t p) { return !(keyAt(p) > key); });
     if (low > last)
         return 0;
     return skip != 0 && low >= skip ? low + 1 : low;
@@ -450,30 +451,12 @@ int32_t TVariableListSortDouble::Get(int32_t position, void* const* columns) con
 
 int32_t TVariableListSortDouble::LowerBound(double key) const
 {
-    int32_t low = 1;
-    int32_t high = static_cast<int32_t>(live_) + 1;
-    while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        if (KeyAt(mid) < key)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
+    return FirstNotBefore(static_cast<int32_t>(live_), [&](int32_t p) { return KeyAt(p) < key; });
 }
 
 int32_t TVariableListSortDouble::UpperBound(double key) const
 {
-    int32_t low = 1;
-    int32_t high = static_cast<int32_t>(live_) + 1;
-    while (low < high) {
-        const int32_t mid = low + (high - low) / 2;
-        if (KeyAt(mid) <= key)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low - 1;
+    return FirstNotBefore(static_cast<int32_t>(live_), [&](int32_t p) { return KeyAt(p) <= key; }) - 1;
 }
 
 int32_t TVariableListSortDouble::FindPosition(double key) const

@@ -12,6 +12,17 @@ namespace {
 constexpr uint32_t kCapacity = 32000;
 constexpr uint32_t kStep = 128;
 
+// Writes back each width that change says it changed.
+template <typename Change> void ChangeEach(TStaticListSortDouble& list, Change change)
+{
+    for (int32_t i = 1; i <= list.Count(); ++i) {
+        tagWidthRecord record;
+        list.Get(i, &record);
+        if (change(record))
+            list.Set(i, &record);
+    }
+}
+
 // Where a width with this first depth goes: before the first width when it
 // lies above it, after an equal first width, and before an equal last one.
 int32_t PlaceFor(const TStaticListSortDouble& list, double depth)
@@ -144,44 +155,38 @@ int32_t TWidthManager::DeleteLinkedComment(int32_t n)
 
 void TWidthManager::ShiftCommentLinksUp(int32_t c)
 {
-    for (int32_t i = 1; i <= list_->Count(); ++i) {
-        tagWidthRecord record;
-        list_->Get(i, &record);
-        if (record.commentLink != 0 && record.commentLink >= c) {
-            ++record.commentLink;
-            list_->Set(i, &record);
-        }
-    }
+    ChangeEach(*list_, [c](tagWidthRecord& record) {
+        if (record.commentLink == 0 || record.commentLink < c)
+            return false;
+        ++record.commentLink;
+        return true;
+    });
 }
 
 void TWidthManager::ShiftCommentLinksDown(int32_t c)
 {
-    for (int32_t i = 1; i <= list_->Count(); ++i) {
-        tagWidthRecord record;
-        list_->Get(i, &record);
+    ChangeEach(*list_, [c](tagWidthRecord& record) {
         if (record.commentLink == c)
             record.commentLink = 0;
         else if (record.commentLink > c)
             --record.commentLink;
         else
-            continue;
-        list_->Set(i, &record);
-    }
+            return false;
+        return true;
+    });
 }
 
 void TWidthManager::MoveCommentLinks(int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    for (int32_t i = 1; i <= list_->Count(); ++i) {
-        tagWidthRecord record;
-        list_->Get(i, &record);
+    ChangeEach(*list_, [from, to](tagWidthRecord& record) {
         const int32_t link = MovedNumber(record.commentLink, from, to);
-        if (link != record.commentLink) {
-            record.commentLink = link;
-            list_->Set(i, &record);
-        }
-    }
+        if (link == record.commentLink)
+            return false;
+        record.commentLink = link;
+        return true;
+    });
 }
 
 int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const

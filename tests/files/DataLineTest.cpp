@@ -1,6 +1,6 @@
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
-#include "tests/files/TempDir.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { SetBlockMarkers("", ""); }
 
-    TempDir dir_;
+    ScratchFolder dir_;
 };
 
 std::vector<std::string> AllTextLines(FileHandle& handle)

@@ -1,5 +1,5 @@
 #include "files/FileHandle.h"
-#include "tests/files/TempDir.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 TEST(FileHandleTest, ReadAheadNeverMovesTheLogicalPosition)
 {
-    TempDir dir;
+    ScratchFolder dir;
     dir.Write("f", "0123456789");
     FileHandle handle = FileHandle::OpenRead(dir.File("f"));
     unsigned char c = 0;
@@ -32,7 +32,7 @@ TEST(FileHandleTest, ReadAheadNeverMovesTheLogicalPosition)
 
 TEST(FileHandleTest, AFailedSeekLeavesTheHandleOpenWhereItWas)
 {
-    TempDir dir;
+    ScratchFolder dir;
     dir.Write("f", "abc");
     FileHandle handle = FileHandle::OpenRead(dir.File("f"));
     unsigned char c = 0;
@@ -50,7 +50,7 @@ TEST(FileHandleTest, AFailedSeekLeavesTheHandleOpenWhereItWas)
 
 TEST(FileHandleTest, WritingAfterReadingWritesAtTheLogicalPosition)
 {
-    TempDir dir;
+    ScratchFolder dir;
     dir.Write("f", "abcdef");
     FileHandle handle = FileHandle::Adopt(::open(dir.File("f").c_str(), O_RDWR));
     unsigned char c = 0;
@@ -65,7 +65,7 @@ TEST(FileHandleTest, WritingAfterReadingWritesAtTheLogicalPosition)
 
 TEST(FileHandleTest, UniqueFilesAreNewEmptyAndDistinct)
 {
-    TempDir dir;
+    ScratchFolder dir;
     std::set<std::string> paths;
     for (int i = 0; i < 3; ++i) {
         std::string path;
@@ -83,7 +83,7 @@ TEST(FileHandleTest, UniqueFilesAreNewEmptyAndDistinct)
 
 TEST(FileHandleTest, AfterTheDescriptorWasHandedOnTheHandleGoesOnFromItsOffset)
 {
-    TempDir dir;
+    ScratchFolder dir;
     FileHandle handle = FileHandle::Create(dir.File("f"));
     ASSERT_TRUE(handle.Write("ab", 2));
     ASSERT_EQ(::write(handle.Descriptor(), "cd", 2), 2);

@@ -2,7 +2,7 @@
 #include "core/RecordLists.h"
 #include "files/DataLine.h"
 #include "tests/files/DocumentFixture.h"
-#include "tests/files/TempDir.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
         return kept;
     }
 
-    TempDir dir_;
+    ScratchFolder dir_;
     std::string folder_;
     VolumeRootLookup volumes_;
 };

@@ -2,7 +2,7 @@
 #include "core/LumTemplate.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
-#include "tests/files/TempDir.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
         return file_.LoadFromFile(dir_.File("t.tpl"), tpl);
     }
 
-    TempDir dir_;
+    ScratchFolder dir_;
     TLumTemplateFile file_;
 };
 

@@ -1,5 +1,5 @@
 #include "files/MacroPath.h"
-#include "tests/files/TempDir.h"
+#include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(MacroPathTest, NativePathsAreStoredWithTheMacroOfTheirPlace)
 
 TEST(MacroPathTest, MissingNamesResolveToTheEntryThatMatchesWithoutCase)
 {
-    TempDir dir;
+    ScratchFolder dir;
     dir.Write("Survey/IMG/A.Lum", "x");
     dir.Write("Survey/exact.lum", "x");
     dir.Write("Survey/EXACT.lum", "x");

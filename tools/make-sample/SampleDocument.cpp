@@ -215,28 +215,22 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
 
     // A width across the second trace, measured on the wall.
     tagWidthRecord width {};
-    width.recordedDepth1 = spec.top + 0.49;
-    width.recordedDepth2 = spec.top + 0.492;
-    width.adjustedDepth1 = data.DepthAdjust()->RecordedToAdjusted(width.recordedDepth1);
-    width.adjustedDepth2 = data.DepthAdjust()->RecordedToAdjusted(width.recordedDepth2);
-    width.azimuth1 = 100;
-    width.azimuth2 = 101;
-    width.widthValue
-        = data.WallDistance(width.recordedDepth1, width.recordedDepth2, width.azimuth1, width.azimuth2);
     width.lineWidth = 1;
     width.colour = 0x00FF00;
-    const int32_t w = data.Widths()->InsertRecord(width);
+    auto placeWidth = [&](double depth1, double depth2, double azimuth1, double azimuth2) {
+        width.recordedDepth1 = spec.top + depth1;
+        width.recordedDepth2 = spec.top + depth2;
+        width.adjustedDepth1 = data.DepthAdjust()->RecordedToAdjusted(width.recordedDepth1);
+        width.adjustedDepth2 = data.DepthAdjust()->RecordedToAdjusted(width.recordedDepth2);
+        width.azimuth1 = azimuth1;
+        width.azimuth2 = azimuth2;
+        width.widthValue = data.WallDistance(width.recordedDepth1, width.recordedDepth2, azimuth1, azimuth2);
+        return data.Widths()->InsertRecord(width);
+    };
+    const int32_t w = placeWidth(0.49, 0.492, 100, 101);
     data.SetWidthLink(2, w, width.widthValue);
-    tagWidthRecord free = width;
-    free.recordedDepth1 = spec.top + 0.7;
-    free.recordedDepth2 = spec.top + 0.71;
-    free.adjustedDepth1 = data.DepthAdjust()->RecordedToAdjusted(free.recordedDepth1);
-    free.adjustedDepth2 = data.DepthAdjust()->RecordedToAdjusted(free.recordedDepth2);
-    free.azimuth1 = 350;
-    free.azimuth2 = 10;
-    free.widthValue
-        = data.WallDistance(free.recordedDepth1, free.recordedDepth2, free.azimuth1, free.azimuth2);
-    data.Widths()->InsertRecord(free);
+    // A free width, linked to no trace.
+    placeWidth(0.7, 0.71, 350, 10);
 
     data.Discontinuities()->AttachComment(1, "Stained surface");
     tagCommentRecord comment {};
