@@ -146,6 +146,8 @@ public:
     // The modeless colour adjustment dialog with those offsets, tagged with the window number.
     virtual void ShowColorAdjustDialog(int red, int green, int blue, int windowNumber) { }
     virtual void ReleasePaiDiagram() = 0;
+    // Makes the pole diagram window once and shows it; true when shown.
+    virtual bool ShowPaiDiagram() { return false; }
     // Prints (or saves as a picture) the rectangle of the window's client
     // area; the caption heads the printout. Save gives its own result.
     virtual void PrintImageCapture(
@@ -255,6 +257,9 @@ public:
     virtual void DiscontinuityChanged(int command, int number) { }
     virtual void WidthChanged(int command, int number) { }
     virtual void CommentChanged(int command, int number) { }
+    // Hands a child form to the add-ons, or asks them to print it.
+    virtual intptr_t PassActiveForm(TChildFormSeam* form) { return 0; }
+    virtual intptr_t PrintForm(TChildFormSeam* form) { return 0; }
 };
 
 // The data exchange files and the KIV side data, read and written for the

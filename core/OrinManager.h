@@ -134,6 +134,10 @@ public:
     void PrintSheet(int sheetType, const std::string& title, const std::string& subtitle, int firstRow,
         int lastRow, bool shortNames, bool collate, int startPage, int rowsPerPage);
     void RefreshRecordViews();
+    bool ShowPaiDiagram();
+    void ReleasePaiDiagramForm();
+    intptr_t PassActiveFormToAddOns();
+    intptr_t PrintAddOnForm();
     void SendCode20105() { Tell(20105, 0); }
     void SendCode20106() { Tell(20106, 0); }
     void SendCode20107() { Tell(20107, 0); }

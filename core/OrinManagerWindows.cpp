@@ -449,3 +449,23 @@ void TOrinManager::RefreshRecordViews()
         LumControl()->NotifyAdjustChange(31);
     main_.SetBusy(false);
 }
+
+bool TOrinManager::ShowPaiDiagram()
+{
+    return documentOpen_ && windowFactory_.ShowPaiDiagram();
+}
+
+void TOrinManager::ReleasePaiDiagramForm()
+{
+    windowFactory_.ReleasePaiDiagram();
+}
+
+intptr_t TOrinManager::PassActiveFormToAddOns()
+{
+    return addOns_ ? addOns_->PassActiveForm(activeChild_) : 0;
+}
+
+intptr_t TOrinManager::PrintAddOnForm()
+{
+    return addOns_ ? addOns_->PrintForm(activeChild_) : 0;
+}

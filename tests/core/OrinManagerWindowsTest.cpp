@@ -320,3 +320,87 @@ TEST_F(ManagerWindowsTest, RefreshRecordViewsReloadsBothSheetsAndTheLumWindows)
 }
 
 } // namespace
+
+namespace {
+
+class FormAddOns final : public TOrinAddOnsSeam {
+public:
+    bool Empty() const override { return false; }
+    void LoadAll(TOrinManager&) override { }
+    void BeforeDocument() override { }
+    bool CanStartDocument() override { return true; }
+    bool CanNewDocument() override { return true; }
+    bool CanOpenDocument(const std::string&) override { return true; }
+    bool CanStartSave() override { return true; }
+    bool DocumentSaved(const std::string&) override { return true; }
+    bool CanStartClose() override { return true; }
+    bool CanCloseDocument() override { return true; }
+    void DocumentClosing() override { }
+    void NotifyEvent(int) override { }
+    bool PassMessage(unsigned, uintptr_t, intptr_t, intptr_t&) override { return false; }
+    bool PassCopyData(uintptr_t, intptr_t, intptr_t&) override { return false; }
+    intptr_t PassActiveForm(TChildFormSeam* form) override
+    {
+        passed.push_back(form);
+        return 5;
+    }
+    intptr_t PrintForm(TChildFormSeam* form) override
+    {
+        printed.push_back(form);
+        return 6;
+    }
+    std::vector<TChildFormSeam*> passed;
+    std::vector<TChildFormSeam*> printed;
+};
+
+TEST_F(ManagerWindowsTest, AddOnsGetTheRememberedChildAndItsPrinting)
+{
+    FormAddOns addOns;
+    manager->AttachAddOns(&addOns);
+    FakeForm form("TAddOnForm", 0);
+    Activate(form);
+    main.active = nullptr;
+    EXPECT_EQ(manager->PassActiveFormToAddOns(), 5);
+    EXPECT_EQ(manager->PrintAddOnForm(), 6);
+    EXPECT_EQ(addOns.passed, std::vector<TChildFormSeam*>({ &form }));
+    EXPECT_EQ(addOns.printed, std::vector<TChildFormSeam*>({ &form }));
+    // A form going is forgotten.
+    manager->ForgetChild(&form);
+    TChildFormSeam* active = &form;
+    EXPECT_EQ(manager->GetActiveWindow(active), 0);
+    EXPECT_EQ(active, nullptr);
+    manager->AttachAddOns(nullptr);
+}
+
+TEST_F(ManagerWindowsTest, PoleDiagramNeedsADocument)
+{
+    EXPECT_TRUE(manager->ShowPaiDiagram());
+    manager->ReleasePaiDiagramForm();
+    EXPECT_EQ(windows.log, Codes({ "show diagram", "release diagram" }));
+    ASSERT_TRUE(manager->CloseDocument());
+    windows.log.clear();
+    EXPECT_FALSE(manager->ShowPaiDiagram());
+    EXPECT_TRUE(windows.log.empty());
+}
+
+TEST_F(ManagerWindowsTest, CommandsOnTheActiveWindowAnswerOtherKinds)
+{
+    FakeForm sheet("TSheetMesWidth", 0);
+    Activate(sheet);
+    EXPECT_EQ(manager->SetColorOffsets(1, 2, 3), 4);
+    EXPECT_FALSE(manager->SetZoomLimits(1, 1));
+    EXPECT_FALSE(manager->SetImageViewSize(100, 100));
+    EXPECT_FALSE(manager->SaveColorOffsets());
+    FakeForm lum("TImageWndLUM", 1);
+    Activate(lum);
+    EXPECT_EQ(manager->SetColorOffsets(1, 2, 3), 1);
+    EXPECT_EQ(windows.frame.lum.front()->calls.back(), "colours 1 2 3");
+    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
+    const int solo = windows.lum->ImageNumberOf(2);
+    EXPECT_EQ(manager->ImageAtWindowTop(33, 2), solo);
+    EXPECT_EQ(manager->ImageAtDepthForWindow(33, 2, 25), solo);
+    EXPECT_EQ(manager->ImageAtDepthForWindow(33, 1, 25), Files().FindLink("B.LUM", 0));
+    EXPECT_EQ(manager->ImageAtWindowTop(34, 1), 0);
+}
+
+} // namespace

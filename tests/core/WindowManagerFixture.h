@@ -320,7 +320,12 @@ public:
         log.push_back("show colours " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b)
             + " tag " + std::to_string(n));
     }
-    void ReleasePaiDiagram() override { }
+    void ReleasePaiDiagram() override { log.push_back("release diagram"); }
+    bool ShowPaiDiagram() override
+    {
+        log.push_back("show diagram");
+        return true;
+    }
     std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int type) override
     {
         log.push_back("printer " + std::to_string(type));
