@@ -6,6 +6,7 @@
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumWnDispOption.h"
 #include "platform/Prompts.h"
 #include "platform/ui/QtPrompts.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
         };
         services.openDocument
             = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+        services.displayOptions = [&](tagOrinOptions& options, int language) {
+            return EditDisplayOptionDefaults(options, language, window);
+        };
 
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
