@@ -1,0 +1,571 @@
+#include "images/ui/LumTraceController.h"
+
+#include "images/DrawLines.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kDefaultColour = 0xFFFFFF;
+constexpr double kMinWidth = 0.01;
+constexpr int kHandleSize = 7;
+constexpr std::size_t kCommentTextLimit = kCommentTextSize - 1;
+
+tagDiscontinuityFixed FixedPart(const tagDiscontinuityRecord& r)
+{
+    tagDiscontinuityFixed f {};
+    f.recordedDepth = r.recordedDepth;
+    f.adjustedDepth = r.adjustedDepth;
+    f.dipDirection = r.dipDirection;
+    f.dip = r.dip;
+    f.tracePhase = r.tracePhase;
+    f.traceAmplitude = r.traceAmplitude;
+    f.markAzimuth = r.markAzimuth;
+    f.widthValue = r.widthValue;
+    f.widthLink = r.widthLink;
+    f.commentLink = r.commentLink;
+    f.lineType = r.lineType;
+    f.lineWidth = r.lineWidth;
+    f.colour = r.colour;
+    return f;
+}
+
+void CopyText(tagCommentRecord& record, const std::string& text)
+{
+    std::memset(record.text, 0, sizeof record.text);
+    std::memcpy(record.text, text.data(), std::min(text.size(), kCommentTextLimit));
+}
+
+// The box between two corners, whichever way it was drawn.
+QRect SpanRect(int x1, int y1, int x2, int y2)
+{
+    return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+bool NearPress(int x, int y, int pressX, int pressY)
+{
+    return std::abs(x - pressX) <= 1 && std::abs(y - pressY) <= 1;
+}
+
+} // namespace
+
+TLumTraceController::TLumTraceController(TDrawLines& overlay, TLumTraceDocument* document,
+    std::function<void()> rebuild, std::function<void()> repaint)
+    : overlay_(overlay)
+    , document_(document)
+    , rebuild_(std::move(rebuild))
+    , repaint_(std::move(repaint))
+{
+}
+
+void TLumTraceController::SetEditModeIndex(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    Cancel();
+    modeIndex_ = index;
+    if (index == 3 && document_ != nullptr)
+        document_->SetCaptureRect(-1, -1, -1, -1);
+}
+
+void TLumTraceController::SetViewWidths(int turnWidth, int viewWidth)
+{
+    turnWidth_ = turnWidth;
+    viewWidth_ = viewWidth;
+    if (measureState_ == kMeasureTrace)
+        trace_.PlaceForView(overlay_, viewWidth_);
+}
+
+void TLumTraceController::DeleteHandles()
+{
+    measureState_ = kMeasureNothing;
+    dragHandle_ = -1;
+    skipClick_ = false;
+}
+
+void TLumTraceController::Changed()
+{
+    if (rebuild_)
+        rebuild_();
+    if (repaint_)
+        repaint_();
+}
+
+int TLumTraceController::HandleAt(int x, int y) const
+{
+    for (int tag = kLabelHandleTag; tag >= 0; --tag) {
+        const THandlePoint& h = trace_.Handle(tag);
+        if (std::abs(x - h.x) <= kHandleCentreOffset && std::abs(y - h.y) <= kHandleCentreOffset)
+            return tag;
+    }
+    return -1;
+}
+
+TLumPopup TLumTraceController::Press(int x, int y, bool rightButton)
+{
+    if (modeIndex_ == 2)
+        return TLumPopup::None;
+    if (modeIndex_ == 3) {
+        if (rightButton)
+            return TLumPopup::None;
+        if (skipClick_) {
+            skipClick_ = false;
+            return TLumPopup::None;
+        }
+        pressX_ = x;
+        pressY_ = y;
+        range_ = QRect(x, y, 0, 0);
+        measureState_ = kMeasureRange;
+        dragging_ = true;
+        return TLumPopup::None;
+    }
+    return MeasurePress(x, y, rightButton);
+}
+
+TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
+{
+    if (rightButton) {
+        dragging_ = false;
+        if (measureState_ == kMeasureTrace)
+            return TLumPopup::Disco;
+        skipClick_ = true;
+        return TLumPopup::Image;
+    }
+    if (skipClick_) {
+        skipClick_ = false;
+        return TLumPopup::None;
+    }
+    if (x >= viewWidth_)
+        return TLumPopup::None;
+    pressX_ = x;
+    pressY_ = y;
+    rubberX_ = x;
+    rubberY_ = y;
+    rubberShown_ = false;
+    if (measureState_ != kMeasureWidth)
+        dragging_ = true;
+    if (modeIndex_ == 0 && measureState_ == kMeasureTrace) {
+        dragHandle_ = HandleAt(x, y);
+        if (dragHandle_ < 0 && trace_.Press({ x, y }, turnWidth_, overlay_) && repaint_)
+            repaint_();
+    }
+    return TLumPopup::None;
+}
+
+void TLumTraceController::Move(int x, int y)
+{
+    if (!dragging_)
+        return;
+    if (measureState_ == kMeasureRange) {
+        range_ = SpanRect(pressX_, pressY_, x, y);
+        if (repaint_)
+            repaint_();
+        return;
+    }
+    if (measureState_ == kMeasureTrace) {
+        if (dragHandle_ >= 0) {
+            rubberX_ = ClampHandleCentreX(x, 0, turnWidth_);
+            rubberY_ = y;
+            if (repaint_)
+                repaint_();
+        }
+        return;
+    }
+    if (NearPress(x, y, pressX_, pressY_))
+        return;
+    measureState_ = modeIndex_ == 1 ? kMeasureComment : kMeasureWidth;
+    rubberX_ = x > viewWidth_ ? turnWidth_ : x;
+    rubberY_ = y;
+    rubberShown_ = true;
+    if (repaint_)
+        repaint_();
+}
+
+void TLumTraceController::Release(int x, int y)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    if (measureState_ == kMeasureRange) {
+        range_ = SpanRect(pressX_, pressY_, x, y);
+        measureState_ = kMeasureNothing;
+        // A click without a drag is no box.
+        if (range_.isEmpty()) {
+            range_ = QRect();
+        } else if (document_ != nullptr) {
+            document_->SetCaptureRect(
+                range_.left(), range_.top(), range_.left() + range_.width(), range_.top() + range_.height());
+        }
+        if (repaint_)
+            repaint_();
+        return;
+    }
+    if (measureState_ == kMeasureTrace) {
+        if (dragHandle_ >= 0) {
+            trace_.ReleaseHandle(dragHandle_, { ClampHandleCentreX(x, 0, turnWidth_), y }, overlay_);
+            dragHandle_ = -1;
+            if (repaint_)
+                repaint_();
+        }
+        return;
+    }
+    if (measureState_ == kMeasureWidth) {
+        FinishWidth(x, y);
+        return;
+    }
+    if (measureState_ == kMeasureComment) {
+        FinishComment(x, y);
+        return;
+    }
+    if (measureState_ == kMeasureNothing && modeIndex_ == 0 && x < turnWidth_) {
+        trace_.Start({ x, y }, turnWidth_, defaultLabelAzimuth_, overlay_);
+        measureState_ = kMeasureTrace;
+        if (repaint_)
+            repaint_();
+    }
+}
+
+void TLumTraceController::FinishWidth(int x, int y)
+{
+    const int endX = x > viewWidth_ ? turnWidth_ : x;
+    const auto [a1, r1] = overlay_.PixelToAzDepth(pressX_, pressY_);
+    const auto [a2, r2] = overlay_.PixelToAzDepth(endX, y);
+    measureState_ = kMeasureNothing;
+    rubberShown_ = false;
+    if (document_ == nullptr) {
+        if (repaint_)
+            repaint_();
+        return;
+    }
+    double depth1[2] = { r1, r1 };
+    double depth2[2] = { r2, r2 };
+    document_->ConvertDepth(1, depth1);
+    document_->ConvertDepth(1, depth2);
+    const double width = document_->WallDistance(depth1, depth2, a1, a2);
+    if (std::isfinite(width) && width > kMinWidth) {
+        tagWidthRecord record {};
+        record.recordedDepth1 = depth1[0];
+        record.adjustedDepth1 = depth1[1];
+        record.recordedDepth2 = depth2[0];
+        record.adjustedDepth2 = depth2[1];
+        record.azimuth1 = a1;
+        record.azimuth2 = a2;
+        record.widthValue = width;
+        record.commentLink = 0;
+        record.lineType = 0;
+        record.lineWidth = 1;
+        record.colour = kDefaultColour;
+        int n = 0;
+        document_->EditWidth(2, n, record);
+    }
+    Changed();
+}
+
+void TLumTraceController::FinishComment(int x, int y)
+{
+    const auto [a1, r1] = overlay_.PixelToAzDepth(pressX_, pressY_);
+    comment_ = {};
+    comment_.recordedDepth1 = r1;
+    comment_.azimuth1 = a1;
+    if (x > viewWidth_) {
+        comment_.type = 0;
+        comment_.recordedDepth2 = r1;
+        comment_.azimuth2 = a1;
+    } else {
+        const auto [a2, r2] = overlay_.PixelToAzDepth(x, y);
+        comment_.type = std::abs(y - pressY_) < std::abs(x - pressX_) ? 2 : 1;
+        comment_.recordedDepth2 = r2;
+        comment_.azimuth2 = a2;
+    }
+    comment_.lineType = 0;
+    comment_.lineWidth = 1;
+    comment_.colour = kDefaultColour;
+    popupMark_ = 0;
+    commentPending_ = true;
+    measureState_ = kMeasureNothing;
+    rubberShown_ = false;
+    if (repaint_)
+        repaint_();
+}
+
+bool TLumTraceController::TraceStorable() const
+{
+    const TSineTrace& t = trace_.Trace();
+    if (!std::isfinite(t.centre) || !std::isfinite(t.amplitude) || !std::isfinite(t.phase))
+        return false;
+    if (t.amplitude == kParallelAmplitude)
+        return true;
+    if (t.amplitude < 0)
+        return false;
+    return holeDiameter_ <= 0 || t.amplitude <= kMaxTraceAmplitudeDiameters * holeDiameter_;
+}
+
+void TLumTraceController::Ok()
+{
+    if (measureState_ != kMeasureTrace) {
+        Cancel();
+        return;
+    }
+    // A trace no hole can hold stays in progress to be moved or cancelled.
+    if (!TraceStorable())
+        return;
+    DeleteHandles();
+    if (document_ != nullptr) {
+        const TSineTrace& t = trace_.Trace();
+        double depth[2] = { t.centre, t.centre };
+        int attitude[2] = { 0, 0 };
+        document_->StrikeDipOfTrace(depth, t.phase, t.amplitude, attitude);
+        document_->ConvertDepth(1, depth);
+        tagDiscontinuityFixed record {};
+        record.recordedDepth = depth[0];
+        record.adjustedDepth = depth[1];
+        record.dipDirection = attitude[0];
+        record.dip = attitude[1];
+        record.tracePhase = t.phase;
+        record.traceAmplitude = t.amplitude;
+        record.markAzimuth = trace_.LabelAzimuth();
+        record.lineType = 0;
+        record.lineWidth = 1;
+        record.colour = kDefaultColour;
+        int n = 0;
+        document_->EditDiscontinuity(2, n, record);
+    }
+    Changed();
+}
+
+void TLumTraceController::Cancel()
+{
+    DeleteHandles();
+    dragging_ = false;
+    rubberShown_ = false;
+    labelDragging_ = false;
+    linkDrop_ = false;
+    commentPending_ = false;
+    popupMark_ = -1;
+    range_ = QRect();
+    if (repaint_)
+        repaint_();
+}
+
+void TLumTraceController::Delete()
+{
+    if (overlay_.GetMark(popupMark_) == nullptr)
+        return;
+    const TRemovedMark removed = overlay_.RemoveMark(popupMark_);
+    popupMark_ = -1;
+    skipClick_ = false;
+    if (document_ != nullptr) {
+        int n = removed.recordNumber;
+        if (removed.kind == 1) {
+            document_->EditDiscontinuity(8, n, tagDiscontinuityFixed {});
+        } else if (removed.kind == 2) {
+            tagWidthRecord none {};
+            document_->EditWidth(8, n, none);
+        } else if (removed.kind == 4) {
+            document_->EditComment(8, n, tagCommentRecord {});
+        }
+    }
+    Changed();
+}
+
+void TLumTraceController::Unlink()
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    if (mark == nullptr || mark->kind != 1 || mark->partner <= 0)
+        return;
+    if (document_ != nullptr)
+        document_->UnlinkWidth(mark->recordNumber);
+    overlay_.UnlinkMark(popupMark_);
+    if (repaint_)
+        repaint_();
+}
+
+void TLumTraceController::SetLineType(int lineType)
+{
+    SetLineStyle(lineType < 0 || lineType > 4 ? 0 : lineType, -1);
+}
+
+void TLumTraceController::SetLineColour(int colour)
+{
+    SetLineStyle(-1, colour & 0xFFFFFF);
+}
+
+void TLumTraceController::SetLineStyle(int lineType, int colour)
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    skipClick_ = false;
+    if (mark == nullptr || document_ == nullptr)
+        return;
+    int n = mark->recordNumber;
+    auto apply = [&](auto& record) {
+        if (lineType >= 0)
+            record.lineType = lineType;
+        if (colour >= 0)
+            record.colour = colour;
+    };
+    if (const auto* d = std::get_if<tagDiscontinuityRecord>(&mark->record)) {
+        tagDiscontinuityFixed record = FixedPart(*d);
+        apply(record);
+        document_->EditDiscontinuity(4, n, record);
+    } else if (const auto* w = std::get_if<tagWidthRecord>(&mark->record)) {
+        tagWidthRecord record = *w;
+        apply(record);
+        document_->EditWidth(4, n, record);
+    } else if (const auto* c = std::get_if<tagCommentRecord>(&mark->record)) {
+        tagCommentRecord record = *c;
+        apply(record);
+        document_->EditComment(4, n, record);
+    }
+    Changed();
+}
+
+int TLumTraceController::CommentSlotOf(int slot) const
+{
+    const TOverlayMark* mark = overlay_.GetMark(slot);
+    if (mark == nullptr)
+        return 0;
+    if (mark->kind == 4)
+        return slot;
+    return overlay_.GetMark(mark->attachedComment) != nullptr ? mark->attachedComment : 0;
+}
+
+void TLumTraceController::SetCommentType(int type)
+{
+    const TOverlayMark* mark = overlay_.GetMark(CommentSlotOf(popupMark_));
+    if (mark == nullptr || document_ == nullptr || type < 0 || type > 3)
+        return;
+    const auto* c = std::get_if<tagCommentRecord>(&mark->record);
+    if (c == nullptr)
+        return;
+    tagCommentRecord record = *c;
+    record.type = type;
+    int n = mark->recordNumber;
+    document_->EditComment(4, n, record);
+    Changed();
+}
+
+void TLumTraceController::CommitComment(const std::string& text)
+{
+    const int popup = popupMark_;
+    popupMark_ = -1;
+    commentPending_ = false;
+    skipClick_ = false;
+    if (popup < 0 || document_ == nullptr)
+        return;
+    if (popup == 0) {
+        if (!text.empty()) {
+            CopyText(comment_, text);
+            double depth1[2] = { comment_.recordedDepth1, comment_.recordedDepth1 };
+            double depth2[2] = { comment_.recordedDepth2, comment_.recordedDepth2 };
+            document_->ConvertDepth(1, depth1);
+            document_->ConvertDepth(1, depth2);
+            comment_.adjustedDepth1 = depth1[1];
+            comment_.adjustedDepth2 = depth2[1];
+            int n = 0;
+            document_->EditComment(2, n, comment_);
+        }
+        Changed();
+        return;
+    }
+    const TOverlayMark* mark = overlay_.GetMark(CommentSlotOf(popup));
+    const auto* c = mark != nullptr ? std::get_if<tagCommentRecord>(&mark->record) : nullptr;
+    if (c == nullptr)
+        return;
+    int n = mark->recordNumber;
+    if (text.empty() && mark->partner < 0) {
+        document_->EditComment(8, n, tagCommentRecord {});
+    } else {
+        tagCommentRecord record = *c;
+        CopyText(record, text);
+        document_->EditComment(4, n, record);
+    }
+    Changed();
+}
+
+TLumPopup TLumTraceController::LabelPress(int slot, int y, bool rightButton)
+{
+    const TOverlayMark* mark = overlay_.GetMark(slot);
+    if (mark == nullptr)
+        return TLumPopup::None;
+    if (rightButton) {
+        skipClick_ = true;
+        if (measureState_ != kMeasureNothing)
+            return TLumPopup::Disco;
+        popupMark_ = slot;
+        return TLumPopup::Measure;
+    }
+    popupMark_ = slot;
+    labelY_ = y;
+    labelDragging_ = !(mark->kind == 2 && mark->partner != 0);
+    linkDrop_ = false;
+    return TLumPopup::None;
+}
+
+void TLumTraceController::LabelMove(int y)
+{
+    if (!labelDragging_)
+        return;
+    labelY_ = y;
+    const TOverlayMark* dragged = overlay_.GetMark(popupMark_);
+    const TOverlayMark* near = overlay_.GetMark(overlay_.FindLabelNear(y, popupMark_));
+    linkDrop_ = dragged != nullptr && near != nullptr
+        && ((dragged->kind == 1 && near->kind == 2) || (dragged->kind == 2 && near->kind == 1));
+}
+
+void TLumTraceController::LabelRelease(int y)
+{
+    if (!labelDragging_)
+        return;
+    const TOverlayMark* dragged = overlay_.GetMark(popupMark_);
+    const int nearSlot = overlay_.FindLabelNear(y, popupMark_);
+    const TOverlayMark* near = overlay_.GetMark(nearSlot);
+    LabelMove(y);
+    if (linkDrop_ && document_ != nullptr) {
+        const TOverlayMark* disco = dragged->kind == 1 ? dragged : near;
+        const TOverlayMark* width = dragged->kind == 2 ? dragged : near;
+        document_->LinkWidth(disco->recordNumber, width->recordNumber);
+    } else if (dragged != nullptr) {
+        overlay_.MoveLabelToRow(popupMark_);
+    }
+    Cancel();
+    Changed();
+}
+
+void TLumTraceController::Paint(QPainter& painter, int originX, int originY) const
+{
+    painter.save();
+    painter.translate(originX, originY);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (measureState_ == kMeasureTrace) {
+        const TSineTrace& t = trace_.Trace();
+        for (const auto& path : overlay_.SinusoidPaths(0, t.amplitude, t.phase, t.centre)) {
+            QPolygon line;
+            for (const TOverlayPoint& p : path)
+                line << QPoint(p.x, p.y);
+            painter.drawPolyline(line);
+        }
+    }
+    if ((measureState_ == kMeasureWidth || measureState_ == kMeasureComment) && rubberShown_)
+        painter.drawLine(pressX_, pressY_, rubberX_, rubberY_);
+    if (measureState_ == kMeasureRange && !range_.isEmpty())
+        painter.drawRect(range_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (measureState_ == kMeasureTrace) {
+        for (int tag = 0; tag <= kLabelHandleTag; ++tag) {
+            THandlePoint centre = trace_.Handle(tag);
+            if (tag == dragHandle_)
+                centre = { rubberX_, rubberY_ };
+            const THandlePoint corner = HandleTopLeft(centre);
+            painter.fillRect(corner.x, corner.y, kHandleSize, kHandleSize,
+                tag == kLabelHandleTag ? QColor(Qt::red) : QColor(Qt::cyan));
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/DataRecords.h"
+#include "images/TraceHandles.h"
+
+#include <QRect>
+
+#include <functional>
+#include <string>
+
+class QPainter;
+class TDrawLines;
+
+// The document services a Lum window's mark edits call; the document
+// manager implements them (commands 2 add, 4 update, 8 delete; results
+// 0 or -1 refuse).
+class TLumTraceDocument {
+public:
+    virtual void StrikeDipOfTrace(const double depth[2], double phase, double amplitude, int attitude[2]) = 0;
+    virtual bool ConvertDepth(int mode, double depth[2]) = 0;
+    virtual double WallDistance(
+        const double depth1[2], const double depth2[2], double azimuth1, double azimuth2)
+        = 0;
+    virtual int EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record) = 0;
+    virtual int EditWidth(int command, int& n, tagWidthRecord& record) = 0;
+    virtual int EditComment(int command, int& n, const tagCommentRecord& record) = 0;
+    virtual bool LinkWidth(int discontinuity, int width) = 0;
+    virtual bool UnlinkWidth(int discontinuity) = 0;
+    // Left, top, right, bottom of the image capture; -1 resets it.
+    virtual void SetCaptureRect(int left, int top, int right, int bottom) = 0;
+
+protected:
+    ~TLumTraceDocument() = default;
+};
+
+// Which popup a press asks the window to open.
+enum class TLumPopup { None, Disco, Image, Measure };
+
+inline constexpr int kMeasureNothing = 0;
+inline constexpr int kMeasureTrace = 1;
+inline constexpr int kMeasureWidth = 2;
+inline constexpr int kMeasureComment = 32;
+inline constexpr int kMeasureRange = 64;
+
+// A trace deeper than this many hole diameters stands for a plane the hole
+// cannot show; such a trace is not stored.
+inline constexpr double kMaxTraceAmplitudeDiameters = 4.0;
+
+// The edit modes and mouse state machine of a linked Lum window: new and
+// confirmed traces, widths, comments, range boxes and label links. Points
+// are overlay pixels (relative to the image mask). Owned by the window; the
+// overlay and the document outlive it. After every change to the document
+// the rebuild callback refills the overlay; repaint asks for a paint, whose
+// last step is Paint.
+class TLumTraceController {
+public:
+    TLumTraceController(TDrawLines& overlay, TLumTraceDocument* document, std::function<void()> rebuild,
+        std::function<void()> repaint);
+
+    // 0 measure, 1 comment, 2 RQD, 3 range; a change cancels the edit.
+    void SetEditModeIndex(int index);
+    int EditModeIndex() const { return modeIndex_; }
+    // Shown width of one turn and the overlay's view width, in pixels.
+    void SetViewWidths(int turnWidth, int viewWidth);
+    void SetDefaultLabelAzimuth(double azimuth) { defaultLabelAzimuth_ = azimuth; }
+    // Hole diameter in metres; 0 leaves the amplitude unchecked.
+    void SetHoleDiameter(double metres) { holeDiameter_ = metres; }
+
+    TLumPopup Press(int x, int y, bool rightButton);
+    void Move(int x, int y);
+    void Release(int x, int y);
+
+    // A label button of the overlay's mark in this slot.
+    TLumPopup LabelPress(int slot, int y, bool rightButton);
+    void LabelMove(int y);
+    void LabelRelease(int y);
+
+    void Ok();
+    void Cancel();
+    void Retry() { skipClick_ = false; }
+    void Delete();
+    void Unlink();
+    void SetLineType(int lineType);
+    void SetLineColour(int colour);
+    void SetCommentType(int type);
+    // Text of the comment box: the new comment drawn last, or the comment
+    // of the popup's mark; empty text adds nothing and drops an attached comment.
+    void CommitComment(const std::string& text);
+    bool CommentPending() const { return popupMark_ >= 0 && commentPending_; }
+
+    // Work in progress, inverted, over the marks; origin is the window
+    // position of the overlay's (0, 0).
+    void Paint(QPainter& painter, int originX, int originY) const;
+
+    int MeasureState() const { return measureState_; }
+    const TTraceEdit& Trace() const { return trace_; }
+    int PopupMark() const { return popupMark_; }
+    bool LinkDropAllowed() const { return linkDrop_; }
+    // The range box in overlay pixels; empty while none.
+    QRect RangeBox() const { return range_; }
+
+private:
+    void DeleteHandles();
+    TLumPopup MeasurePress(int x, int y, bool rightButton);
+    void FinishWidth(int x, int y);
+    void FinishComment(int x, int y);
+    bool TraceStorable() const;
+    int HandleAt(int x, int y) const;
+    void Changed();
+    // Slot of the comment a mark's comment commands act on, 0 none.
+    int CommentSlotOf(int slot) const;
+    // -1 keeps the line type or colour.
+    void SetLineStyle(int lineType, int colour);
+
+    TDrawLines& overlay_;
+    TLumTraceDocument* document_;
+    std::function<void()> rebuild_;
+    std::function<void()> repaint_;
+
+    int modeIndex_ = 0;
+    int measureState_ = kMeasureNothing;
+    int turnWidth_ = 0;
+    int viewWidth_ = 0;
+    double defaultLabelAzimuth_ = 140.0;
+    double holeDiameter_ = 0.0;
+    TTraceEdit trace_;
+    tagCommentRecord comment_ {};
+    bool commentPending_ = false;
+    int pressX_ = 0;
+    int pressY_ = 0;
+    int rubberX_ = 0;
+    int rubberY_ = 0;
+    bool rubberShown_ = false;
+    bool dragging_ = false;
+    int dragHandle_ = -1;
+    bool skipClick_ = false;
+    int popupMark_ = -1;
+    int labelY_ = 0;
+    bool labelDragging_ = false;
+    bool linkDrop_ = false;
+    QRect range_;
+};

@@ -1,0 +1,271 @@
+#include "images/ui/LumTraceController.h"
+#include "images/DrawLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double kTop = 10.0;
+constexpr double kPixelsPerMetre = 2000.0;
+
+struct TCall {
+    char kind; // D discontinuity, W width, C comment, L link, U unlink, R capture rect
+    int command;
+    int n;
+};
+
+class TFakeDocument : public TLumTraceDocument {
+public:
+    void StrikeDipOfTrace(const double*, double phase, double, int attitude[2]) override
+    {
+        attitude[0] = static_cast<int>(phase) % 360;
+        attitude[1] = 45;
+    }
+    bool ConvertDepth(int, double depth[2]) override
+    {
+        depth[1] = depth[0] + 0.5;
+        return true;
+    }
+    double WallDistance(const double* d1, const double* d2, double a1, double a2) override
+    {
+        return std::hypot((d2[0] - d1[0]) * 1000.0, a2 - a1);
+    }
+    int EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record) override
+    {
+        calls.push_back({ 'D', command, n });
+        discontinuity = record;
+        return 1;
+    }
+    int EditWidth(int command, int& n, tagWidthRecord& record) override
+    {
+        calls.push_back({ 'W', command, n });
+        width = record;
+        return 1;
+    }
+    int EditComment(int command, int& n, const tagCommentRecord& record) override
+    {
+        calls.push_back({ 'C', command, n });
+        comment = record;
+        return 1;
+    }
+    bool LinkWidth(int d, int w) override
+    {
+        calls.push_back({ 'L', d, w });
+        return true;
+    }
+    bool UnlinkWidth(int d) override
+    {
+        calls.push_back({ 'U', 0, d });
+        return true;
+    }
+    void SetCaptureRect(int left, int top, int right, int bottom) override
+    {
+        calls.push_back({ 'R', left, top });
+        capture = { left, top, right, bottom };
+    }
+
+    std::vector<TCall> calls;
+    tagDiscontinuityFixed discontinuity {};
+    tagWidthRecord width {};
+    tagCommentRecord comment {};
+    std::vector<int> capture;
+};
+
+class LumTraceControllerTest : public ::testing::Test {
+protected:
+    LumTraceControllerTest()
+    {
+        overlay.SetFontHeight(12);
+        overlay.SetViewGeometry(0, 0, 360, 400, 500, 380, kTop, kPixelsPerMetre, 1.0);
+        overlay.SetHorizontalRange(360, 0.0);
+        controller.SetViewWidths(360, 360);
+    }
+
+    static int Row(double depth) { return static_cast<int>((depth - kTop) * kPixelsPerMetre); }
+    void Click(int x, int y)
+    {
+        controller.Press(x, y, false);
+        controller.Release(x, y);
+    }
+    void Drag(int x1, int y1, int x2, int y2)
+    {
+        controller.Press(x1, y1, false);
+        controller.Move((x1 + x2) / 2, (y1 + y2) / 2);
+        controller.Move(x2, y2);
+        controller.Release(x2, y2);
+    }
+
+    TDrawLines overlay;
+    TFakeDocument document;
+    int rebuilds = 0;
+    TLumTraceController controller { overlay, &document, [this] { ++rebuilds; }, [] {} };
+};
+
+TEST_F(LumTraceControllerTest, ThreeClicksOnASinusoidFitAndOkStoresIt)
+{
+    struct Case {
+        double centre, amplitude, phase;
+    };
+    const Case cases[] = { { 10.1, 0.02, 90.0 }, { 10.05, 0.01, 300.0 }, { 10.1, 0.0, 0.0 } };
+    for (const Case& c : cases) {
+        document.calls.clear();
+        auto depthAt
+            = [&](int az) { return c.centre + c.amplitude * std::sin((az - c.phase) * M_PI / 180.0); };
+        Click(30, Row(depthAt(30)));
+        ASSERT_EQ(controller.MeasureState(), kMeasureTrace);
+        controller.Press(150, Row(depthAt(150)), false);
+        controller.Release(150, Row(depthAt(150)));
+        controller.Press(270, Row(depthAt(270)), false);
+        controller.Release(270, Row(depthAt(270)));
+        const TSineTrace t = controller.Trace().Trace();
+        EXPECT_NEAR(t.centre, c.centre, 1.0 / kPixelsPerMetre) << c.phase;
+        EXPECT_NEAR(t.amplitude, c.amplitude, 1.0 / kPixelsPerMetre) << c.phase;
+        if (c.amplitude > 0) {
+            EXPECT_NEAR(std::remainder(t.phase - c.phase, 360.0), 0.0, 2.0) << c.phase;
+        }
+
+        controller.Ok();
+        EXPECT_EQ(controller.MeasureState(), kMeasureNothing);
+        ASSERT_EQ(document.calls.size(), 1u);
+        EXPECT_EQ(document.calls[0].kind, 'D');
+        EXPECT_EQ(document.calls[0].command, 2);
+        const tagDiscontinuityFixed& r = document.discontinuity;
+        EXPECT_DOUBLE_EQ(r.recordedDepth, t.centre);
+        EXPECT_DOUBLE_EQ(r.adjustedDepth, t.centre + 0.5);
+        EXPECT_DOUBLE_EQ(r.traceAmplitude, t.amplitude);
+        EXPECT_EQ(r.dip, 45);
+        EXPECT_EQ(r.widthLink, 0);
+        EXPECT_EQ(r.commentLink, 0);
+        EXPECT_EQ(r.lineWidth, 1);
+        EXPECT_EQ(r.colour, 0xFFFFFF);
+    }
+    EXPECT_GE(rebuilds, 3);
+}
+
+TEST_F(LumTraceControllerTest, DraggingAHandleRefitsAndTheLabelHandleOnlyMovesTheLabel)
+{
+    Click(30, 200);
+    const THandlePoint h1 = controller.Trace().Handle(1);
+    Drag(h1.x, h1.y, h1.x, h1.y + 40);
+    EXPECT_GT(controller.Trace().Trace().amplitude, 0.0);
+    const TSineTrace before = controller.Trace().Trace();
+    const THandlePoint label = controller.Trace().Handle(kLabelHandleTag);
+    Drag(label.x, label.y, 100, label.y);
+    EXPECT_NEAR(controller.Trace().LabelAzimuth(), 100.0, 0.01);
+    EXPECT_EQ(controller.Trace().Trace().amplitude, before.amplitude);
+}
+
+TEST_F(LumTraceControllerTest, ImpossibleTracesAreNeverStored)
+{
+    controller.SetHoleDiameter(0.066);
+    Click(30, 200);
+    // Handles 1 and 2 far apart in depth over a short azimuth span: the
+    // fit gives an amplitude many hole diameters tall.
+    controller.Press(150, 0, false);
+    controller.Release(150, 0);
+    const THandlePoint h2 = controller.Trace().Handle(2);
+    Drag(h2.x, h2.y, 152, 399);
+    ASSERT_GT(controller.Trace().Trace().amplitude, kMaxTraceAmplitudeDiameters * 0.066);
+    controller.Ok();
+    EXPECT_TRUE(document.calls.empty());
+    EXPECT_EQ(controller.MeasureState(), kMeasureTrace);
+    controller.Cancel();
+    EXPECT_EQ(controller.MeasureState(), kMeasureNothing);
+}
+
+TEST_F(LumTraceControllerTest, WidthDragAddsAWidthUnlessTooShort)
+{
+    Drag(100, 100, 100, 140);
+    ASSERT_EQ(document.calls.size(), 1u);
+    EXPECT_EQ(document.calls[0].kind, 'W');
+    EXPECT_EQ(document.calls[0].command, 2);
+    EXPECT_NEAR(document.width.widthValue, 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(document.width.recordedDepth1, kTop + 100 / kPixelsPerMetre);
+    EXPECT_DOUBLE_EQ(document.width.adjustedDepth2, kTop + 140 / kPixelsPerMetre + 0.5);
+    EXPECT_EQ(document.width.colour, 0xFFFFFF);
+    EXPECT_EQ(controller.MeasureState(), kMeasureNothing);
+
+    document.calls.clear();
+    controller.Press(100, 100, false);
+    controller.Move(100, 100);
+    controller.Release(100, 100);
+    EXPECT_TRUE(document.calls.empty() || document.calls[0].kind != 'W');
+}
+
+TEST_F(LumTraceControllerTest, CommentDragTakesItsTypeFromTheDrag)
+{
+    struct Case {
+        int x2, y2;
+        int type;
+    };
+    const Case cases[] = { { 200, 110, 2 }, { 110, 200, 1 }, { 420, 150, 0 } };
+    for (const Case& c : cases) {
+        controller.SetEditModeIndex(1);
+        document.calls.clear();
+        Drag(100, 100, c.x2, c.y2);
+        ASSERT_TRUE(controller.CommentPending()) << c.type;
+        controller.CommitComment(std::string(200, 'x'));
+        ASSERT_EQ(document.calls.size(), 1u);
+        EXPECT_EQ(document.calls[0].command, 2);
+        EXPECT_EQ(document.comment.type, c.type);
+        EXPECT_EQ(std::strlen(document.comment.text), 128u);
+        if (c.type == 0) {
+            EXPECT_EQ(document.comment.recordedDepth2, document.comment.recordedDepth1);
+        }
+    }
+    Drag(100, 100, 200, 110);
+    document.calls.clear();
+    controller.CommitComment("");
+    EXPECT_TRUE(document.calls.empty());
+}
+
+TEST_F(LumTraceControllerTest, DeleteRemovesTheMarkAndUnlinkDropsTheLink)
+{
+    tagDiscontinuityRecord d {};
+    d.recordedDepth = kTop + 0.05;
+    d.traceAmplitude = 0.01;
+    d.widthLink = 1;
+    const int slot = overlay.AddCrackMark(3, d);
+    tagWidthRecord w {};
+    w.recordedDepth1 = kTop + 0.06;
+    w.recordedDepth2 = kTop + 0.07;
+    overlay.AddWidthMark(1, w);
+    overlay.LinkWidthMark(3, 1);
+    ASSERT_GT(overlay.GetMark(slot)->partner, 0);
+
+    EXPECT_EQ(controller.LabelPress(slot, 0, true), TLumPopup::Measure);
+    controller.Unlink();
+    ASSERT_FALSE(document.calls.empty());
+    EXPECT_EQ(document.calls.back().kind, 'U');
+    EXPECT_EQ(document.calls.back().n, 3);
+
+    controller.LabelPress(slot, 0, true);
+    controller.SetLineType(4);
+    EXPECT_EQ(document.calls.back().kind, 'D');
+    EXPECT_EQ(document.calls.back().command, 4);
+    EXPECT_EQ(document.discontinuity.lineType, 4);
+
+    controller.LabelPress(slot, 0, true);
+    controller.Delete();
+    EXPECT_EQ(document.calls.back().kind, 'D');
+    EXPECT_EQ(document.calls.back().command, 8);
+    EXPECT_EQ(document.calls.back().n, 3);
+}
+
+TEST_F(LumTraceControllerTest, RangeBoxesReachTheCaptureAndEmptyOnesAreIgnored)
+{
+    controller.SetEditModeIndex(3);
+    document.calls.clear();
+    Drag(200, 150, 100, 50);
+    EXPECT_EQ(document.capture, (std::vector<int> { 100, 50, 200, 150 }));
+    document.calls.clear();
+    Drag(100, 50, 100, 90);
+    EXPECT_TRUE(document.calls.empty());
+    EXPECT_TRUE(controller.RangeBox().isEmpty());
+}
+
+} // namespace
