@@ -3,6 +3,8 @@
 #include "core/DocumentSeams.h"
 #include "images/ImageWindows.h"
 
+#include <functional>
+
 // What the program uses while the sheet windows are not built in: data
 // windows that open nothing (they refuse, as a full control does when it
 // cannot). The image windows are the real controls on the frame once one is
@@ -18,7 +20,20 @@ public:
     std::unique_ptr<TLumImageWindowControlSeam> CreateLumControl() override;
     std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() override;
     std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() override;
-    void HideColorAdjustDialog() override { }
+    // The colour adjustment dialog of the program, shown with the offsets
+    // and the window number, and hidden (its tag -1).
+    std::function<void(int red, int green, int blue, int windowNumber)> showColorAdjust;
+    std::function<void()> hideColorAdjust;
+    void HideColorAdjustDialog() override
+    {
+        if (hideColorAdjust)
+            hideColorAdjust();
+    }
+    void ShowColorAdjustDialog(int red, int green, int blue, int windowNumber) override
+    {
+        if (showColorAdjust)
+            showColorAdjust(red, green, blue, windowNumber);
+    }
     void ReleasePaiDiagram() override { }
 
 private:

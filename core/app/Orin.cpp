@@ -1,8 +1,10 @@
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
+#include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/Main.h"
+#include "images/ui/ColorAdjustDlg.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
             return EditDisplayOptionDefaults(options, language, window);
         };
 
+        // Made on first use, owned by the main window.
+        TColorAdjustDlg* colorDialog = nullptr;
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
@@ -59,6 +63,34 @@ int main(int argc, char** argv)
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);
+
+        windowFactory.showColorAdjust = [&](int red, int green, int blue, int windowNumber) {
+            if (!colorDialog) {
+                colorDialog = new TColorAdjustDlg(main.Language(), &main);
+                colorDialog->OnApply = [](int r, int g, int b) {
+                    if (TOrinManager* manager = TOrinManager::Current())
+                        manager->SetColorOffsets(r, g, b);
+                };
+                colorDialog->OnSave = [] {
+                    if (TOrinManager* manager = TOrinManager::Current())
+                        manager->SaveColorOffsets();
+                };
+                colorDialog->OnClosed = [&] {
+                    colorDialog->SetTag(-1);
+                    if (TOrinManager* manager = TOrinManager::Current())
+                        manager->ColorAdjustClosed();
+                };
+            }
+            colorDialog->SetColorOffsets(red, green, blue);
+            colorDialog->SetTag(windowNumber);
+            colorDialog->show();
+        };
+        windowFactory.hideColorAdjust = [&] {
+            if (colorDialog) {
+                colorDialog->SetTag(-1);
+                colorDialog->hide();
+            }
+        };
         prompts.SetParent(&main);
         main.show();
         const int result = app.exec();
