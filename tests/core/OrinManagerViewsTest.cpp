@@ -5,6 +5,7 @@
 #include "core/WidthManager.h"
 #include "images/LumImageHeader.h"
 #include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-lum/LumImageMaker.h"
 
 namespace {
 
@@ -348,6 +349,64 @@ TEST_F(ManagerViewsTest, VisibleRecordsComeInDepthOrderFromTheShownWindow)
     EXPECT_FALSE(manager->GetNextVisibleComment(number, comment));
     std::string text;
     EXPECT_FALSE(manager->GetCommentText(1, text));
+}
+
+} // namespace
+
+namespace {
+
+// Three real Lum images, so headers are read and written through the files.
+class ManagerHeaderTest : public WindowManagerTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<tagImageLinkInfo> links;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = std::string(1, char('A' + i)) + ".LUM";
+            tagLumImageSpec spec;
+            spec.lines = 200;
+            spec.startDepth = 1000000 + i * 20000;
+            ASSERT_EQ(WriteLumImage(images.File(name), spec), "");
+            tagImageLinkInfo link = MakeLink(0, name, 10 + i * 0.2, 10.2 + i * 0.2);
+            std::strncpy(link.Folder, (images.Path() + "/").c_str(), sizeof link.Folder - 1);
+            links.push_back(link);
+        }
+        Open(links);
+    }
+    ScratchFolder images;
+};
+
+TEST_F(ManagerHeaderTest, TheActiveLumWindowsImageTakesTheHeaderAndTheColours)
+{
+    manager->OpenImageWindow(3);
+    manager->OpenImageWindow(3);
+    ASSERT_EQ(windows.lum->WindowCount(), 3);
+    FakeForm third("TImageWndLUM", 2);
+    Activate(third);
+
+    tagLumImageHeader header {};
+    ASSERT_TRUE(manager->ReadActiveImageHeader(header));
+    std::strncpy(header.locality, "Third hole", sizeof header.locality - 1);
+    ASSERT_TRUE(manager->WriteImageHeader(header));
+    tagLumImageHeader check {};
+    ASSERT_TRUE(Files().ReadHeader(3, check));
+    EXPECT_STREQ(check.locality, "Third hole");
+    ASSERT_TRUE(Files().ReadHeader(2, check));
+    EXPECT_STRNE(check.locality, "Third hole");
+
+    ASSERT_EQ(manager->SetColorOffsets(5, -6, 7), 1);
+    EXPECT_TRUE(manager->SaveColorOffsets());
+    ASSERT_TRUE(Files().ReadHeader(3, check));
+    EXPECT_EQ(std::vector<int>({ check.colorRed, check.colorGreen, check.colorBlue }),
+        std::vector<int>({ 5, -6, 7 }));
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    ASSERT_TRUE(windows.lum->GetColorOffsets(3, red, green, blue));
+    EXPECT_EQ(std::vector<int>({ red, green, blue }), std::vector<int>({ 5, -6, 7 }));
+    std::string path;
+    manager->GetLumWindowFile(33, 3, path, red, green, blue);
+    EXPECT_EQ(path, images.File("C.LUM"));
 }
 
 } // namespace
