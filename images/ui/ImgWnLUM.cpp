@@ -4,6 +4,8 @@
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
 #include "images/ui/ImageWindowHost.h"
+#include "images/ui/Lum3DView.h"
+#include "images/ui/LumTraceController.h"
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
@@ -19,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -140,6 +143,9 @@ TImageWndLUM::TImageWndLUM(
     connect(horzScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::HorzScrolled);
 
     BuildMenus();
+    view3D_ = new TLum3DView([this] { update(); }, this);
+    view3D_->BindViewMenu(viewMenu_);
+    traceMenus_ = std::make_unique<TLumTraceMenus>(this, language_, [this] { return trace_.get(); });
     setWindowTitle(
         language_ == kJapanese ? QStringLiteral("LUM画像-(無題)") : QStringLiteral("LUM Image-(UnTitled)"));
     ResetViewState();
@@ -166,6 +172,7 @@ void TImageWndLUM::Activated()
 
 void TImageWndLUM::closeEvent(QCloseEvent* event)
 {
+    view3D_->StopAutoRotation();
     rangeMask_ = QRect();
     if (host_ != nullptr)
         host_->CloseActiveChild(*this);
@@ -409,6 +416,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
         RelayoutWindow();
         result = 1;
     }
+    view3D_->SetImage(result == 1 ? imageFile_.Width() : 0, orientationRef_);
     if (linked_ == 1)
         CreateOverlay();
     if (result == 1 && upwardHole_) {
@@ -607,7 +615,15 @@ void TImageWndLUM::PaintClient(QImage& target)
         PaintOverlayScene(
             painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, LabelFormat(*overlay_));
     }
+    if (view3D_->ThreeD()) {
+        const QImage cylinder = view3D_->Render(shownBitmap_, layout_.shownWidth, layout_.imageHeight);
+        painter.fillRect(layout_.pictureLeft, layout_.imageTop, room, height() - layout_.imageTop, Qt::black);
+        painter.drawImage(QPoint(layout_.pictureLeft + layout_.imageLeft, layout_.imageTop), cylinder);
+        return;
+    }
     // Work in progress last, inverted, so drawing it twice takes it away.
+    if (trace_ != nullptr)
+        trace_->Paint(painter, trace_->Origin().x(), trace_->Origin().y());
     if (!rangeMask_.isEmpty()) {
         painter.setClipping(false);
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -653,6 +669,8 @@ void TImageWndLUM::wheelEvent(QWheelEvent* event)
 
 void TImageWndLUM::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (traceMenus_->DiscoPopupMenu()->isVisible() || traceMenus_->MeasurePopupMenu()->isVisible())
+        return;
     if (imageFile_.IsOpen())
         popupMenu_->popup(event->globalPos());
 }
@@ -856,17 +874,22 @@ bool TImageWndLUM::SetEditMode(int mode)
     const int index = mode / 16 - 1;
     if (linked_ == 1 && index >= 0 && index <= 3 && index != 2)
         editModeIndex_ = index;
+    if (trace_ != nullptr)
+        trace_->SetEditModeIndex(editModeIndex_);
     UpdateEditMenu();
     return true;
 }
 
 bool TImageWndLUM::SetViewMode(int mode)
 {
-    // Only the flat view is drawn by this window so far.
-    if (mode != 1)
-        return false;
-    viewModeIndex_ = 0;
+    if (trace_ != nullptr)
+        trace_->Cancel();
+    view3D_->ChangeView(mode == 17 ? 1 : mode == 18 ? 2 : 0);
+    viewModeIndex_ = view3D_->ViewKind();
     UpdateViewMenu();
+    UpdateEditMenu();
+    view3D_->UpdateViewMenu(viewMenu_);
+    update();
     return true;
 }
 
@@ -888,6 +911,8 @@ void TImageWndLUM::CreateOverlay()
         traceButton_->setChecked(overlay_->ShowCuttingLine());
     }
     traceButton_->show();
+    trace_ = std::make_unique<TLumTraceController>(
+        *overlay_, traceDocument_, [this] { RebuildMarks(); }, [this] { update(); });
     PlaceOverlay();
     RebuildMarks();
 }
@@ -912,6 +937,61 @@ void TImageWndLUM::PlaceOverlay()
     const double left = mirrored ? -base - (hidden + shown) / scales.x : base + hidden / scales.x;
     overlay_->SetHorizontalRange(shown, left);
     overlay_->SetFlips(mirrored, upwardHole_);
+    PlaceTraceController();
+}
+
+void TImageWndLUM::PlaceTraceController()
+{
+    if (trace_ == nullptr)
+        return;
+    const TDrawLines& o = *overlay_;
+    const int shown = std::max(sizes_.flatWidth - std::max(lastHorzPosition_ - layout_.imageLeft, 0), 0);
+    const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - lastHorzPosition_, 0);
+    trace_->SetViewWidths(shown, shown);
+    trace_->SetPlacement(QPoint(originX, layout_.imageTop), originX + shown + o.RowHeight(),
+        metrics_.gapSmall + metrics_.attitudeTextWidth);
+    trace_->SetDefaultLabelAzimuth(DefaultLabelAzimuth(upwardAtView_, orientationRef_ != 0, orientationRef_));
+    trace_->SetHoleDiameter(imageFile_.IsOpen() ? imageFile_.Header().diameter / 1000.0 : 0.0);
+}
+
+void TImageWndLUM::SetTraceDocument(TLumTraceDocument* document)
+{
+    traceDocument_ = document;
+    if (overlay_ != nullptr)
+        CreateOverlay();
+}
+
+void TImageWndLUM::mousePressEvent(QMouseEvent* event)
+{
+    view3D_->StopAutoRotation();
+    if (trace_ == nullptr || view3D_->ThreeD() || !imageFile_.IsOpen()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const TLumPopup popup = trace_->MousePress(p.x(), p.y(), event->button() == Qt::RightButton);
+    traceMenus_->Open(popup, event->globalPosition().toPoint());
+}
+
+void TImageWndLUM::mouseMoveEvent(QMouseEvent* event)
+{
+    if (trace_ != nullptr && !view3D_->ThreeD())
+        trace_->MouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (trace_ == nullptr || view3D_->ThreeD())
+        return;
+    const QPoint p = event->position().toPoint();
+    trace_->MouseRelease(p.x(), p.y());
+    traceMenus_->AfterRelease(p.y());
+}
+
+void TImageWndLUM::keyPressEvent(QKeyEvent* event)
+{
+    view3D_->StopAutoRotation();
+    QWidget::keyPressEvent(event);
 }
 
 void TImageWndLUM::RebuildMarks()
@@ -1034,9 +1114,10 @@ int TImageWndLUM::ShowDisplayOptions()
     return 1;
 }
 
-void TImageWndLUM::RotateByCode(int)
+void TImageWndLUM::RotateByCode(int direction)
 {
-    // Only the 3-D view rotates, and this window draws the flat view alone.
+    if (direction == 1 || direction == 2)
+        view3D_->Rotate(direction == 1 ? 1 : 0);
 }
 
 void TImageWndLUM::ShowRangeMask(const QRect& rect)

@@ -22,6 +22,10 @@ class QToolButton;
 class TDrawLines;
 class TImageWindowDocument;
 class TImageWindowHost;
+class TLum3DView;
+class TLumTraceController;
+class TLumTraceDocument;
+class TLumTraceMenus;
 
 // Fills a linked window's overlay with the document's marks of the shown
 // range; the overlay has been cleared and has its geometry.
@@ -107,6 +111,11 @@ public:
     QLineEdit* DepthBox() const { return depthBox_; }
     QToolButton* ShowTraceLineButton() const { return traceButton_; }
     TDrawLines* Overlay() const { return overlay_.get(); }
+    // The document's mark edits; without them the marks are only shown.
+    void SetTraceDocument(TLumTraceDocument* document);
+    TLumTraceController* TraceController() const { return trace_.get(); }
+    TLumTraceMenus* TraceMenus() const { return traceMenus_.get(); }
+    TLum3DView* ThreeDView() const { return view3D_; }
     // The client as the next paint shows it.
     QImage RenderClient();
 
@@ -116,6 +125,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
@@ -139,6 +152,7 @@ private:
     void CreateOverlay();
     void PlaceOverlay();
     void RebuildMarks();
+    void PlaceTraceController();
     void SetBarValue(QScrollBar* bar, int value);
     TZoomRange ZoomRange() const;
     double ScaleStepMetres() const;
@@ -157,6 +171,10 @@ private:
     QImage client_;
     std::unique_ptr<TDrawLines> overlay_;
     TLumMarkFiller markFiller_;
+    TLumTraceDocument* traceDocument_ = nullptr;
+    std::unique_ptr<TLumTraceController> trace_;
+    std::unique_ptr<TLumTraceMenus> traceMenus_;
+    TLum3DView* view3D_ = nullptr;
     std::function<double(double)> depthConverter_;
 
     bool pixelDisplay_ = false;

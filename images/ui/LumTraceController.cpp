@@ -1,8 +1,13 @@
 #include "images/ui/LumTraceController.h"
 
 #include "images/DrawLines.h"
+#include "platform/ui/SjisQt.h"
 
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +86,15 @@ void TLumTraceController::SetViewWidths(int turnWidth, int viewWidth)
         trace_.PlaceForView(overlay_, viewWidth_);
 }
 
+void TLumTraceController::ToOverlay(int& x, int& y) const
+{
+    // The range mask covers the whole client area.
+    if (modeIndex_ == 3)
+        return;
+    x -= origin_.x();
+    y -= origin_.y();
+}
+
 void TLumTraceController::DeleteHandles()
 {
     measureState_ = kMeasureNothing;
@@ -108,6 +122,7 @@ int TLumTraceController::HandleAt(int x, int y) const
 
 TLumPopup TLumTraceController::Press(int x, int y, bool rightButton)
 {
+    ToOverlay(x, y);
     if (modeIndex_ == 2)
         return TLumPopup::None;
     if (modeIndex_ == 3) {
@@ -131,7 +146,7 @@ TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
 {
     if (rightButton) {
         dragging_ = false;
-        if (measureState_ == kMeasureTrace)
+        if (measureState_ == kMeasureTrace || editedRecord_ != 0)
             return TLumPopup::Disco;
         skipClick_ = true;
         return TLumPopup::Image;
@@ -147,6 +162,11 @@ TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
     rubberX_ = x;
     rubberY_ = y;
     rubberShown_ = false;
+    if (editedRecord_ != 0 && measureState_ != kMeasureTrace) {
+        dragHandle_ = PointHandleAt(x, y);
+        dragging_ = dragHandle_ >= 0;
+        return TLumPopup::None;
+    }
     if (measureState_ != kMeasureWidth)
         dragging_ = true;
     if (modeIndex_ == 0 && measureState_ == kMeasureTrace) {
@@ -159,6 +179,7 @@ TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
 
 void TLumTraceController::Move(int x, int y)
 {
+    ToOverlay(x, y);
     if (!dragging_)
         return;
     if (measureState_ == kMeasureRange) {
@@ -167,7 +188,7 @@ void TLumTraceController::Move(int x, int y)
             repaint_();
         return;
     }
-    if (measureState_ == kMeasureTrace) {
+    if (measureState_ == kMeasureTrace || editedRecord_ != 0) {
         if (dragHandle_ >= 0) {
             rubberX_ = ClampHandleCentreX(x, 0, turnWidth_);
             rubberY_ = y;
@@ -188,9 +209,18 @@ void TLumTraceController::Move(int x, int y)
 
 void TLumTraceController::Release(int x, int y)
 {
+    ToOverlay(x, y);
     if (!dragging_)
         return;
     dragging_ = false;
+    if (editedRecord_ != 0 && measureState_ != kMeasureTrace) {
+        if (dragHandle_ >= 0)
+            MovePoint(dragHandle_, x, y);
+        dragHandle_ = -1;
+        if (repaint_)
+            repaint_();
+        return;
+    }
     if (measureState_ == kMeasureRange) {
         range_ = SpanRect(pressX_, pressY_, x, y);
         measureState_ = kMeasureNothing;
@@ -307,21 +337,24 @@ bool TLumTraceController::TraceStorable() const
 
 void TLumTraceController::Ok()
 {
-    if (measureState_ != kMeasureTrace) {
+    const int state = measureState_;
+    if (state == kMeasureTrace && !TraceStorable())
+        return; // a trace no hole can hold stays in progress to be moved or cancelled
+    if (state != kMeasureTrace
+        && (editedRecord_ == 0 || (state != kMeasureWidth && state != kMeasureComment))) {
         Cancel();
         return;
     }
-    // A trace no hole can hold stays in progress to be moved or cancelled.
-    if (!TraceStorable())
-        return;
     DeleteHandles();
-    if (document_ != nullptr) {
+    int n = editedRecord_;
+    editedRecord_ = 0;
+    if (document_ != nullptr && state == kMeasureTrace) {
         const TSineTrace& t = trace_.Trace();
         double depth[2] = { t.centre, t.centre };
         int attitude[2] = { 0, 0 };
         document_->StrikeDipOfTrace(depth, t.phase, t.amplitude, attitude);
         document_->ConvertDepth(1, depth);
-        tagDiscontinuityFixed record {};
+        tagDiscontinuityFixed record = n != 0 ? edited_ : tagDiscontinuityFixed {};
         record.recordedDepth = depth[0];
         record.adjustedDepth = depth[1];
         record.dipDirection = attitude[0];
@@ -329,11 +362,39 @@ void TLumTraceController::Ok()
         record.tracePhase = t.phase;
         record.traceAmplitude = t.amplitude;
         record.markAzimuth = trace_.LabelAzimuth();
-        record.lineType = 0;
-        record.lineWidth = 1;
-        record.colour = kDefaultColour;
-        int n = 0;
-        document_->EditDiscontinuity(2, n, record);
+        if (n == 0) {
+            record.lineType = 0;
+            record.lineWidth = 1;
+            record.colour = kDefaultColour;
+        }
+        document_->EditDiscontinuity(n != 0 ? 4 : 2, n, record);
+    } else if (document_ != nullptr && state == kMeasureWidth) {
+        tagWidthRecord record = width_;
+        record.recordedDepth1 = CutDecimals(record.recordedDepth1, 5);
+        record.recordedDepth2 = CutDecimals(record.recordedDepth2, 5);
+        record.azimuth1 = CutDecimals(record.azimuth1, 5);
+        record.azimuth2 = CutDecimals(record.azimuth2, 5);
+        double depth1[2] = { record.recordedDepth1, record.recordedDepth1 };
+        double depth2[2] = { record.recordedDepth2, record.recordedDepth2 };
+        record.widthValue = document_->WallDistance(depth1, depth2, record.azimuth1, record.azimuth2);
+        document_->ConvertDepth(1, depth1);
+        document_->ConvertDepth(1, depth2);
+        record.adjustedDepth1 = depth1[1];
+        record.adjustedDepth2 = depth2[1];
+        if (record.azimuth1 < 0)
+            record.azimuth1 += 360.0;
+        if (record.azimuth2 < 0)
+            record.azimuth2 += 360.0;
+        document_->EditWidth(4, n, record);
+    } else if (document_ != nullptr && state == kMeasureComment) {
+        tagCommentRecord record = comment_;
+        double depth1[2] = { record.recordedDepth1, record.recordedDepth1 };
+        double depth2[2] = { record.recordedDepth2, record.recordedDepth2 };
+        document_->ConvertDepth(1, depth1);
+        document_->ConvertDepth(1, depth2);
+        record.adjustedDepth1 = depth1[1];
+        record.adjustedDepth2 = depth2[1];
+        document_->EditComment(4, n, record);
     }
     Changed();
 }
@@ -341,6 +402,7 @@ void TLumTraceController::Ok()
 void TLumTraceController::Cancel()
 {
     DeleteHandles();
+    editedRecord_ = 0;
     dragging_ = false;
     rubberShown_ = false;
     labelDragging_ = false;
@@ -552,8 +614,17 @@ void TLumTraceController::Paint(QPainter& painter, int originX, int originY) con
             painter.drawPolyline(line);
         }
     }
-    if ((measureState_ == kMeasureWidth || measureState_ == kMeasureComment) && rubberShown_)
+    const bool points
+        = editedRecord_ != 0 && (measureState_ == kMeasureWidth || measureState_ == kMeasureComment);
+    if (!points && (measureState_ == kMeasureWidth || measureState_ == kMeasureComment) && rubberShown_)
         painter.drawLine(pressX_, pressY_, rubberX_, rubberY_);
+    std::array<THandlePoint, 2> ends {};
+    if (points) {
+        ends = PointHandles();
+        if (dragHandle_ >= 0)
+            ends[dragHandle_] = { rubberX_, rubberY_ };
+        painter.drawLine(ends[0].x, ends[0].y, ends[1].x, ends[1].y);
+    }
     if (measureState_ == kMeasureRange && !range_.isEmpty())
         painter.drawRect(range_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -567,5 +638,326 @@ void TLumTraceController::Paint(QPainter& painter, int originX, int originY) con
                 tag == kLabelHandleTag ? QColor(Qt::red) : QColor(Qt::cyan));
         }
     }
+    for (int tag = 0; points && tag < 2; ++tag) {
+        const THandlePoint corner = HandleTopLeft(ends[tag]);
+        painter.fillRect(corner.x, corner.y, kHandleSize, kHandleSize, QColor(Qt::cyan));
+    }
     painter.restore();
+}
+
+void TLumTraceController::SetPlacement(const QPoint& origin, int labelLeft, int labelWidth)
+{
+    origin_ = origin;
+    labelLeft_ = labelLeft;
+    labelWidth_ = labelWidth;
+}
+
+std::array<THandlePoint, 2> TLumTraceController::PointHandles() const
+{
+    auto at = [this](double depth, double azimuth) {
+        const TOverlayPoint p = overlay_.AzDepthToPixel(depth, azimuth);
+        return THandlePoint { p.x, p.y };
+    };
+    if (measureState_ == kMeasureWidth)
+        return { at(width_.recordedDepth1, width_.azimuth1), at(width_.recordedDepth2, width_.azimuth2) };
+    return { at(comment_.recordedDepth1, comment_.azimuth1), at(comment_.recordedDepth2, comment_.azimuth2) };
+}
+
+int TLumTraceController::PointHandleAt(int x, int y) const
+{
+    const auto handles = PointHandles();
+    for (int tag = 1; tag >= 0; --tag) {
+        if (std::abs(x - handles[tag].x) <= kHandleCentreOffset
+            && std::abs(y - handles[tag].y) <= kHandleCentreOffset)
+            return tag;
+    }
+    return -1;
+}
+
+void TLumTraceController::MovePoint(int tag, int x, int y)
+{
+    const auto [azimuth, depth] = overlay_.PixelToAzDepth(ClampHandleCentreX(x, 0, turnWidth_), y);
+    if (measureState_ == kMeasureWidth) {
+        (tag == 0 ? width_.recordedDepth1 : width_.recordedDepth2) = depth;
+        (tag == 0 ? width_.azimuth1 : width_.azimuth2) = azimuth;
+    } else {
+        (tag == 0 ? comment_.recordedDepth1 : comment_.recordedDepth2) = depth;
+        (tag == 0 ? comment_.azimuth1 : comment_.azimuth2) = azimuth;
+    }
+}
+
+void TLumTraceController::Remeasure()
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    skipClick_ = false;
+    range_ = QRect();
+    if (mark == nullptr)
+        return;
+    if (const auto* d = std::get_if<tagDiscontinuityRecord>(&mark->record)) {
+        edited_ = FixedPart(*d);
+        trace_.Resume(
+            { d->recordedDepth, d->traceAmplitude, d->tracePhase }, d->markAzimuth, overlay_, viewWidth_);
+        measureState_ = kMeasureTrace;
+    } else if (const auto* w = std::get_if<tagWidthRecord>(&mark->record)) {
+        width_ = *w;
+        measureState_ = kMeasureWidth;
+    } else if (const auto* c = std::get_if<tagCommentRecord>(&mark->record)) {
+        comment_ = *c;
+        measureState_ = kMeasureComment;
+    } else {
+        return;
+    }
+    editedRecord_ = mark->recordNumber;
+    dragHandle_ = -1;
+    if (repaint_)
+        repaint_();
+}
+
+void TLumTraceController::BeginMarkComment()
+{
+    if (overlay_.GetMark(popupMark_) == nullptr)
+        return;
+    commentPending_ = true;
+    skipClick_ = false;
+}
+
+std::string TLumTraceController::PopupCommentText() const
+{
+    const TOverlayMark* mark = overlay_.GetMark(CommentSlotOf(popupMark_));
+    const auto* c = mark != nullptr ? std::get_if<tagCommentRecord>(&mark->record) : nullptr;
+    if (c == nullptr)
+        return {};
+    return std::string(c->text, strnlen(c->text, sizeof c->text));
+}
+
+QRect TLumTraceController::PopupCommentPlace() const
+{
+    const int row = overlay_.GetMark(popupMark_) != nullptr ? overlay_.LabelRowOffset(popupMark_) : 0;
+    return QRect(labelLeft_, origin_.y() + row + overlay_.RowHeight() - 2, labelWidth_, overlay_.RowHeight());
+}
+
+int TLumTraceController::PopupMarkKind() const
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    return mark != nullptr ? mark->kind : 0;
+}
+
+bool TLumTraceController::PopupMarkLinked() const
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    return mark != nullptr && mark->kind == 1 && mark->partner > 0;
+}
+
+int TLumTraceController::PopupCommentType() const
+{
+    const TOverlayMark* mark = overlay_.GetMark(popupMark_);
+    const auto* c = mark != nullptr ? std::get_if<tagCommentRecord>(&mark->record) : nullptr;
+    return c != nullptr ? c->type : -1;
+}
+
+int TLumTraceController::LabelButtonAt(int x, int y) const
+{
+    for (int slot = 1; slot <= overlay_.MarkCount(); ++slot) {
+        const TOverlayButton& b = overlay_.GetMark(slot)->button;
+        if (b.exists && b.visible && x >= b.x && x < b.x + b.size && y >= b.y && y < b.y + b.size)
+            return slot;
+    }
+    return 0;
+}
+
+TLumPopup TLumTraceController::MousePress(int x, int y, bool rightButton)
+{
+    if (modeIndex_ == 0 || modeIndex_ == 1) {
+        if (const int slot = LabelButtonAt(x, y); slot > 0)
+            return LabelPress(slot, y, rightButton);
+    }
+    return Press(x, y, rightButton);
+}
+
+void TLumTraceController::MouseMove(int x, int y)
+{
+    if (labelDragging_)
+        LabelMove(y);
+    else
+        Move(x, y);
+}
+
+void TLumTraceController::MouseRelease(int x, int y)
+{
+    if (labelDragging_)
+        LabelRelease(y);
+    else
+        Release(x, y);
+}
+
+namespace {
+
+struct TMenuText {
+    const char* name;
+    const char* japanese;
+    const char* english;
+};
+
+struct TColourItem {
+    TMenuText text;
+    int colour;
+};
+
+constexpr TColourItem kColours[] = {
+    { { "pmlBlack", "黒(&K)", "Brac&k" }, 0x000000 },
+    { { "pmlMaroon", "茶(&M)", "&Mroon" }, 0x000080 },
+    { { "pmlGreen", "緑(&G)", "&Green" }, 0x008000 },
+    { { "pmlOlive", "ｵﾘｰﾌﾞ(&O)", "&Olive" }, 0x008080 },
+    { { "pmlNavy", "紺(&N)", "&Navy" }, 0x800000 },
+    { { "pmlPurple", "紫(&P)", "&Purple" }, 0x800080 },
+    { { "pmlTeal", "暗い水色(&T)", "&Teal" }, 0x808000 },
+    { { "pmlSilver", "明灰色(&S)", "&Silver" }, 0xC0C0C0 },
+    { { "pmlGray", "灰色(&G)", "&Gray" }, 0x808080 },
+    { { "pmlRed", "赤(&R)", "&Red" }, 0x0000FF },
+    { { "pmlLime", "新緑(&L)", "&Lime" }, 0x00FF00 },
+    { { "pmlYellow", "黄(&Y)", "&Yellow" }, 0x00FFFF },
+    { { "pmlBlue", "青(&B)", "&Blue" }, 0xFF0000 },
+    { { "pmlFuchsia", "ﾋﾟﾝｸ(&F)", "&Fushica" }, 0xFF00FF },
+    { { "pmlAqua", "水色(&A)", "&Aqua" }, 0xFFFF00 },
+    { { "pmlWhite", "白(&W)", "&White" }, 0xFFFFFF },
+};
+
+constexpr TMenuText kLineTypes[] = {
+    { "pmpSolid", "直線(&L)", "&Solid" },
+    { "pmpDash", "破線(&D)", "&Dash" },
+    { "pmpDot", "点線(&O)", "D&ot" },
+    { "pmpDashDot", "1点鎖線(&B)", "DashDot(&B)" },
+    { "pmpDashDotDot", "2点鎖線(&E)", "DashDotDot(&E)" },
+};
+
+constexpr TMenuText kCommentTypes[] = {
+    { "pmcPointing", "引き出し型(&D)", "&Draw-out" },
+    { "pmcBanding", "範囲型(&R)", "&Range" },
+    { "pmcHorizLine", "水平線(&H)", "&Horizontal Line" },
+    { "pmcWaterLine", "水位(&W)", "&Water Level" },
+};
+
+constexpr int kJapanese = 17;
+constexpr int kCommentBoxLimit = 255;
+
+} // namespace
+
+TLumTraceMenus::TLumTraceMenus(
+    QWidget* window, int language, std::function<TLumTraceController*()> controller)
+    : window_(window)
+    , controller_(std::move(controller))
+    , disco_(new QMenu(window))
+    , measure_(new QMenu(window))
+    , box_(new QLineEdit(window))
+{
+    const bool jp = language == kJapanese;
+    auto item = [jp](QMenu* menu, const TMenuText& t) {
+        QAction* action = menu->addAction(QString::fromUtf8(jp ? t.japanese : t.english));
+        action->setObjectName(QString::fromLatin1(t.name));
+        return action;
+    };
+    auto on = [this](QAction* action, auto command) {
+        QObject::connect(action, &QAction::triggered, window_, [this, command] {
+            if (TLumTraceController* c = controller_())
+                command(*c);
+        });
+    };
+    disco_->setObjectName(QStringLiteral("DiscoPopupMenu"));
+    measure_->setObjectName(QStringLiteral("MeasurePopupMenu"));
+    on(item(disco_, { "pmOk", "決定(&O)", "&Accept" }), [](TLumTraceController& c) { c.Ok(); });
+    on(item(disco_, { "pmCancel", "取り止め(&C)", "&Cancel" }), [](TLumTraceController& c) { c.Cancel(); });
+    on(item(disco_, { "pmRetry", "戻る(&R)", "&Return" }), [](TLumTraceController& c) { c.Retry(); });
+
+    on(item(measure_, { "pmReMeasurement", "再計測(&R)", "&Retry" }),
+        [](TLumTraceController& c) { c.Remeasure(); });
+    on(item(measure_, { "pmDelete", "削除(&D)", "&Delete" }), [](TLumTraceController& c) { c.Delete(); });
+    on(item(measure_, { "pmUnlink", "ｱﾝﾘﾝｸ(&U)", "&Unlink" }), [](TLumTraceController& c) { c.Unlink(); });
+    on(item(measure_, { "pmComment", "ｺﾒﾝﾄ(&C)...", "&Comment..." }), [this](TLumTraceController& c) {
+        c.BeginMarkComment();
+        box_->setText(SjisToQString(c.PopupCommentText()));
+        const QRect place = c.PopupCommentPlace();
+        ShowCommentBox(place.x(), place.y(), place.width());
+    });
+
+    QMenu* lineType = measure_->addMenu(QString::fromUtf8(jp ? "線種(&P)..." : "Line Type(&P)..."));
+    lineType->setObjectName(QStringLiteral("pmLineType"));
+    on(item(lineType, { "pmpDefault", "既定値(&D)", "&Default" }),
+        [](TLumTraceController& c) { c.SetLineType(0); });
+    for (int t = 0; t < 5; ++t)
+        on(item(lineType, kLineTypes[t]), [t](TLumTraceController& c) { c.SetLineType(t); });
+
+    QMenu* colour = measure_->addMenu(QString::fromUtf8(jp ? "線の色(&L)" : "Line Color(&L)..."));
+    colour->setObjectName(QStringLiteral("pmLineColor"));
+    on(item(colour, { "pmlDefault", "既定値(&D)", "&Default" }),
+        [](TLumTraceController& c) { c.SetLineColour(0xFFFFFF); });
+    for (const TColourItem& ci : kColours)
+        on(item(colour, ci.text), [value = ci.colour](TLumTraceController& c) { c.SetLineColour(value); });
+    on(item(colour, { "pmlColorPallette", "ｶﾗｰﾊﾟﾚｯﾄ(&C)", "&ColorPalette..." }),
+        [this](TLumTraceController& c) {
+            const QColor chosen = QColorDialog::getColor(Qt::white, window_);
+            if (chosen.isValid())
+                c.SetLineColour(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
+        });
+
+    QMenu* commentType = measure_->addMenu(QString::fromUtf8(jp ? "ｺﾒﾝﾄﾀｲﾌﾟ(&T)..." : "comment Type(&T)..."));
+    commentType->setObjectName(QStringLiteral("pmCommentType"));
+    commentType->menuAction()->setObjectName(QStringLiteral("pmCommentType"));
+    for (int t = 0; t < 4; ++t) {
+        QAction* a = item(commentType, kCommentTypes[t]);
+        a->setCheckable(true);
+        on(a, [t](TLumTraceController& c) { c.SetCommentType(t); });
+    }
+
+    box_->setObjectName(QStringLiteral("CommentBox"));
+    box_->setMaxLength(kCommentBoxLimit);
+    box_->hide();
+    QObject::connect(box_, &QLineEdit::editingFinished, window_, [this] { CommitBox(); });
+}
+
+void TLumTraceMenus::Open(TLumPopup popup, const QPoint& globalPos)
+{
+    TLumTraceController* c = controller_();
+    if (c == nullptr)
+        return;
+    if (popup == TLumPopup::Disco) {
+        disco_->popup(globalPos);
+        return;
+    }
+    if (popup != TLumPopup::Measure)
+        return;
+    const int kind = c->PopupMarkKind();
+    measure_->findChild<QAction*>(QStringLiteral("pmUnlink"))->setVisible(kind == 1 && c->PopupMarkLinked());
+    QMenu* types = measure_->findChild<QMenu*>(QStringLiteral("pmCommentType"));
+    types->menuAction()->setVisible(kind == 4);
+    const QList<QAction*> items = types->actions();
+    for (int t = 0; t < items.size(); ++t)
+        items[t]->setChecked(t == c->PopupCommentType());
+    measure_->popup(globalPos);
+}
+
+void TLumTraceMenus::ShowCommentBox(int x, int y, int width)
+{
+    box_->setGeometry(x, y, std::max(width, 40), box_->sizeHint().height());
+    box_->show();
+    box_->setFocus();
+}
+
+void TLumTraceMenus::CommitBox()
+{
+    if (box_->isHidden())
+        return;
+    box_->hide();
+    if (TLumTraceController* c = controller_(); c != nullptr && c->CommentPending())
+        c->CommitComment(QStringToSjis(box_->text()));
+    box_->clear();
+}
+
+void TLumTraceMenus::AfterRelease(int windowY)
+{
+    TLumTraceController* c = controller_();
+    if (c == nullptr || !c->CommentPending() || c->PopupMark() != 0 || box_->isVisible())
+        return;
+    box_->clear();
+    const QRect place = c->PopupCommentPlace();
+    ShowCommentBox(place.x(), windowY, place.width());
 }

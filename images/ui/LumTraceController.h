@@ -3,6 +3,7 @@
 #include "core/DataRecords.h"
 #include "images/TraceHandles.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -62,9 +63,21 @@ public:
     int EditModeIndex() const { return modeIndex_; }
     // Shown width of one turn and the overlay's view width, in pixels.
     void SetViewWidths(int turnWidth, int viewWidth);
+    // Window position of the overlay's (0, 0) and the label column (left
+    // edge and width, window pixels), for the comment box.
+    void SetPlacement(const QPoint& origin, int labelLeft, int labelWidth);
+    const QPoint& Origin() const { return origin_; }
     void SetDefaultLabelAzimuth(double azimuth) { defaultLabelAzimuth_ = azimuth; }
     // Hole diameter in metres; 0 leaves the amplitude unchecked.
     void SetHoleDiameter(double metres) { holeDiameter_ = metres; }
+
+    // Window mouse events: a press on a label button goes to the label,
+    // any other to the image.
+    TLumPopup MousePress(int x, int y, bool rightButton);
+    void MouseMove(int x, int y);
+    void MouseRelease(int x, int y);
+    // Label button of the mark under a window point, 0 none.
+    int LabelButtonAt(int x, int y) const;
 
     TLumPopup Press(int x, int y, bool rightButton);
     void Move(int x, int y);
@@ -75,6 +88,9 @@ public:
     void LabelMove(int y);
     void LabelRelease(int y);
 
+    // Re-measure the popup's mark: a discontinuity's trace gets handles
+    // again, a width or comment its two points.
+    void Remeasure();
     void Ok();
     void Cancel();
     void Retry() { skipClick_ = false; }
@@ -87,6 +103,16 @@ public:
     // of the popup's mark; empty text adds nothing and drops an attached comment.
     void CommitComment(const std::string& text);
     bool CommentPending() const { return popupMark_ >= 0 && commentPending_; }
+    // The comment command of the popup's mark: its comment's text and where
+    // the box goes (window pixels).
+    void BeginMarkComment();
+    std::string PopupCommentText() const;
+    QRect PopupCommentPlace() const;
+    // Kind (1, 2, 4; 0 none) of the popup's mark, whether a discontinuity has
+    // a linked width, and a comment's type (-1 none).
+    int PopupMarkKind() const;
+    bool PopupMarkLinked() const;
+    int PopupCommentType() const;
 
     // Work in progress, inverted, over the marks; origin is the window
     // position of the overlay's (0, 0).
@@ -95,12 +121,17 @@ public:
     int MeasureState() const { return measureState_; }
     const TTraceEdit& Trace() const { return trace_; }
     int PopupMark() const { return popupMark_; }
+    int EditedRecord() const { return editedRecord_; }
     bool LinkDropAllowed() const { return linkDrop_; }
     // The range box in overlay pixels; empty while none.
     QRect RangeBox() const { return range_; }
 
 private:
+    void ToOverlay(int& x, int& y) const;
     void DeleteHandles();
+    std::array<THandlePoint, 2> PointHandles() const;
+    int PointHandleAt(int x, int y) const;
+    void MovePoint(int tag, int x, int y);
     TLumPopup MeasurePress(int x, int y, bool rightButton);
     void FinishWidth(int x, int y);
     void FinishComment(int x, int y);
@@ -139,4 +170,45 @@ private:
     bool labelDragging_ = false;
     bool linkDrop_ = false;
     QRect range_;
+    int editedRecord_ = 0;
+    tagDiscontinuityFixed edited_ {};
+    tagWidthRecord width_ {};
+    QPoint origin_;
+    int labelLeft_ = 0;
+    int labelWidth_ = 0;
+};
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+// The popup menus and the comment box of a linked Lum window's edits,
+// children of the window (which deletes them). They act on the window's
+// current controller, reached through the getter because the controller
+// is remade with the overlay.
+class TLumTraceMenus {
+public:
+    TLumTraceMenus(QWidget* window, int language, std::function<TLumTraceController*()> controller);
+
+    // Opens the menu a press asked for at a global position; the image
+    // popup belongs to the window.
+    void Open(TLumPopup popup, const QPoint& globalPos);
+    // Shows the box for a new comment at the label column at a window row.
+    void ShowCommentBox(int x, int y, int width);
+    // After a release: a new comment drawn takes its text in the box at the
+    // release row (window pixels).
+    void AfterRelease(int windowY);
+
+    QMenu* DiscoPopupMenu() const { return disco_; }
+    QMenu* MeasurePopupMenu() const { return measure_; }
+    QLineEdit* CommentBox() const { return box_; }
+
+private:
+    void CommitBox();
+
+    QWidget* window_;
+    std::function<TLumTraceController*()> controller_;
+    QMenu* disco_;
+    QMenu* measure_;
+    QLineEdit* box_;
 };
