@@ -534,18 +534,40 @@ void TLumTraceController::CommitComment(const std::string& text)
         Changed();
         return;
     }
-    const TOverlayMark* mark = overlay_.GetMark(CommentSlotOf(popup));
-    const auto* c = mark != nullptr ? std::get_if<tagCommentRecord>(&mark->record) : nullptr;
+    const TOverlayMark* owner = overlay_.GetMark(popup);
+    if (owner == nullptr)
+        return;
+    if (owner->kind == 1 || owner->kind == 2) {
+        const bool attached = CommentSlotOf(popup) != 0;
+        if (!attached && text.empty()) {
+            Changed();
+            return;
+        }
+        int n = owner->recordNumber;
+        const int number = document_->EditAttachedComment(
+            attached ? 4 : 2, owner->kind == 1 ? CommentOfDiscontinuity : CommentOfWidth, n, text.c_str());
+        const int link = text.empty() ? 0 : number;
+        if (number != 0) {
+            if (const auto* d = std::get_if<tagDiscontinuityRecord>(&owner->record)) {
+                tagDiscontinuityFixed record = FixedPart(*d);
+                record.commentLink = link;
+                document_->EditDiscontinuity(4, n, record);
+            } else if (const auto* w = std::get_if<tagWidthRecord>(&owner->record)) {
+                tagWidthRecord record = *w;
+                record.commentLink = link;
+                document_->EditWidth(4, n, record);
+            }
+        }
+        Changed();
+        return;
+    }
+    const auto* c = std::get_if<tagCommentRecord>(&owner->record);
     if (c == nullptr)
         return;
-    int n = mark->recordNumber;
-    if (text.empty() && mark->partner < 0) {
-        document_->EditComment(8, n, tagCommentRecord {});
-    } else {
-        tagCommentRecord record = *c;
-        CopyText(record, text);
-        document_->EditComment(4, n, record);
-    }
+    tagCommentRecord record = *c;
+    CopyText(record, text);
+    int n = owner->recordNumber;
+    document_->EditComment(4, n, record);
     Changed();
 }
 
@@ -912,6 +934,13 @@ TLumTraceMenus::TLumTraceMenus(
     box_->setMaxLength(kCommentBoxLimit);
     box_->hide();
     QObject::connect(box_, &QLineEdit::editingFinished, window_, [this] { CommitBox(); });
+}
+
+TLumTraceMenus::~TLumTraceMenus()
+{
+    // The box outlives this object until the window deletes its children,
+    // and losing the focus then must not commit through it.
+    QObject::disconnect(box_, nullptr, window_, nullptr);
 }
 
 void TLumTraceMenus::Open(TLumPopup popup, const QPoint& globalPos)

@@ -25,6 +25,9 @@ public:
     virtual int EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record) = 0;
     virtual int EditWidth(int command, int& n, tagWidthRecord& record) = 0;
     virtual int EditComment(int command, int& n, const tagCommentRecord& record) = 0;
+    // The comment attached to a discontinuity (owner kind 5) or width (4):
+    // 2 add, 4 update, an empty text deletes; the comment's number, 0 refused.
+    virtual int EditAttachedComment(int command, int ownerKind, int& owner, const char* text) = 0;
     virtual bool LinkWidth(int discontinuity, int width) = 0;
     virtual bool UnlinkWidth(int discontinuity) = 0;
     // Left, top, right, bottom of the image capture; -1 resets it.
@@ -189,6 +192,9 @@ class QWidget;
 class TLumTraceMenus {
 public:
     TLumTraceMenus(QWidget* window, int language, std::function<TLumTraceController*()> controller);
+    ~TLumTraceMenus();
+    TLumTraceMenus(const TLumTraceMenus&) = delete;
+    TLumTraceMenus& operator=(const TLumTraceMenus&) = delete;
 
     // Opens the menu a press asked for at a global position; the image
     // popup belongs to the window.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,6 +53,13 @@ public:
         comment = record;
         return 1;
     }
+    int EditAttachedComment(int command, int ownerKind, int& owner, const char* text) override
+    {
+        calls.push_back({ 'A', command, owner });
+        attachedKind = ownerKind;
+        attachedText = text;
+        return 9;
+    }
     bool LinkWidth(int d, int w) override
     {
         calls.push_back({ 'L', d, w });
@@ -73,6 +81,8 @@ public:
     tagWidthRecord width {};
     tagCommentRecord comment {};
     std::vector<int> capture;
+    int attachedKind = 0;
+    std::string attachedText;
 };
 
 class LumTraceControllerTest : public ::testing::Test {
@@ -266,6 +276,81 @@ TEST_F(LumTraceControllerTest, RangeBoxesReachTheCaptureAndEmptyOnesAreIgnored)
     Drag(100, 50, 100, 90);
     EXPECT_TRUE(document.calls.empty());
     EXPECT_TRUE(controller.RangeBox().isEmpty());
+}
+
+TEST_F(LumTraceControllerTest, RemeasuredWidthStoresCutDepthsAndTurnedAzimuths)
+{
+    overlay.SetHorizontalRange(360, -180.0);
+    tagWidthRecord w {};
+    w.recordedDepth1 = kTop + 0.05;
+    w.recordedDepth2 = kTop + 0.06;
+    w.azimuth1 = -90.0;
+    w.azimuth2 = -90.0;
+    w.colour = 0x0000FF;
+    const int slot = overlay.AddWidthMark(7, w);
+    controller.LabelPress(slot, 0, true);
+    controller.Remeasure();
+    ASSERT_EQ(controller.MeasureState(), kMeasureWidth);
+    ASSERT_EQ(controller.EditedRecord(), 7);
+    // Handle 1 sits on point 2; drag it 20 px down.
+    const TOverlayPoint p2 = overlay.AzDepthToPixel(w.recordedDepth2, w.azimuth2);
+    Drag(p2.x, p2.y, p2.x, p2.y + 20);
+    EXPECT_EQ(controller.LabelPress(slot, 0, true), TLumPopup::Disco);
+    controller.Ok();
+    ASSERT_FALSE(document.calls.empty());
+    EXPECT_EQ(document.calls.back().kind, 'W');
+    EXPECT_EQ(document.calls.back().command, 4);
+    EXPECT_EQ(document.calls.back().n, 7);
+    const tagWidthRecord& r = document.width;
+    EXPECT_DOUBLE_EQ(r.recordedDepth1, kTop + 0.05);
+    EXPECT_DOUBLE_EQ(r.recordedDepth2, CutDecimals(kTop + (p2.y + 20) / kPixelsPerMetre, 5));
+    EXPECT_GE(r.azimuth1, 0.0);
+    EXPECT_LT(r.azimuth2, 360.0);
+    EXPECT_NEAR(r.azimuth1, 270.0, 1.0);
+    EXPECT_EQ(r.colour, 0x0000FF);
+    EXPECT_EQ(controller.EditedRecord(), 0);
+}
+
+TEST_F(LumTraceControllerTest, ClearingAnAttachedCommentRemovesIt)
+{
+    tagDiscontinuityRecord d {};
+    d.recordedDepth = kTop + 0.05;
+    d.commentLink = 4;
+    const int slot = overlay.AddCrackMark(3, d);
+    tagCommentRecord c {};
+    c.type = CommentOfDiscontinuity;
+    std::strcpy(c.text, "old");
+    overlay.AddAttachedComment(slot, 4, c);
+    controller.LabelPress(slot, 0, true);
+    controller.BeginMarkComment();
+    EXPECT_EQ(controller.PopupCommentText(), "old");
+    controller.CommitComment("");
+    ASSERT_EQ(document.calls.size(), 2u);
+    EXPECT_EQ(document.calls[0].kind, 'A');
+    EXPECT_EQ(document.calls[0].command, 4);
+    EXPECT_EQ(document.calls[0].n, 3);
+    EXPECT_EQ(document.attachedKind, CommentOfDiscontinuity);
+    EXPECT_EQ(document.attachedText, "");
+    EXPECT_EQ(document.calls[1].kind, 'D');
+    EXPECT_EQ(document.discontinuity.commentLink, 0);
+}
+
+TEST_F(LumTraceControllerTest, ATextForAWidthWithoutCommentAttachesOne)
+{
+    tagWidthRecord w {};
+    w.recordedDepth1 = kTop + 0.05;
+    w.recordedDepth2 = kTop + 0.06;
+    const int slot = overlay.AddWidthMark(2, w);
+    controller.LabelPress(slot, 0, true);
+    controller.BeginMarkComment();
+    controller.CommitComment("wet");
+    ASSERT_EQ(document.calls.size(), 2u);
+    EXPECT_EQ(document.calls[0].kind, 'A');
+    EXPECT_EQ(document.calls[0].command, 2);
+    EXPECT_EQ(document.attachedKind, CommentOfWidth);
+    EXPECT_EQ(document.attachedText, "wet");
+    EXPECT_EQ(document.calls[1].kind, 'W');
+    EXPECT_EQ(document.width.commentLink, 9);
 }
 
 } // namespace

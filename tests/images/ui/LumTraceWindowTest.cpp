@@ -82,6 +82,7 @@ public:
             comments[n = next++] = record;
         return n;
     }
+    int EditAttachedComment(int, int, int&, const char*) override { return 0; }
     bool LinkWidth(int, int) override { return true; }
     bool UnlinkWidth(int) override { return true; }
     void SetCaptureRect(int, int, int, int) override { }
