@@ -8,6 +8,7 @@
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "platform/Prompts.h"
 #include "platform/ui/QtPrompts.h"
@@ -58,8 +59,13 @@ int main(int argc, char** argv)
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
-        frame.SetLumCreator(
-            [&] { return CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr); });
+        TLumTraceManagerLink traceLink;
+        frame.SetLumCreator([&] {
+            TImageWndLUM* lum
+                = CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr);
+            lum->SetTraceDocument(&traceLink);
+            return lum;
+        });
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);
