@@ -56,10 +56,11 @@ int main(int argc, char** argv)
 
         // Made on first use, owned by the main window.
         TColorAdjustDlg* colorDialog = nullptr;
+        // Before the main window, whose Lum windows use it until they go.
+        TLumTraceManagerLink traceLink;
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
-        TLumTraceManagerLink traceLink;
         frame.SetLumCreator([&] {
             TImageWndLUM* lum
                 = CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr);

@@ -624,6 +624,13 @@ void TLumTraceController::LabelRelease(int y)
 void TLumTraceController::Paint(QPainter& painter, int originX, int originY) const
 {
     painter.save();
+    // The range box is in window pixels: the mask covers the client area.
+    if (measureState_ == kMeasureRange && !range_.isEmpty()) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(range_);
+    }
     painter.translate(originX, originY);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(QPen(Qt::white, 1));
@@ -648,8 +655,6 @@ void TLumTraceController::Paint(QPainter& painter, int originX, int originY) con
             ends[dragHandle_] = { rubberX_, rubberY_ };
         painter.drawLine(ends[0].x, ends[0].y, ends[1].x, ends[1].y);
     }
-    if (measureState_ == kMeasureRange && !range_.isEmpty())
-        painter.drawRect(range_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (measureState_ == kMeasureTrace) {
         for (int tag = 0; tag <= kLabelHandleTag; ++tag) {

@@ -353,4 +353,32 @@ TEST_F(LumTraceControllerTest, ATextForAWidthWithoutCommentAttachesOne)
     EXPECT_EQ(document.width.commentLink, 9);
 }
 
+TEST_F(LumTraceControllerTest, DroppingAWidthLabelOnADiscontinuityLabelLinksThem)
+{
+    tagDiscontinuityRecord d {};
+    d.recordedDepth = kTop + 0.05;
+    d.traceAmplitude = 0.01;
+    const int disco = overlay.AddCrackMark(5, d);
+    tagWidthRecord w {};
+    w.recordedDepth1 = kTop + 0.1;
+    w.recordedDepth2 = kTop + 0.11;
+    w.azimuth1 = w.azimuth2 = 90.0;
+    const int width = overlay.AddWidthMark(6, w);
+    overlay.DrawMarks();
+    const TOverlayButton target = overlay.GetMark(disco)->button;
+    const TOverlayButton dragged = overlay.GetMark(width)->button;
+    ASSERT_TRUE(target.exists && dragged.exists);
+    ASSERT_NE(target.y, dragged.y);
+
+    controller.MousePress(dragged.x + 1, dragged.y + 1, false);
+    controller.MouseMove(dragged.x + 1, target.y + 1);
+    EXPECT_TRUE(controller.LinkDropAllowed());
+    controller.MouseRelease(dragged.x + 1, target.y + 1);
+    ASSERT_FALSE(document.calls.empty());
+    EXPECT_EQ(document.calls.back().kind, 'L');
+    EXPECT_EQ(document.calls.back().command, 5);
+    EXPECT_EQ(document.calls.back().n, 6);
+    EXPECT_FALSE(controller.LinkDropAllowed());
+}
+
 } // namespace
