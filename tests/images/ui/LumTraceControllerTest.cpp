@@ -381,4 +381,17 @@ TEST_F(LumTraceControllerTest, DroppingAWidthLabelOnADiscontinuityLabelLinksThem
     EXPECT_FALSE(controller.LinkDropAllowed());
 }
 
+TEST_F(LumTraceControllerTest, TwoHandlesAtOneAzimuthStoreAParallelPlane)
+{
+    controller.SetHoleDiameter(0.066);
+    Click(30, 200);
+    const THandlePoint h1 = controller.Trace().Handle(1);
+    Drag(h1.x, h1.y, 30, 260);
+    ASSERT_EQ(controller.Trace().Trace().amplitude, kParallelAmplitude);
+    controller.Ok();
+    ASSERT_EQ(document.calls.size(), 1u);
+    EXPECT_EQ(document.discontinuity.traceAmplitude, kParallelAmplitude);
+    EXPECT_TRUE(std::isfinite(document.discontinuity.tracePhase));
+}
+
 } // namespace
