@@ -975,8 +975,13 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
 
 void TImageWndLUM::mouseMoveEvent(QMouseEvent* event)
 {
-    if (trace_ != nullptr && !view3D_->ThreeD())
-        trace_->MouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    if (trace_ == nullptr || view3D_->ThreeD())
+        return;
+    trace_->MouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    if (trace_->LabelDragging()) {
+        const int drop = trace_->LabelDropCursor();
+        setCursor(drop > 0 ? Qt::DragMoveCursor : drop < 0 ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    }
 }
 
 void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
@@ -985,6 +990,7 @@ void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint p = event->position().toPoint();
     trace_->MouseRelease(p.x(), p.y());
+    unsetCursor();
     traceMenus_->AfterRelease(p.y());
 }
 

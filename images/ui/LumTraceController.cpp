@@ -408,6 +408,7 @@ void TLumTraceController::Cancel()
     rubberShown_ = false;
     labelDragging_ = false;
     linkDrop_ = false;
+    labelNear_ = 0;
     commentPending_ = false;
     popupMark_ = -1;
     range_ = QRect();
@@ -597,7 +598,8 @@ void TLumTraceController::LabelMove(int y)
         return;
     labelY_ = y;
     const TOverlayMark* dragged = overlay_.GetMark(popupMark_);
-    const TOverlayMark* near = overlay_.GetMark(overlay_.FindLabelNear(y, popupMark_));
+    labelNear_ = overlay_.FindLabelNear(y, popupMark_);
+    const TOverlayMark* near = overlay_.GetMark(labelNear_);
     linkDrop_ = dragged != nullptr && near != nullptr
         && ((dragged->kind == 1 && near->kind == 2) || (dragged->kind == 2 && near->kind == 1));
 }

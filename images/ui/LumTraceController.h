@@ -147,6 +147,10 @@ public:
     int PopupMark() const { return popupMark_; }
     int EditedRecord() const { return editedRecord_; }
     bool LinkDropAllowed() const { return linkDrop_; }
+    bool LabelDragging() const { return labelDragging_; }
+    // While a label is dragged: 1 over a label it may be linked to, -1 over
+    // any other label, 0 elsewhere.
+    int LabelDropCursor() const { return linkDrop_ ? 1 : labelNear_ != 0 ? -1 : 0; }
     // The range box in overlay pixels; empty while none.
     QRect RangeBox() const { return range_; }
 
@@ -193,6 +197,7 @@ private:
     int labelY_ = 0;
     bool labelDragging_ = false;
     bool linkDrop_ = false;
+    int labelNear_ = 0;
     QRect range_;
     int editedRecord_ = 0;
     tagDiscontinuityFixed edited_ {};

@@ -371,8 +371,11 @@ TEST_F(LumTraceControllerTest, DroppingAWidthLabelOnADiscontinuityLabelLinksThem
     ASSERT_NE(target.y, dragged.y);
 
     controller.MousePress(dragged.x + 1, dragged.y + 1, false);
+    controller.MouseMove(dragged.x + 1, dragged.y + 200);
+    EXPECT_EQ(controller.LabelDropCursor(), 0);
     controller.MouseMove(dragged.x + 1, target.y + 1);
     EXPECT_TRUE(controller.LinkDropAllowed());
+    EXPECT_EQ(controller.LabelDropCursor(), 1);
     controller.MouseRelease(dragged.x + 1, target.y + 1);
     ASSERT_FALSE(document.calls.empty());
     EXPECT_EQ(document.calls.back().kind, 'L');
