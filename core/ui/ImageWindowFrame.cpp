@@ -136,3 +136,15 @@ void TManagerWindowHost::SetViewDepth(double depth)
     if (TOrinManager* manager = TOrinManager::Current())
         manager->SetViewDepth(depth);
 }
+
+void TManagerWindowHost::ShowColorAdjust()
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->ShowColorAdjust();
+}
+
+void TManagerWindowHost::SetImageViewSize(int height, int width)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetImageViewSize(height, width);
+}

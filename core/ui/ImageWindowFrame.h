@@ -64,7 +64,7 @@ private:
     QWidget& form_;
 };
 
-// What the KIV and bitmap windows ask of the document, answered by the
+// What the image windows ask of the document, answered by the
 // current document manager. The main window reports every child's
 // activation itself, so the windows' own reports add nothing. Owned by the
 // main window; outlives the windows.
@@ -77,4 +77,6 @@ public:
     bool GetKivFrame(int imageNumber, tagKivFrame& frame) override;
     void SetViewDepth(double depth) override;
     void ShowImageProperties() override { }
+    void ShowColorAdjust() override;
+    void SetImageViewSize(int height, int width) override;
 };

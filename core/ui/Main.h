@@ -45,6 +45,10 @@ struct TAppMainServices {
     std::function<bool(tagOrinOptions& options, int language)> displayOptions;
 };
 
+// The image window kind (33 Lum, 34 KIV, 35 bitmap) for an image file, by
+// its last four characters in any case; 0 for any other file.
+int ImageWindowKindOfFile(const std::string& path);
+
 // The program's MDI main window. Owns the document manager (made in the
 // constructor, made again by Close, deleted when the window closes), both
 // main menus (one installed by language, the other kept hidden) and the
@@ -91,6 +95,8 @@ public:
     bool SaveCurrentDocument();
     bool SaveDocumentAs();
     bool UpdateRecentFileMenu();
+    // Asks for one image file and opens it in the window of its kind.
+    void OpenImageFile();
 
     void InitCommandStates();
     void DisableDocumentMenus();
@@ -121,6 +127,7 @@ public:
     void spbRotatePressed(int tag);
     void spbRotateReleased();
     void wmnNewLUMClick();
+    void fmOpenLUMClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <cctype>
+
 namespace {
 
 const char* const kCaption = "LUMO Image Processing";
@@ -31,6 +33,22 @@ std::string WithoutExtension(const std::string& path)
 }
 
 } // namespace
+
+int ImageWindowKindOfFile(const std::string& path)
+{
+    if (path.size() < 4)
+        return 0;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ending == ".LUM")
+        return 33;
+    if (ending == ".HDR")
+        return 34;
+    if (ending == ".BMP" || ending == ".TIF")
+        return 35;
+    return 0;
+}
 
 QString TAppMain::CurrentCaption(const char* english, const char* japanese) const
 {
@@ -254,6 +272,22 @@ void TAppMain::fmOpenDocClick()
 {
     StartOpenDocument(std::string());
     UpdateRecentFileMenu();
+}
+
+void TAppMain::fmOpenLUMClick()
+{
+    OpenImageFile();
+}
+
+void TAppMain::OpenImageFile()
+{
+    std::string path;
+    if (!manager_
+        || !Prompts::Current().OpenFile(language_ == 17 ? "画像ファイルを開く" : "Open Image File",
+            "Image files (*.LUM *.lum *.HDR *.hdr *.BMP *.bmp *.TIF *.tif);;All files (*)", "", path))
+        return;
+    if (const int kind = ImageWindowKindOfFile(path))
+        manager_->OpenFileWindow(kind, path);
 }
 
 void TAppMain::fmCloseDocClick()

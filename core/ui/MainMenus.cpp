@@ -237,6 +237,7 @@ void TAppMain::BuildMenus()
     connectItem("hmContents", &TAppMain::hmContentsClick);
     connectItem("hmAbout", &TAppMain::hmAboutClick);
     connectItem("wmnNewLUM", &TAppMain::wmnNewLUMClick);
+    connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
     for (int k = 1; k <= 5; ++k) {
         const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
         for (QAction* a : { pair.japanese, pair.english }) {
@@ -261,10 +262,10 @@ void TAppMain::BuildMenus()
     for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
-    for (const char* name : { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
-             "fmOpenAtr", "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omImage", "KU1",
-             "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet",
-             "wmnPaiDiagram", "hmSearch" }) {
+    for (const char* name : { "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport", "fmOpenAtr",
+             "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omImage", "KU1", "wmnAnalyzInfo",
+             "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "wmnPaiDiagram",
+             "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);

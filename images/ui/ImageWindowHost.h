@@ -17,6 +17,10 @@ public:
     virtual bool GetKivFrame(int imageNumber, tagKivFrame& frame) = 0;
     virtual void SetViewDepth(double depth) = 0;
     virtual void ShowImageProperties() = 0;
+    // The colour adjustment dialog for the active Lum window.
+    virtual void ShowColorAdjust() { }
+    // The visible image of the active Lum window, in pixels.
+    virtual void SetImageViewSize(int height, int width) { }
 
 protected:
     ~TImageWindowHost() = default;

@@ -167,6 +167,8 @@ void TImageWndLUM::Activated()
 {
     if (host_ != nullptr)
         host_->ChildActivated(*this);
+    // The document keeps the view size of the active window only.
+    PlaceOverlay();
     update();
 }
 
@@ -308,9 +310,12 @@ void TImageWndLUM::BuildMenus()
 
     correctMenu_ = new QMenu(QString::fromUtf8(jp ? "ｶﾗｰ(&C)" : "&Color"), this);
     correctMenu_->setObjectName(QStringLiteral("CorrectMenu"));
-    keyed(
-        AddItem(correctMenu_, "cmColorAdjust", "色調補正(&C)", "&Color Adjustment"), QKeySequence(Qt::Key_F9))
-        ->setEnabled(false);
+    QAction* colorAdjust = keyed(AddItem(correctMenu_, "cmColorAdjust", "色調補正(&C)", "&Color Adjustment"),
+        QKeySequence(Qt::Key_F9));
+    connect(colorAdjust, &QAction::triggered, this, [this] {
+        if (host_ != nullptr)
+            host_->ShowColorAdjust();
+    });
     AddItem(correctMenu_, "cmSpecial", "&ﾌｨﾙﾀﾘﾝｸﾞ...", "&Filtering...")->setEnabled(false);
 }
 
@@ -937,6 +942,8 @@ void TImageWndLUM::PlaceOverlay()
     const double left = mirrored ? -base - (hidden + shown) / scales.x : base + hidden / scales.x;
     overlay_->SetHorizontalRange(shown, left);
     overlay_->SetFlips(mirrored, upwardHole_);
+    if (host_ != nullptr && opened)
+        host_->SetImageViewSize(layout_.imageHeight, shown);
     PlaceTraceController();
 }
 

@@ -4,6 +4,7 @@
 #include "core/StandInDocumentSide.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
+#include "images/LumImageHeader.h"
 #include "images/LumImageWindowControl.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -90,6 +92,19 @@ protected:
         return dynamic_cast<TLumImageWindowControl&>(*main->Manager()->LumWindows());
     }
     QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
+    QWidget* ActivateLast()
+    {
+        QApplication::processEvents();
+        main->MdiArea()->setActiveSubWindow(Children().back());
+        return Children().back()->widget();
+    }
+    // Picks the file in the open-image command.
+    void OpenImageFile(const std::string& path)
+    {
+        prompts.ExpectOpenFile(path);
+        main->Item("fmOpenLUM")->trigger();
+        QApplication::processEvents();
+    }
 
     ScratchFolder registry;
     ScratchFolder images;
@@ -180,6 +195,93 @@ TEST_F(ImageWindowFrameTest, KindsWithoutAFormAreRefused)
     EXPECT_EQ(frame.CreateKivWindow(false), nullptr);
     EXPECT_EQ(frame.CreateBitmapWindow(), nullptr);
     EXPECT_EQ(Children().size(), 1);
+}
+
+TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
+{
+    tagKivImageSpec bmp;
+    bmp.tiff = false;
+    bmp.width = 320;
+    bmp.height = 240;
+    ASSERT_EQ(WriteKivImage(images.File("P.HDR"), bmp), "");
+    tagKivImageSpec tif;
+    tif.width = 320;
+    tif.height = 240;
+    ASSERT_EQ(WriteKivImage(images.File("Q.HDR"), tif), "");
+    ASSERT_TRUE(main->Item("fmOpenLUM")->isEnabled());
+
+    struct Case {
+        std::string file;
+        const char* form; // nullptr: nothing opens
+    };
+    for (const Case& c : { Case { "P.bmp", "TImageWndBMP" }, Case { "Q.tif", "TImageWndBMP" },
+             Case { "Q.HDR", "TImageWndKIV" }, Case { "Q.txt", nullptr } }) {
+        SCOPED_TRACE(c.file);
+        const auto before = Children().size();
+        OpenImageFile(images.File(c.file));
+        if (!c.form) {
+            EXPECT_EQ(Children().size(), before);
+            continue;
+        }
+        ASSERT_EQ(Children().size(), before + 1);
+        auto* window = dynamic_cast<TImageWindow*>(ActivateLast());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Children().back()->widget()->inherits(c.form));
+        // The zoom buttons step the new window.
+        const int zoom = window->ZoomIndex();
+        QToolButton* step = Tool("spbMagn")->isEnabled() ? Tool("spbMagn") : Tool("spbRedu");
+        ASSERT_TRUE(step->isEnabled());
+        step->click();
+        EXPECT_NE(window->ZoomIndex(), zoom);
+    }
+    // A cancelled choice opens nothing.
+    const auto before = Children().size();
+    prompts.ExpectOpenFile(std::nullopt);
+    main->Item("fmOpenLUM")->trigger();
+    EXPECT_EQ(Children().size(), before);
+}
+
+TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesTheHeader)
+{
+    std::vector<std::array<int, 4>> shown;
+    windowFactory.showColorAdjust = [&](int r, int g, int b, int window) {
+        shown.push_back({ r, g, b, window });
+    };
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    QWidget* form = Children().front()->widget();
+    auto* item = form->findChild<QAction*>(QStringLiteral("cmColorAdjust"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::array<int, 4> { 0, 0, 0, 1 }));
+
+    TOrinManager& manager = *main->Manager();
+    EXPECT_EQ(manager.SetColorOffsets(12, -4, 7), 1);
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    ASSERT_TRUE(Lum().GetColorOffsets(1, r, g, b));
+    EXPECT_EQ((std::array<int, 3> { r, g, b }), (std::array<int, 3> { 12, -4, 7 }));
+    tagLumImageHeader header {};
+    ASSERT_EQ(ReadLumImageHeader(images.File("A.LUM").c_str(), &header), 8);
+    EXPECT_EQ(header.colorRed, 0);
+
+    // A second window of the image follows the saved offsets.
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Lum().WindowCount(), 2);
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    ASSERT_TRUE(manager.SaveColorOffsets());
+    ASSERT_EQ(ReadLumImageHeader(images.File("A.LUM").c_str(), &header), 8);
+    EXPECT_EQ((std::array<int, 3> { header.colorRed, header.colorGreen, header.colorBlue }),
+        (std::array<int, 3> { 12, -4, 7 }));
+    ASSERT_TRUE(Lum().GetColorOffsets(2, r, g, b));
+    EXPECT_EQ((std::array<int, 3> { r, g, b }), (std::array<int, 3> { 12, -4, 7 }));
+
+    // Showing it again for the active window gives that window's offsets.
+    item->trigger();
+    EXPECT_EQ(shown.back(), (std::array<int, 4> { 12, -4, 7, 1 }));
 }
 
 } // namespace

@@ -356,4 +356,18 @@ TEST_F(MainFileCommandsTest, GeneralCommandShowsTheOptionsDialog)
     EXPECT_EQ(shown, "AllOption");
 }
 
+TEST(ImageWindowKindOfFileTest, TheLastFourCharactersInAnyCaseDecide)
+{
+    struct Case {
+        const char* path;
+        int kind;
+    };
+    for (const Case& c : { Case { "/d/A.LUM", 33 }, Case { "/d/a.lum", 33 }, Case { "/d/k.Hdr", 34 },
+             Case { "/d/p.bmp", 35 }, Case { "/d/p.TIF", 35 }, Case { "/d/p.tiff", 0 },
+             Case { "/d/p.jpg", 0 }, Case { "LUM", 0 }, Case { "", 0 }, Case { ".bmp", 35 } }) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ImageWindowKindOfFile(c.path), c.kind);
+    }
+}
+
 } // namespace

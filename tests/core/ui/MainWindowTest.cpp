@@ -173,9 +173,9 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmOpenLUM", "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport",
-        "fmOpenAtr", "fmPrintData", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
-        "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr", "fmSetupPrinter", "wmnPaiDiagram", "KU1" };
+    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport", "fmOpenAtr",
+        "fmPrintData", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet",
+        "wmnDirecSheet", "fmEditAtr", "fmSetupPrinter", "wmnPaiDiagram", "KU1" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
@@ -201,6 +201,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
             EXPECT_TRUE(w->Item(name)->isEnabled()) << name;
         for (const char* name : waitingItems)
             EXPECT_FALSE(w->Item(name)->isEnabled()) << name;
+        EXPECT_TRUE(w->Item("fmOpenLUM")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbLinkImg")->isEnabled());
         EXPECT_FALSE(Tool(*w, "spbMagn")->isEnabled());
