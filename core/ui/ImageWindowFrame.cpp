@@ -1,5 +1,6 @@
 #include "core/ui/ImageWindowFrame.h"
 
+#include "core/DocumentSeams.h"
 #include "core/OrinManager.h"
 #include "images/KivWindowLayout.h"
 
@@ -143,8 +144,11 @@ void TManagerWindowHost::ShowColorAdjust()
         manager->ShowColorAdjust();
 }
 
-void TManagerWindowHost::SetImageViewSize(int height, int width)
+// Kept for the window that laid out, active or not, so that centring a
+// window from a KIV or sheet knows its depth span.
+void TManagerWindowHost::SetImageViewSize(TImageWindow& window, int height, int width)
 {
-    if (TOrinManager* manager = TOrinManager::Current())
-        manager->SetImageViewSize(height, width);
+    TOrinManager* manager = TOrinManager::Current();
+    if (manager && manager->LumWindows())
+        manager->LumWindows()->SetViewSize(window.Tag(), height, width);
 }

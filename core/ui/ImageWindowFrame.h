@@ -78,5 +78,5 @@ public:
     void SetViewDepth(double depth) override;
     void ShowImageProperties() override { }
     void ShowColorAdjust() override;
-    void SetImageViewSize(int height, int width) override;
+    void SetImageViewSize(TImageWindow& window, int height, int width) override;
 };

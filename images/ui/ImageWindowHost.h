@@ -19,8 +19,8 @@ public:
     virtual void ShowImageProperties() = 0;
     // The colour adjustment dialog for the active Lum window.
     virtual void ShowColorAdjust() { }
-    // The visible image of the active Lum window, in pixels.
-    virtual void SetImageViewSize(int height, int width) { }
+    // The visible image of a Lum window, in pixels.
+    virtual void SetImageViewSize(TImageWindow& window, int height, int width) { }
 
 protected:
     ~TImageWindowHost() = default;

@@ -5,8 +5,8 @@
 #include "images/DrawLines.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
-#include "images/ui/LumTraceController.h"
 #include "images/ui/LumScalePainter.h"
+#include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
 #include "images/ui/SpecifyDepthDlg.h"
@@ -167,8 +167,6 @@ void TImageWndLUM::Activated()
 {
     if (host_ != nullptr)
         host_->ChildActivated(*this);
-    // The document keeps the view size of the active window only.
-    PlaceOverlay();
     update();
 }
 
@@ -943,7 +941,7 @@ void TImageWndLUM::PlaceOverlay()
     overlay_->SetHorizontalRange(shown, left);
     overlay_->SetFlips(mirrored, upwardHole_);
     if (host_ != nullptr && opened)
-        host_->SetImageViewSize(layout_.imageHeight, shown);
+        host_->SetImageViewSize(*this, layout_.imageHeight, shown);
     PlaceTraceController();
 }
 

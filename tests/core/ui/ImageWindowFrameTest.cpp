@@ -241,6 +241,32 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
     EXPECT_EQ(Children().size(), before);
 }
 
+TEST_F(ImageWindowFrameTest, GoToLumCentresTheLumWindowOnTheKivImage)
+{
+    tagKivImageSpec kiv;
+    kiv.width = 320;
+    kiv.height = 240;
+    kiv.topDepth = 11.0;
+    kiv.bottomDepth = 11.2;
+    ASSERT_EQ(WriteKivImage(images.File("K.HDR"), kiv), "");
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    auto* lum = dynamic_cast<TImageWndLUM*>(Children().front()->widget());
+    ASSERT_NE(lum, nullptr);
+    ASSERT_EQ(lum->TopDepth(), 1000000);
+
+    OpenImageFile(images.File("K.HDR"));
+    ASSERT_EQ(Children().size(), 2);
+    QWidget* form = ActivateLast();
+    ASSERT_TRUE(form->inherits("TImageWndKIV"));
+    auto* go = form->findChild<QToolButton*>(QStringLiteral("GoLUMBtn"));
+    ASSERT_NE(go, nullptr);
+    go->click();
+    QApplication::processEvents();
+    EXPECT_LT(lum->TopDepth(), 1100000);
+    EXPECT_GT(lum->TopDepth() + lum->DepthSpan(), 1100000);
+    EXPECT_GT(lum->TopDepth(), 1000000);
+}
+
 TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesTheHeader)
 {
     std::vector<std::array<int, 4>> shown;
