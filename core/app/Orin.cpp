@@ -2,6 +2,7 @@
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
+#include "core/ui/LumMarkFiller.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/Main.h"
 #include "images/ui/ColorAdjustDlg.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
             TImageWndLUM* lum
                 = CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr);
             lum->SetTraceDocument(&traceLink);
+            lum->SetMarkFiller(FillLumMarks);
             return lum;
         });
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });

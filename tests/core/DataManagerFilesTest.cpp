@@ -436,9 +436,10 @@ TEST_F(SampleFolder, DiscontinuitiesLieOnTheImagesTraces)
     for (int32_t n = 1; n <= data.Discontinuities()->GetCount(); ++n) {
         tagDiscontinuityRecord r {};
         ASSERT_NE(data.Discontinuities()->GetRecord(n, r), 0);
+        // Column 0 of the unrolled image is azimuth -180.
         for (int column = 0; column < 360; column += 30) {
             const double on
-                = r.recordedDepth + r.traceAmplitude * std::sin((column - r.tracePhase) * M_PI / 180);
+                = r.recordedDepth + r.traceAmplitude * std::sin((column - 180 - r.tracePhase) * M_PI / 180);
             // The trace is drawn a few lines thick; its darkest line is within one line.
             int darkest = 255;
             for (int k = -1; k <= 1; ++k)

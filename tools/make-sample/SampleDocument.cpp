@@ -51,8 +51,9 @@ tagLumTrace ImageTrace(const SampleTrace& t, double step)
     tagLumTrace trace;
     trace.centreLine = t.depth / step;
     trace.amplitude = t.amplitude / step;
-    // The image's phase names the deepest azimuth, a quarter turn on.
-    trace.phase = std::fmod(t.phase + 90.0, 360.0);
+    // The image's phase names the deepest column angle, a quarter turn on;
+    // the left edge of an unrolled image is azimuth -180.
+    trace.phase = std::fmod(t.phase + 90.0 + 180.0, 360.0);
     return trace;
 }
 

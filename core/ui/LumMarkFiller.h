@@ -1,0 +1,8 @@
+#pragma once
+
+class TDrawLines;
+
+// Puts the open document's discontinuities, widths and comments that lie in
+// the overlay's depth window into the overlay of a Lum window, with the
+// comments attached to them. Nothing is added when no document is open.
+void FillLumMarks(TDrawLines& overlay);
