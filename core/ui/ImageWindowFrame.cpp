@@ -21,6 +21,11 @@ template <class Window> Window* TMdiImageFrame::Adopt(Window* window)
         return nullptr;
     QMdiSubWindow* sub = area_.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Windows that fit themselves to their picture grow the frame by the
+    // change of their own size, so the two must agree before the first fit.
+    sub->ensurePolished();
+    sub->adjustSize();
+    form->resize(sub->contentsRect().size());
     // Shown (and so activated) once its control has numbered it; a window
     // the control refuses goes before that.
     QTimer::singleShot(0, sub, [sub] { sub->show(); });

@@ -227,6 +227,11 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
         auto* window = dynamic_cast<TImageWindow*>(ActivateLast());
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(Children().back()->widget()->inherits(c.form));
+        // The frame fits the window around its picture.
+        const QSize client = Children().back()->widget()->size();
+        EXPECT_GE(client.width(), 80);
+        EXPECT_GE(client.height(), 60);
+        EXPECT_TRUE(Children().back()->contentsRect().size() == client);
         // The zoom buttons step the new window.
         const int zoom = window->ZoomIndex();
         QToolButton* step = Tool("spbMagn")->isEnabled() ? Tool("spbMagn") : Tool("spbRedu");
