@@ -1,9 +1,12 @@
 #include "core/ui/ImageWindowFrame.h"
+#include "core/DataRecords.h"
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
+#include "core/ui/LumMarkFiller.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
+#include "images/DrawLines.h"
 #include "images/LumImageHeader.h"
 #include "images/LumImageWindowControl.h"
 #include "images/ui/ImgWnBMP.h"
@@ -316,3 +319,25 @@ TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesThe
 }
 
 } // namespace
+
+TEST_F(ImageWindowFrameTest, LumWindowShowsTheDocumentsDiscontinuitiesInItsDepthWindowOnly)
+{
+    auto* lum = dynamic_cast<TImageWndLUM*>(Children().front()->widget());
+    ASSERT_NE(lum, nullptr);
+    lum->SetMarkFiller(FillLumMarks);
+    ASSERT_NE(lum->Overlay(), nullptr);
+    const double top = lum->Overlay()->TopDepth();
+    const double bottom = lum->Overlay()->BottomDepth();
+    ASSERT_LT(top, bottom);
+    for (double depth : { (top + bottom) / 2, bottom + 0.5 }) {
+        tagDiscontinuityFixed record {};
+        record.recordedDepth = record.adjustedDepth = depth;
+        record.tracePhase = 60;
+        record.traceAmplitude = 0.01;
+        int n = 0;
+        ASSERT_GT(main->Manager()->EditDiscontinuity(2, n, record), 0);
+    }
+    lum->SetMarkFiller(FillLumMarks);
+    ASSERT_EQ(lum->Overlay()->MarkCount(), 1);
+    EXPECT_EQ(lum->Overlay()->GetMark(1)->recordNumber, 1);
+}
