@@ -143,6 +143,12 @@ void TManagerWindowHost::SetViewDepth(double depth)
         manager->SetViewDepth(depth);
 }
 
+bool TManagerWindowHost::AzimuthEnabled()
+{
+    TOrinManager* manager = TOrinManager::Current();
+    return manager != nullptr && manager->GetAzimuthEnabled() != 0;
+}
+
 void TManagerWindowHost::ShowColorAdjust()
 {
     if (TOrinManager* manager = TOrinManager::Current())

@@ -78,5 +78,6 @@ public:
     void SetViewDepth(double depth) override;
     void ShowImageProperties() override { }
     void ShowColorAdjust() override;
+    bool AzimuthEnabled() override;
     void SetImageViewSize(TImageWindow& window, int height, int width) override;
 };

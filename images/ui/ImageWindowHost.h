@@ -19,6 +19,9 @@ public:
     virtual void ShowImageProperties() = 0;
     // The colour adjustment dialog for the active Lum window.
     virtual void ShowColorAdjust() { }
+    // Whether the document holds azimuth information: direction labels are
+    // then compass letters rather than degrees.
+    virtual bool AzimuthEnabled() { return false; }
     // The visible image of a Lum window, in pixels.
     virtual void SetImageViewSize(TImageWindow& window, int height, int width) { }
 

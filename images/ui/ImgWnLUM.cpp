@@ -578,7 +578,7 @@ void TImageWndLUM::RenderPicture()
     const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
     painter.setFont(font());
     PaintDirectionBand(painter, layout_, layout_.shownWidth,
-        DirectionLabels(layout_.shownWidth, false, row, orientationRef_), metrics_.letterWidth,
+        DirectionLabels(layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_), metrics_.letterWidth,
         metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
     painter.end();
     picture_ = std::move(picture);
