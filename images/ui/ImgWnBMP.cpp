@@ -2,6 +2,7 @@
 
 #include "images/BitmapWindowValues.h"
 #include "images/DIBitmap.h"
+#include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImageWindowHost.h"
 
 #include <QActionGroup>
@@ -19,16 +20,6 @@
 
 namespace {
 constexpr int kBitmapDpi = 96;
-
-int LanguageOf(const TImageWindowHost* host)
-{
-    return host != nullptr ? host->Language() : 9;
-}
-
-QString Text(int language, const char* japanese, const char* english)
-{
-    return QString::fromUtf8(language == 17 ? japanese : english);
-}
 }
 
 QImage BitmapToImage(RDIBitmap& bitmap)
@@ -66,7 +57,7 @@ TImageWndBMP::TImageWndBMP(TImageWindowHost* host, QWidget* parent)
     , horzScroll_(new QScrollBar(Qt::Horizontal, this))
     , vertScroll_(new QScrollBar(Qt::Vertical, this))
 {
-    const int language = LanguageOf(host_);
+    const int language = ImageWindowLanguage(host_);
     setWindowTitle(QString::fromUtf8(BitmapUntitledCaption(language)));
     setFocusPolicy(Qt::StrongFocus);
     horzScroll_->hide();
@@ -74,14 +65,14 @@ TImageWndBMP::TImageWndBMP(TImageWindowHost* host, QWidget* parent)
     connect(horzScroll_, &QScrollBar::valueChanged, this, &TImageWndBMP::ScrollChanged);
     connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndBMP::ScrollChanged);
 
-    editMenu_ = new QMenu(Text(language, "編集(&E)", "&Edit"), this);
-    QAction* copy = editMenu_->addAction(Text(language, "取り込み(&C)", "&Clip"));
+    editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);
+    QAction* copy = editMenu_->addAction(ImageWindowText(language, "取り込み(&C)", "&Clip"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, copy, [copy] { copy->setEnabled(false); });
 
-    viewMenu_ = new QMenu(Text(language, "表示(&V)", "&View"), this);
-    QMenu* zoom = viewMenu_->addMenu(Text(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
+    viewMenu_ = new QMenu(ImageWindowText(language, "表示(&V)", "&View"), this);
+    QMenu* zoom = viewMenu_->addMenu(ImageWindowText(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
     zoomItems_ = new QActionGroup(this);
     static const char* const kItems[] = { "&1 4/1", "&2 2/1", "&3 1/1", "&4 1/2", "&5 1/4" };
     for (int tag = 0; tag < kBitmapZoomSteps.count; ++tag) {
@@ -121,7 +112,7 @@ void TImageWndBMP::Activated()
 
 int TImageWndBMP::OpenImage(const std::string& path)
 {
-    const int language = LanguageOf(host_);
+    const int language = ImageWindowLanguage(host_);
     setWindowTitle(QString::fromUtf8(BitmapCaptionBase(language)) + " - ("
         + QFileInfo(QString::fromStdString(path)).fileName() + ")");
     const TBitmapFileKind kind = BitmapFileKindOf(path);
@@ -196,12 +187,7 @@ void TImageWndBMP::ApplyZoom(tagExtent shownBefore, bool zoomedOut)
 
 void TImageWndBMP::ResizeClient(tagExtent client)
 {
-    if (client.width == width() && client.height == height())
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->resize(sub->size() + QSize(client.width - width(), client.height - height()));
-    else
-        resize(client.width, client.height);
+    ResizeImageClient(*this, client);
 }
 
 tagExtent TImageWndBMP::Visible() const
@@ -212,41 +198,18 @@ tagExtent TImageWndBMP::Visible() const
 
 void TImageWndBMP::LayoutBars()
 {
-    const int barWidth = vertScroll_->sizeHint().width();
-    const int barHeight = horzScroll_->sizeHint().height();
-    bars_.vertical.position = vertScroll_->value();
-    bars_.horizontal.position = horzScroll_->value();
-    bars_ = LayoutScrollBars({ width(), height() }, shown_, barWidth, barHeight, bars_);
-    layingOut_ = true;
-    const auto apply = [](QScrollBar* bar, const tagScrollBarState& state) {
-        bar->setRange(0, state.maximum);
-        bar->setSingleStep(state.smallStep);
-        bar->setPageStep(state.largeStep);
-        bar->setValue(state.position);
-        bar->setVisible(state.visible);
-    };
-    apply(vertScroll_, bars_.vertical);
-    apply(horzScroll_, bars_.horizontal);
-    vertScroll_->setGeometry(width() - barWidth, 0, barWidth, bars_.vertical.length);
-    horzScroll_->setGeometry(0, height() - barHeight, bars_.horizontal.length, barHeight);
-    layingOut_ = false;
+    LayoutImageBars(*this, *vertScroll_, *horzScroll_, shown_, bars_, layingOut_);
 }
 
 void TImageWndBMP::ScrollChanged()
 {
-    if (layingOut_)
-        return;
-    if (vertScroll_->value() == bars_.vertical.position && horzScroll_->value() == bars_.horizontal.position)
-        return;
-    bars_.vertical.position = vertScroll_->value();
-    bars_.horizontal.position = horzScroll_->value();
-    update();
+    if (!layingOut_ && TakeBarPositions(*vertScroll_, *horzScroll_, bars_))
+        update();
 }
 
 void TImageWndBMP::CheckZoomItem()
 {
-    for (QAction* item : zoomItems_->actions())
-        item->setChecked(item->data().toInt() == zoomIndex_);
+    CheckZoomItems(*zoomItems_, zoomIndex_);
 }
 
 void TImageWndBMP::paintEvent(QPaintEvent*)

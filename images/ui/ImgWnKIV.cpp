@@ -3,6 +3,7 @@
 #include "core/CommonHelpers.h"
 #include "core/ValueText.h"
 #include "images/DIBitmap.h"
+#include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/ImgWnBMP.h"
 
@@ -19,16 +20,6 @@
 namespace {
 constexpr int kShownDpi = 96;
 constexpr int kLumReadOk = 8;
-
-int LanguageOf(const TImageWindowHost* host)
-{
-    return host != nullptr ? host->Language() : 9;
-}
-
-QString Text(int language, const char* japanese, const char* english)
-{
-    return QString::fromUtf8(language == 17 ? japanese : english);
-}
 }
 
 TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
@@ -40,7 +31,7 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     , vertScroll_(new QScrollBar(Qt::Vertical, this))
     , goLumBtn_(new QToolButton(this))
 {
-    const int language = LanguageOf(host_);
+    const int language = ImageWindowLanguage(host_);
     setWindowTitle(QString::fromUtf8(KivUntitledCaption(language)));
     setFocusPolicy(Qt::StrongFocus);
     horzScroll_->hide();
@@ -56,19 +47,19 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
             host_->SetViewDepth(header_.topDepth);
     });
 
-    editMenu_ = new QMenu(Text(language, "編集(&E)", "&Edit"), this);
-    QAction* copy = editMenu_->addAction(Text(language, "取り込み(&C)", "&Clip"));
+    editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);
+    QAction* copy = editMenu_->addAction(ImageWindowText(language, "取り込み(&C)", "&Clip"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, copy, [copy] { copy->setEnabled(false); });
-    QAction* property = editMenu_->addAction(Text(language, "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)..."));
+    QAction* property = editMenu_->addAction(ImageWindowText(language, "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)..."));
     connect(property, &QAction::triggered, this, [this] {
         if (host_ != nullptr)
             host_->ShowImageProperties();
     });
 
-    viewMenu_ = new QMenu(Text(language, "表示(&V)", "&View"), this);
-    QMenu* zoom = viewMenu_->addMenu(Text(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
+    viewMenu_ = new QMenu(ImageWindowText(language, "表示(&V)", "&View"), this);
+    QMenu* zoom = viewMenu_->addMenu(ImageWindowText(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
     zoomItems_ = new QActionGroup(this);
     static const char* const kItems[] = { "&1 2/1", "&2 1/1", "&3 1/2", "&4 1/4" };
     for (int tag = 0; tag < kKivZoomSteps.count; ++tag) {
@@ -126,7 +117,7 @@ void TImageWndKIV::ResetView()
 
 int TImageWndKIV::OpenImage(const std::string& path)
 {
-    setWindowTitle(QString::fromUtf8(KivCaptionBase(LanguageOf(host_))) + " - ("
+    setWindowTitle(QString::fromUtf8(KivCaptionBase(ImageWindowLanguage(host_))) + " - ("
         + QFileInfo(QString::fromStdString(path)).fileName() + ")");
     tagLumImageHeader header {};
     if (ReadLumImageHeader(path.c_str(), &header) != kLumReadOk)
@@ -272,52 +263,24 @@ void TImageWndKIV::ApplyZoom(tagExtent canvasBefore, bool zoomedOut)
 
 void TImageWndKIV::ResizeClient(tagExtent client)
 {
-    if (client.width == width() && client.height == height())
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->resize(sub->size() + QSize(client.width - width(), client.height - height()));
-    else
-        resize(client.width, client.height);
+    ResizeImageClient(*this, client);
 }
 
 void TImageWndKIV::LayoutBars()
 {
-    const int barWidth = vertScroll_->sizeHint().width();
-    const int barHeight = horzScroll_->sizeHint().height();
-    bars_.vertical.position = vertScroll_->value();
-    bars_.horizontal.position = horzScroll_->value();
     const tagExtent extent = imagePath_.empty() ? tagExtent { 0, 0 } : CanvasExtent();
-    bars_ = LayoutScrollBars({ width(), height() }, extent, barWidth, barHeight, bars_);
-    layingOut_ = true;
-    const auto apply = [](QScrollBar* bar, const tagScrollBarState& state) {
-        bar->setRange(0, state.maximum);
-        bar->setSingleStep(state.smallStep);
-        bar->setPageStep(state.largeStep);
-        bar->setValue(state.position);
-        bar->setVisible(state.visible);
-    };
-    apply(vertScroll_, bars_.vertical);
-    apply(horzScroll_, bars_.horizontal);
-    vertScroll_->setGeometry(width() - barWidth, 0, barWidth, bars_.vertical.length);
-    horzScroll_->setGeometry(0, height() - barHeight, bars_.horizontal.length, barHeight);
-    layingOut_ = false;
+    LayoutImageBars(*this, *vertScroll_, *horzScroll_, extent, bars_, layingOut_);
 }
 
 void TImageWndKIV::ScrollChanged()
 {
-    if (layingOut_)
-        return;
-    if (vertScroll_->value() == bars_.vertical.position && horzScroll_->value() == bars_.horizontal.position)
-        return;
-    bars_.vertical.position = vertScroll_->value();
-    bars_.horizontal.position = horzScroll_->value();
-    update();
+    if (!layingOut_ && TakeBarPositions(*vertScroll_, *horzScroll_, bars_))
+        update();
 }
 
 void TImageWndKIV::CheckZoomItem()
 {
-    for (QAction* item : zoomItems_->actions())
-        item->setChecked(item->data().toInt() == zoomIndex_);
+    CheckZoomItems(*zoomItems_, zoomIndex_);
 }
 
 void TImageWndKIV::paintEvent(QPaintEvent*)

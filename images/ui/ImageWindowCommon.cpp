@@ -1,0 +1,68 @@
+#include "images/ui/ImageWindowCommon.h"
+
+#include "images/ui/ImageWindowHost.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+
+int ImageWindowLanguage(const TImageWindowHost* host)
+{
+    return host != nullptr ? host->Language() : 9;
+}
+
+QString ImageWindowText(int language, const char* japanese, const char* english)
+{
+    return QString::fromUtf8(language == 17 ? japanese : english);
+}
+
+void ResizeImageClient(QWidget& window, tagExtent client)
+{
+    if (client.width == window.width() && client.height == window.height())
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        sub->resize(sub->size() + QSize(client.width - window.width(), client.height - window.height()));
+    else
+        window.resize(client.width, client.height);
+}
+
+void LayoutImageBars(QWidget& window, QScrollBar& vert, QScrollBar& horz, tagExtent shown,
+    tagScrollBars& bars, bool& layingOut)
+{
+    const int barWidth = vert.sizeHint().width();
+    const int barHeight = horz.sizeHint().height();
+    bars.vertical.position = vert.value();
+    bars.horizontal.position = horz.value();
+    bars = LayoutScrollBars({ window.width(), window.height() }, shown, barWidth, barHeight, bars);
+    layingOut = true;
+    const auto apply = [](QScrollBar& bar, const tagScrollBarState& state) {
+        bar.setRange(0, state.maximum);
+        bar.setSingleStep(state.smallStep);
+        bar.setPageStep(state.largeStep);
+        bar.setValue(state.position);
+        bar.setVisible(state.visible);
+    };
+    apply(vert, bars.vertical);
+    apply(horz, bars.horizontal);
+    vert.setGeometry(window.width() - barWidth, 0, barWidth, bars.vertical.length);
+    horz.setGeometry(0, window.height() - barHeight, bars.horizontal.length, barHeight);
+    layingOut = false;
+}
+
+bool TakeBarPositions(const QScrollBar& vert, const QScrollBar& horz, tagScrollBars& bars)
+{
+    if (vert.value() == bars.vertical.position && horz.value() == bars.horizontal.position)
+        return false;
+    bars.vertical.position = vert.value();
+    bars.horizontal.position = horz.value();
+    return true;
+}
+
+void CheckZoomItems(QActionGroup& items, int zoomIndex)
+{
+    for (QAction* item : items.actions())
+        item->setChecked(item->data().toInt() == zoomIndex);
+}
