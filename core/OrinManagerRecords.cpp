@@ -68,6 +68,30 @@ void LinkedText(TDataManager& data, int comment, char* text)
         text[0] = '\0';
 }
 
+// Tells the open windows of a discontinuity or width edit: the sheet gets the
+// stored record with its comment text (`removed` after a delete), the image
+// windows the old and new depths.
+template <class Record, class Records>
+void NotifyRecordEdit(TLumDataWindowControlSeam* dataWindows, TLumImageWindowControlSeam* lumWindows,
+    TDataManager& data, Records& records, int kind, int command, int given, int result, const Record* removed,
+    double oldDepth, double newDepth)
+{
+    if (dataWindows) {
+        if (command == kDelete) {
+            dataWindows->NotifyRecordChanged(kind, kDelete, given, result, removed, "");
+        } else {
+            Record stored {};
+            char text[kCommentTextSize];
+            records.GetRecord(result, stored);
+            LinkedText(data, stored.commentLink, text);
+            dataWindows->NotifyRecordChanged(kind, command, given, result, &stored, text);
+        }
+    }
+    if (lumWindows)
+        lumWindows->NotifyRecordChange(
+            kind, command, given, result, oldDepth, command == kDelete ? 0 : newDepth);
+}
+
 } // namespace
 
 int TOrinManager::GetDepthAdjustCount()
@@ -480,24 +504,8 @@ int TOrinManager::EditDiscontinuity(int command, int& n, const tagDiscontinuityF
     }
     if (result == 0)
         return 0;
-    if (dataWindows_) {
-        if (command == kDelete) {
-            dataWindows_->NotifyRecordChanged(kKindDiscontinuity, kDelete, given, result, nullptr, "");
-        } else {
-            tagDiscontinuityRecord stored {};
-            char text[kCommentTextSize];
-            store.GetRecord(result, stored);
-            LinkedText(*data, stored.commentLink, text);
-            dataWindows_->NotifyRecordChanged(kKindDiscontinuity, command, given, result, &stored, text);
-        }
-    }
-    if (lumWindows_) {
-        if (command == kDelete)
-            lumWindows_->NotifyRecordChange(kKindDiscontinuity, kDelete, given, result, oldDepth, 0);
-        else
-            lumWindows_->NotifyRecordChange(
-                kKindDiscontinuity, command, given, result, oldDepth, record.recordedDepth);
-    }
+    NotifyRecordEdit<tagDiscontinuityRecord>(dataWindows_.get(), lumWindows_.get(), *data, store,
+        kKindDiscontinuity, command, given, result, nullptr, oldDepth, record.recordedDepth);
     if (addOns_)
         addOns_->DiscontinuityChanged(command, n);
     SetModified();
@@ -618,24 +626,8 @@ int TOrinManager::EditWidth(int command, int& n, tagWidthRecord& record)
     }
     if (result == 0)
         return 0;
-    if (dataWindows_) {
-        if (command == kDelete) {
-            dataWindows_->NotifyRecordChanged(kKindWidth, kDelete, given, result, &removed, "");
-        } else {
-            tagWidthRecord stored {};
-            char text[kCommentTextSize];
-            widths.GetRecord(result, stored);
-            LinkedText(*data, stored.commentLink, text);
-            dataWindows_->NotifyRecordChanged(kKindWidth, command, given, result, &stored, text);
-        }
-    }
-    if (lumWindows_) {
-        if (command == kDelete)
-            lumWindows_->NotifyRecordChange(kKindWidth, kDelete, given, result, oldDepth, 0);
-        else
-            lumWindows_->NotifyRecordChange(
-                kKindWidth, command, given, result, oldDepth, record.recordedDepth1);
-    }
+    NotifyRecordEdit(dataWindows_.get(), lumWindows_.get(), *data, widths, kKindWidth, command, given, result,
+        &removed, oldDepth, record.recordedDepth1);
     if (addOns_)
         addOns_->WidthChanged(command, n);
     SetModified();
