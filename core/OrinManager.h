@@ -263,6 +263,8 @@ private:
     TLumImageWindowControl* LumControl() const;
     TKivImageWindowControl* KivControl() const;
     TBitmapWindowControl* BitmapControl() const;
+    // The control of an image window kind, nullptr for other kinds.
+    TLumImageWindowControlBase* ImageControl(int kind) const;
     TDataManager* Store() const;
     TFileManager* Files() const;
     // The active child's kind with its window number.
@@ -270,6 +272,7 @@ private:
     // The file manager's number of the document's link n (1-based), 0 when none.
     int FileNumberOfLink(int n) const;
     void SendZoomStates(int kind, int windowNumber, bool outFirst);
+    void ZoomActive(void (TLumImageWindowControlBase::*zoom)(int windowNumber));
     void ClearWindowState();
 
     TChildFormSeam* activeChild_ = nullptr;

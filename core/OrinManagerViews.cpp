@@ -36,6 +36,18 @@ bool SameLink(const tagImageLinkInfo& a, const tagImageLinkInfo& b)
         && std::strcmp(a.FileName, b.FileName) == 0;
 }
 
+// Moves `number` to the store's next visible record of `kind`; false when
+// there is no store (number kept) or no further record.
+bool NextVisibleIndex(TDataManager* store, int32_t kind, int& number)
+{
+    if (!store)
+        return false;
+    int32_t next = 0;
+    store->NextRecordIndex(kind, next);
+    number = next;
+    return next != 0;
+}
+
 } // namespace
 
 int TOrinManager::FileNumberOfLink(int n) const
@@ -154,9 +166,7 @@ int TOrinManager::ImageAtWindowTop(int windowKind, int windowNumber)
     TFileManager* files = Files();
     if (!files || windowKind == wkKivWindow)
         return 0;
-    TLumImageWindowControlBase* control = windowKind == wkLumWindow ? lumWindows_.get()
-        : windowKind == wkBitmapWindow                              ? bitmapWindows_.get()
-                                                                    : nullptr;
+    TLumImageWindowControlBase* control = ImageControl(windowKind);
     if (!control)
         return 0;
     const int image = control->ImageNumberOf(windowNumber);
@@ -174,9 +184,7 @@ int TOrinManager::ImageAtDepthForWindow(int windowKind, int windowNumber, double
     TFileManager* files = Files();
     if (!files || windowKind == wkKivWindow)
         return 0;
-    TLumImageWindowControlBase* control = windowKind == wkLumWindow ? lumWindows_.get()
-        : windowKind == wkBitmapWindow                              ? bitmapWindows_.get()
-                                                                    : nullptr;
+    TLumImageWindowControlBase* control = ImageControl(windowKind);
     if (!control)
         return 0;
     const int image = control->ImageNumberOf(windowNumber);
@@ -404,10 +412,7 @@ bool TOrinManager::ReadActiveImageHeader(tagLumImageHeader& header)
     header = {};
     int number = 0;
     const int kind = ActiveKind(number);
-    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
-        : kind == wkKivWindow                                 ? kivWindows_.get()
-        : kind == wkBitmapWindow                              ? bitmapWindows_.get()
-                                                              : nullptr;
+    TLumImageWindowControlBase* control = ImageControl(kind);
     TFileManager* files = Files();
     if (!control || !files)
         return false;
@@ -438,34 +443,18 @@ void TOrinManager::GetLumWindowFile(
 bool TOrinManager::GetNextVisibleDiscontinuity(int& number, tagDiscontinuityFixed& summary)
 {
     TDataManager* store = Store();
-    if (!store)
-        return false;
-    int32_t next = 0;
-    store->NextRecordIndex(1, next);
-    number = next;
-    return next != 0 && store->Discontinuities()->GetFixed(next, summary) != 0;
+    return NextVisibleIndex(store, 1, number) && store->Discontinuities()->GetFixed(number, summary) != 0;
 }
 
 bool TOrinManager::GetNextVisibleWidth(int& number, tagWidthRecord& record)
 {
     TDataManager* store = Store();
-    if (!store)
-        return false;
-    int32_t next = 0;
-    store->NextRecordIndex(2, next);
-    number = next;
-    return next != 0 && store->Widths()->GetRecord(next, record) != 0;
+    return NextVisibleIndex(store, 2, number) && store->Widths()->GetRecord(number, record) != 0;
 }
 
 bool TOrinManager::GetNextVisibleComment(int& number, tagCommentRecord& record)
 {
-    TDataManager* store = Store();
-    if (!store)
-        return false;
-    int32_t next = 0;
-    store->NextRecordIndex(4, next);
-    number = next;
-    return next != 0 && GetComment(next, record);
+    return NextVisibleIndex(Store(), 4, number) && GetComment(number, record);
 }
 
 bool TOrinManager::GetComment(int n, tagCommentRecord& record)

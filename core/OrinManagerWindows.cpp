@@ -81,6 +81,13 @@ TBitmapWindowControl* TOrinManager::BitmapControl() const
 {
     return dynamic_cast<TBitmapWindowControl*>(bitmapWindows_.get());
 }
+TLumImageWindowControlBase* TOrinManager::ImageControl(int kind) const
+{
+    return kind == wkLumWindow   ? lumWindows_.get()
+        : kind == wkKivWindow    ? kivWindows_.get()
+        : kind == wkBitmapWindow ? bitmapWindows_.get()
+                                 : nullptr;
+}
 TDataManager* TOrinManager::Store() const
 {
     return data_ ? data_->DataStore() : nullptr;
@@ -230,10 +237,7 @@ bool TOrinManager::CloseWindow(int kind, int windowNumber)
 {
     if (IsDataKind(kind))
         return dataWindows_ && dataWindows_->CloseDataWindow(MemberOfKind(kind));
-    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
-        : kind == wkKivWindow                                 ? kivWindows_.get()
-        : kind == wkBitmapWindow                              ? bitmapWindows_.get()
-                                                              : nullptr;
+    TLumImageWindowControlBase* control = ImageControl(kind);
     if (!control)
         return false;
     const int image = control->ImageNumberOf(windowNumber);
@@ -301,9 +305,7 @@ bool TOrinManager::OpenFileWindow(int kind, const std::string& path)
     if (!IsImageKind(kind))
         return IsDataKind(kind) && OpenWindowOfKind(kind);
     TFileManager* files = Files();
-    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
-        : kind == wkKivWindow                                 ? kivWindows_.get()
-                                                              : bitmapWindows_.get();
+    TLumImageWindowControlBase* control = ImageControl(kind);
     if (!files || !control)
         return false;
     const int link = files->AddLink(path.c_str());
@@ -330,34 +332,25 @@ bool TOrinManager::SetBitmapSource(const void* bitmap, int width, int height)
     return true;
 }
 
-void TOrinManager::ZoomIn()
+void TOrinManager::ZoomActive(void (TLumImageWindowControlBase::*zoom)(int windowNumber))
 {
     int number = 0;
     const int kind = ActiveKind(number);
-    if (!IsImageKind(kind))
-        return;
-    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
-        : kind == wkKivWindow                                 ? kivWindows_.get()
-                                                              : bitmapWindows_.get();
+    TLumImageWindowControlBase* control = ImageControl(kind);
     if (!control)
         return;
-    control->ZoomIn(number);
+    (control->*zoom)(number);
     SendZoomStates(kind, activeChild_ ? activeChild_->Tag() : number, true);
+}
+
+void TOrinManager::ZoomIn()
+{
+    ZoomActive(&TLumImageWindowControlBase::ZoomIn);
 }
 
 void TOrinManager::ZoomOut()
 {
-    int number = 0;
-    const int kind = ActiveKind(number);
-    if (!IsImageKind(kind))
-        return;
-    TLumImageWindowControlBase* control = kind == wkLumWindow ? lumWindows_.get()
-        : kind == wkKivWindow                                 ? kivWindows_.get()
-                                                              : bitmapWindows_.get();
-    if (!control)
-        return;
-    control->ZoomOut(number);
-    SendZoomStates(kind, activeChild_ ? activeChild_->Tag() : number, true);
+    ZoomActive(&TLumImageWindowControlBase::ZoomOut);
 }
 
 void TOrinManager::RotateRight()
