@@ -9,7 +9,7 @@
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
-#include "images/ui/SpecifyDepthDlg.h"
+#include "images/ui/DepthChoiceDlg.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>

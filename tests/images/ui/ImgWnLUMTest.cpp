@@ -6,7 +6,7 @@
 #include "images/ImageWindows.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/LumWnDispOption.h"
-#include "images/ui/SpecifyDepthDlg.h"
+#include "images/ui/DepthChoiceDlg.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>

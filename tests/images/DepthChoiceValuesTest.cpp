@@ -1,10 +1,10 @@
-#include "images/SpecifyDepthValues.h"
+#include "images/DepthChoiceValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-TEST(SpecifyDepthValues, RangeTextAndCaptions)
+TEST(DepthChoiceValues, RangeTextAndCaptions)
 {
     EXPECT_EQ(DepthRangeText(9, 10.5, 120.25), "10.500 to 120.250 (m)");
     EXPECT_EQ(DepthRangeText(17, -1.0, 2.0), "-1.000 ～ 2.000 (m)");
@@ -13,9 +13,9 @@ TEST(SpecifyDepthValues, RangeTextAndCaptions)
     EXPECT_STREQ(SpecifyDepthCancelCaption(3), "&Cancel");
 }
 
-TEST(SpecifyDepthValues, TypedDepthIsHeldToTheRangeAndRoundedAwayFromZero)
+TEST(DepthChoiceValues, TypedDepthIsHeldToTheRangeAndRoundedAwayFromZero)
 {
-    const tagSpecifyDepthValues values { 10.0, 120.0, 1234567 };
+    const tagDepthChoiceValues values { 10.0, 120.0, 1234567 };
     EXPECT_DOUBLE_EQ(InitialDepthMetres(values), 12.34567);
     const struct {
         double typed;
@@ -31,8 +31,8 @@ TEST(SpecifyDepthValues, TypedDepthIsHeldToTheRangeAndRoundedAwayFromZero)
     for (const auto& c : cases)
         EXPECT_EQ(ChosenDepthUnits(c.typed, values), c.expect) << c.typed;
 
-    const tagSpecifyDepthValues negative { -5.0, -1.0, 0 };
+    const tagDepthChoiceValues negative { -5.0, -1.0, 0 };
     EXPECT_EQ(ChosenDepthUnits(-2.000001, negative), -200001);
-    const tagSpecifyDepthValues reversed { 20.0, 10.0, 0 };
+    const tagDepthChoiceValues reversed { 20.0, 10.0, 0 };
     EXPECT_EQ(ChosenDepthUnits(30.0, reversed), 2000000);
 }

@@ -1,4 +1,4 @@
-#include "images/ui/SpecifyDepthDlg.h"
+#include "images/ui/DepthChoiceDlg.h"
 
 #include "controls/ui/NumEdit.h"
 

@@ -1,7 +1,7 @@
-#include "images/ui/SpecifyDepthDlg.h"
+#include "images/ui/DepthChoiceDlg.h"
 
 #include "controls/ui/NumEdit.h"
-#include "images/SpecifyDepthValues.h"
+#include "images/DepthChoiceValues.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ TSpecifyDepthDlg::TSpecifyDepthDlg(int language, QWidget* parent)
 void TSpecifyDepthDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    tagSpecifyDepthValues values { MinDepth, MaxDepth, Depth };
+    tagDepthChoiceValues values { MinDepth, MaxDepth, Depth };
     DepthRange->setText(QString::fromUtf8(DepthRangeText(language_, MinDepth, MaxDepth).c_str()));
     EditDepth->SetMin(MinDepth);
     EditDepth->SetMax(MaxDepth);
@@ -53,7 +53,7 @@ void TSpecifyDepthDlg::showEvent(QShowEvent* event)
 
 void TSpecifyDepthDlg::done(int result)
 {
-    const tagSpecifyDepthValues values { MinDepth, MaxDepth, Depth };
+    const tagDepthChoiceValues values { MinDepth, MaxDepth, Depth };
     Depth = ChosenDepthUnits(EditDepth->Real(), values);
     QDialog::done(result);
 }

@@ -1,4 +1,4 @@
-#include "images/SpecifyDepthValues.h"
+#include "images/DepthChoiceValues.h"
 
 #include "images/LumImageFile.h"
 
@@ -20,12 +20,12 @@ std::string DepthRangeText(int language, double minDepth, double maxDepth)
     return text;
 }
 
-double InitialDepthMetres(const tagSpecifyDepthValues& values)
+double InitialDepthMetres(const tagDepthChoiceValues& values)
 {
     return values.Depth * 0.00001;
 }
 
-int ChosenDepthUnits(double typedMetres, const tagSpecifyDepthValues& values)
+int ChosenDepthUnits(double typedMetres, const tagDepthChoiceValues& values)
 {
     const double low = std::min(values.MinDepth, values.MaxDepth);
     const double high = std::max(values.MinDepth, values.MaxDepth);
