@@ -299,7 +299,6 @@ bool TDataManager::WriteSections(RLmiData& lmi, const std::string& path)
         hooks_.addOns->FileWrite(0, file, 0);
         BlockRegistrationScope registration(lmi);
         hooks_.addOns->HandBlockRegistration(&RegisterAddOnBlock);
-        return lmi.MergeForeignBlocks(*file);
     }
     return lmi.MergeForeignBlocks(*file);
 }
