@@ -183,9 +183,8 @@ int32_t TDataManager::ReadLmi(const std::string& path, std::string& message, boo
     CalcMethodOfWidth = header.CalcMethodOfWidth;
     EnableAzimuth = header.AzimuthFlag;
 
-    bool ok = true;
     template_->Reset();
-    ok = lmi.ReadTemplate(*template_);
+    bool ok = lmi.ReadTemplate(*template_);
     if (ok) {
         tagBoringInfo boring {};
         tagGeometryInfo geometry {};
