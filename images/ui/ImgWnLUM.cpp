@@ -3,13 +3,13 @@
 #include "core/Orientation.h"
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
+#include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
-#include "images/ui/DepthChoiceDlg.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>
@@ -141,6 +141,7 @@ TImageWndLUM::TImageWndLUM(
     connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::OnVertValue);
     connect(vertScroll_, &QScrollBar::sliderReleased, this, &TImageWndLUM::OnVertReleased);
     connect(horzScroll_, &QScrollBar::valueChanged, this, &TImageWndLUM::HorzScrolled);
+    connect(horzScroll_, &QScrollBar::sliderReleased, this, [this] { HorzScrolled(horzScroll_->value()); });
 
     BuildMenus();
     view3D_ = new TLum3DView([this] { update(); }, this);
@@ -578,8 +579,9 @@ void TImageWndLUM::RenderPicture()
     const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
     painter.setFont(font());
     PaintDirectionBand(painter, layout_, layout_.shownWidth,
-        DirectionLabels(layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_), metrics_.letterWidth,
-        metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
+        DirectionLabels(
+            layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_),
+        metrics_.letterWidth, metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
     painter.end();
     picture_ = std::move(picture);
 }

@@ -4,9 +4,9 @@
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
+#include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/LumWnDispOption.h"
-#include "images/ui/DepthChoiceDlg.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>
@@ -445,6 +445,25 @@ TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
     w->SelectZoom(8); // unchanged: nothing told
     w->close();
     EXPECT_EQ(host.calls, (std::vector<std::string> { "activated", "zoom 8", "close" }));
+}
+
+TEST_F(ImgWnLUMTest, DraggingTheSidewaysThumbMovesThePictureOnRelease)
+{
+    auto w = Open(Write(3000), 1);
+    w->resize(600, 600);
+    w->SelectZoom(5);
+    w->SelectAspect(0);
+    QScrollBar* bar = w->HorzScroll();
+    ASSERT_FALSE(bar->isHidden());
+    const QImage atStart = w->RenderClient();
+    bar->setValue(300);
+    const QImage scrolled = w->RenderClient();
+    ASSERT_NE(scrolled, atStart);
+    bar->setValue(0);
+    bar->setSliderDown(true);
+    bar->setValue(300);
+    bar->setSliderDown(false);
+    EXPECT_EQ(w->RenderClient(), scrolled);
 }
 
 // A mark at an azimuth is drawn over the image column of that azimuth,
