@@ -1,0 +1,382 @@
+#include "core/CommentManager.h"
+#include "core/DataManager.h"
+#include "core/DataRecords.h"
+#include "core/DiscontinuityManager.h"
+#include "core/DocumentDataSide.h"
+#include "core/OrinManager.h"
+#include "core/StandInDocumentSide.h"
+#include "core/WidthManager.h"
+#include "core/ui/ImageWindowFrame.h"
+#include "core/ui/LumMarkFiller.h"
+#include "core/ui/Main.h"
+#include "images/DrawLines.h"
+#include "images/LumImageWindowControl.h"
+#include "images/ui/ImgWnBMP.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumTraceController.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-sample/SampleDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The sample's second trace: depth(az) = kDepth + kAmplitude sin(az - kPhase),
+// azimuth -180 at the image's left edge.
+constexpr double kDepth = 10.5;
+constexpr double kAmplitude = 0.05;
+constexpr double kPhase = 200.0;
+
+// The program as Orin.cpp wires it (real manager, main window, Lum windows
+// editing through the current manager), on a generated sample document.
+class LumDocumentRoundTripTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        tagSampleDocumentSpec spec;
+        spec.folder = folder.Path();
+        ASSERT_EQ(MakeSampleDocument(spec), "");
+        document = folder.File("SAMPLE.LMI");
+
+        TAppMainServices services;
+        services.dataFactory = &dataFactory;
+        services.windowFactory = &windowFactory;
+        services.showStartupLogo = [](int, int) {};
+        services.showAbout = [](int) {};
+        services.startInstance = [](const QString&, const QStringList&) { return true; };
+        services.openDocument = [](const QString&) {};
+        main
+            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
+        TAppMain& w = *main;
+        w.ImageFrame().SetLumCreator([&w, this] {
+            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
+            lum->SetTraceDocument(&traceLink);
+            lum->SetMarkFiller(FillLumMarks);
+            return lum;
+        });
+        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
+        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&w.ImageFrame());
+        w.resize(1200, 900);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Open();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    // File > Open with the sample picked in the file dialog.
+    void Open()
+    {
+        prompts.ExpectOpenFile(document);
+        main->Item("fmOpenDoc")->trigger();
+        Settle();
+    }
+    // File > Save, then File > Close and File > Open again.
+    void SaveCloseAndReopen()
+    {
+        main->Item("fmSaveDoc")->trigger();
+        ASSERT_FALSE(main->Manager()->IsModified());
+        main->Item("fmCloseDoc")->trigger();
+        Settle();
+        ASSERT_FALSE(main->DocumentShown());
+        Open();
+    }
+    static void Settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    TDataManager& Data() const
+    {
+        TDataManager* data = main->Manager()->DataSide()->DataStore();
+        EXPECT_NE(data, nullptr);
+        return *data;
+    }
+    TLumImageWindowControl& LumControl() const
+    {
+        return dynamic_cast<TLumImageWindowControl&>(*main->Manager()->LumWindows());
+    }
+    // The Lum window of the given number, activated.
+    TImageWndLUM* LumWindow(int number = 1) const
+    {
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList()) {
+            auto* lum = dynamic_cast<TImageWndLUM*>(sub->widget());
+            if (lum && lum->Tag() == number) {
+                main->MdiArea()->setActiveSubWindow(sub);
+                QApplication::processEvents();
+                return lum;
+            }
+        }
+        ADD_FAILURE() << "no Lum window " << number;
+        return nullptr;
+    }
+    // Window point of a wall point.
+    static QPoint At(TImageWndLUM& window, double azimuth, double depth)
+    {
+        const TOverlayPoint p = window.Overlay()->AzDepthToPixel(depth, azimuth);
+        return window.TraceController()->Origin() + QPoint(p.x, p.y);
+    }
+    static double SampleTraceDepth(double azimuth)
+    {
+        return kDepth + kAmplitude * std::sin((azimuth - kPhase) * M_PI / 180.0);
+    }
+    static QAction* Item(QMenu* menu, const char* name)
+    {
+        QAction* item = menu->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+
+    // Scrolls the window by its scroll bar until the depth (m) is near its top.
+    static void ShowDepth(TImageWndLUM& window, double depth)
+    {
+        QScrollBar* bar = window.VertScroll();
+        int low = bar->minimum();
+        int high = bar->maximum();
+        const auto target = static_cast<std::int64_t>(std::lround((depth - 0.06) * 100000));
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            bar->setValue(middle);
+            Settle();
+            if (window.TopDepth() <= target)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        bar->setValue(low);
+        Settle();
+    }
+    // Makes the window tall enough to show a whole trace.
+    void Enlarge(TImageWndLUM& window)
+    {
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+            if (sub->widget() == &window)
+                sub->resize(700, 800);
+        Settle();
+    }
+    // Traces the sample's second sinusoid with three clicks and accepts it
+    // from the trace's popup.
+    static void TraceSampleSinusoid(TImageWndLUM& window)
+    {
+        for (double azimuth : { -120.0, 0.0, 120.0 })
+            QTest::mouseClick(&window, Qt::LeftButton, {}, At(window, azimuth, SampleTraceDepth(azimuth)));
+        ASSERT_EQ(window.TraceController()->MeasureState(), kMeasureTrace);
+        QTest::mouseClick(&window, Qt::RightButton, {}, At(window, 60.0, kDepth));
+        QMenu* popup = window.TraceMenus()->DiscoPopupMenu();
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, "pmOk")->trigger();
+        popup->hide();
+        Settle();
+    }
+    static void Drag(QWidget* widget, const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, (from + to) / 2);
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+        Settle();
+    }
+    // Overlay slot of a record's mark, 0 when the window shows none.
+    static int SlotOf(const TImageWndLUM& window, int kind, int number)
+    {
+        const TDrawLines& o = *window.Overlay();
+        for (int slot = 1; slot <= o.MarkCount(); ++slot)
+            if (o.GetMark(slot)->kind == kind && o.GetMark(slot)->recordNumber == number)
+                return slot;
+        return 0;
+    }
+    // Right click on a mark's label: its popup.
+    static QMenu* OpenLabelPopup(TImageWndLUM& window, int slot)
+    {
+        const TOverlayButton& b = window.Overlay()->GetMark(slot)->button;
+        EXPECT_TRUE(b.exists && b.visible);
+        QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(b.x + b.size / 2, b.y + b.size / 2));
+        QMenu* popup = window.TraceMenus()->MeasurePopupMenu();
+        EXPECT_TRUE(popup->isVisible());
+        return popup;
+    }
+    std::vector<tagDiscontinuityFixed> Discontinuities() const
+    {
+        std::vector<tagDiscontinuityFixed> all;
+        TDiscontinuityManager& store = *Data().Discontinuities();
+        for (int n = 1; n <= store.GetCount(); ++n) {
+            tagDiscontinuityFixed r {};
+            EXPECT_NE(store.GetFixed(n, r), 0);
+            all.push_back(r);
+        }
+        return all;
+    }
+    // Number of the discontinuity whose trace lies near the sample's second
+    // one and is not exactly `other`'s; 0 none.
+    int TracedNumber(const tagDiscontinuityFixed* other = nullptr) const
+    {
+        const std::vector<tagDiscontinuityFixed> all = Discontinuities();
+        for (int n = 1; n <= static_cast<int>(all.size()); ++n) {
+            const tagDiscontinuityFixed& r = all[n - 1];
+            if (other && r.recordedDepth == other->recordedDepth && r.tracePhase == other->tracePhase)
+                continue;
+            if (std::abs(r.recordedDepth - kDepth) < 0.005 && std::abs(r.traceAmplitude - kAmplitude) < 0.005)
+                return n;
+        }
+        return 0;
+    }
+    std::string CommentText(int n) const
+    {
+        char text[kCommentTextSize] = {};
+        if (n <= 0 || Data().Comments()->GetText(n, text) == 0)
+            return {};
+        return text;
+    }
+
+    ScratchFolder registry;
+    ScratchFolder folder;
+    std::string document;
+    ScriptedPrompts prompts;
+    TSingleImageLinkEditor linkEditor;
+    TDocumentDataSideFactory dataFactory { {}, &linkEditor, nullptr };
+    TStandInWindowFactory windowFactory;
+    TLumTraceManagerLink traceLink;
+    std::unique_ptr<TAppMain> main;
+};
+
+TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, kDepth - kAmplitude);
+    ASSERT_EQ(Data().Discontinuities()->GetCount(), 3);
+    const int sample = TracedNumber();
+    ASSERT_GT(sample, 0);
+    const tagDiscontinuityFixed generated = Discontinuities()[sample - 1];
+
+    TraceSampleSinusoid(*lum);
+    ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
+    const int traced = TracedNumber(&generated);
+    ASSERT_GT(traced, 0);
+    const tagDiscontinuityFixed made = Discontinuities()[traced - 1];
+    EXPECT_NEAR(std::remainder(made.dipDirection - generated.dipDirection, 360.0), 0.0, 1.0);
+    EXPECT_NEAR(made.dip, generated.dip, 1.0);
+    EXPECT_NEAR(made.recordedDepth, kDepth, 0.002);
+    EXPECT_NEAR(std::remainder(made.tracePhase - kPhase, 360.0), 0.0, 2.0);
+    EXPECT_EQ(made.widthLink, 0);
+    EXPECT_EQ(made.commentLink, 0);
+    EXPECT_TRUE(main->Manager()->IsModified());
+    EXPECT_GT(SlotOf(*lum, 1, traced), 0);
+
+    // A comment typed for the new trace through its label's popup.
+    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmComment")->trigger();
+    popup->hide();
+    QLineEdit* box = lum->TraceMenus()->CommentBox();
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "traced joint");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+
+    // A width dragged across the wall.
+    const int widthsBefore = Data().Widths()->GetCount();
+    Drag(lum, At(*lum, 30.0, 10.56), At(*lum, 30.0, 10.58));
+    ASSERT_EQ(Data().Widths()->GetCount(), widthsBefore + 1);
+
+    // A free comment drawn in comment mode.
+    main->Button(QStringLiteral("spbCommentMode"))->click();
+    Settle();
+    const int commentsBefore = Data().Comments()->GetCount();
+    Drag(lum, At(*lum, -150.0, 10.6), At(*lum, -60.0, 10.605));
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "open joint");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(Data().Comments()->GetCount(), commentsBefore + 1);
+
+    const std::vector<tagDiscontinuityFixed> discontinuities = Discontinuities();
+    const int tracedComment = discontinuities[traced - 1].commentLink;
+    ASSERT_GT(tracedComment, 0);
+    EXPECT_EQ(CommentText(tracedComment), "traced joint");
+    std::vector<tagWidthRecord> widths(Data().Widths()->GetCount());
+    for (int n = 1; n <= static_cast<int>(widths.size()); ++n)
+        ASSERT_NE(Data().Widths()->GetRecord(n, widths[n - 1]), 0);
+    std::vector<tagCommentRecord> comments(Data().Comments()->GetCount());
+    for (int n = 1; n <= static_cast<int>(comments.size()); ++n)
+        ASSERT_NE(Data().Comments()->GetRecord(n, comments[n - 1]), 0);
+    auto dragged = std::find_if(widths.begin(), widths.end(),
+        [](const tagWidthRecord& w) { return std::abs(w.recordedDepth1 - 10.56) < 0.002; });
+    ASSERT_NE(dragged, widths.end());
+    EXPECT_NEAR(dragged->widthValue, 20.0, 1.0);
+    auto drawn = std::find_if(comments.begin(), comments.end(),
+        [](const tagCommentRecord& c) { return std::string(c.text) == "open joint"; });
+    ASSERT_NE(drawn, comments.end());
+    EXPECT_EQ(drawn->type, 2);
+
+    SaveCloseAndReopen();
+    ASSERT_NE(main->Manager()->DataSide(), nullptr);
+    const std::vector<tagDiscontinuityFixed> reread = Discontinuities();
+    ASSERT_EQ(reread.size(), discontinuities.size());
+    for (std::size_t k = 0; k < reread.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(reread[k].recordedDepth, discontinuities[k].recordedDepth, 1e-6);
+        EXPECT_NEAR(reread[k].tracePhase, discontinuities[k].tracePhase, 1e-6);
+        EXPECT_NEAR(reread[k].traceAmplitude, discontinuities[k].traceAmplitude, 1e-6);
+        EXPECT_EQ(reread[k].dipDirection, discontinuities[k].dipDirection);
+        EXPECT_EQ(reread[k].dip, discontinuities[k].dip);
+        EXPECT_EQ(reread[k].commentLink, discontinuities[k].commentLink);
+        EXPECT_EQ(reread[k].widthLink, discontinuities[k].widthLink);
+    }
+    EXPECT_EQ(CommentText(reread[traced - 1].commentLink), "traced joint");
+    ASSERT_EQ(Data().Widths()->GetCount(), static_cast<int>(widths.size()));
+    for (int n = 1; n <= static_cast<int>(widths.size()); ++n) {
+        SCOPED_TRACE(n);
+        tagWidthRecord w {};
+        ASSERT_NE(Data().Widths()->GetRecord(n, w), 0);
+        EXPECT_NEAR(w.recordedDepth1, widths[n - 1].recordedDepth1, 1e-6);
+        EXPECT_NEAR(w.recordedDepth2, widths[n - 1].recordedDepth2, 1e-6);
+        EXPECT_NEAR(w.azimuth1, widths[n - 1].azimuth1, 1e-6);
+        EXPECT_NEAR(w.widthValue, widths[n - 1].widthValue, 1e-3);
+    }
+    ASSERT_EQ(Data().Comments()->GetCount(), static_cast<int>(comments.size()));
+    for (int n = 1; n <= static_cast<int>(comments.size()); ++n) {
+        SCOPED_TRACE(n);
+        tagCommentRecord c {};
+        ASSERT_NE(Data().Comments()->GetRecord(n, c), 0);
+        EXPECT_STREQ(c.text, comments[n - 1].text);
+        EXPECT_EQ(c.type, comments[n - 1].type);
+        EXPECT_NEAR(c.recordedDepth1, comments[n - 1].recordedDepth1, 1e-6);
+    }
+
+    // The reopened Lum window shows the traced mark at its depth.
+    TImageWndLUM* again = LumWindow();
+    ASSERT_NE(again, nullptr);
+    Enlarge(*again);
+    ShowDepth(*again, kDepth - kAmplitude);
+    EXPECT_GT(SlotOf(*again, 1, traced), 0);
+}
+
+} // namespace
