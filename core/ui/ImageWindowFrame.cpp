@@ -19,12 +19,17 @@ template <class Window> Window* TMdiImageFrame::Adopt(Window* window)
     auto* form = dynamic_cast<QWidget*>(window);
     if (!form)
         return nullptr;
+    // A form with a design size keeps it; the others fit themselves later.
+    const bool designed = form->testAttribute(Qt::WA_Resized);
+    const QSize design = form->size();
     QMdiSubWindow* sub = area_.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Windows that fit themselves to their picture grow the frame by the
     // change of their own size, so the two must agree before the first fit.
     sub->ensurePolished();
     sub->adjustSize();
+    if (designed)
+        sub->resize(sub->size() + design - sub->contentsRect().size());
     form->resize(sub->contentsRect().size());
     // Shown (and so activated) once its control has numbered it; a window
     // the control refuses goes before that.

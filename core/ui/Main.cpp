@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -45,6 +46,8 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
     imageFrame_ = std::make_unique<TMdiImageFrame>(*mdiArea_);
     windowHost_ = std::make_unique<TManagerWindowHost>();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // The program itself going inactive (a dialog) keeps the child's menus.
+        MergeChildMenus(sub ? sub : mdiArea_->currentSubWindow());
         if (sub && manager_)
             manager_->ChildActivated();
     });
@@ -97,8 +100,33 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
     InitCommandStates();
 }
 
+void TAppMain::MergeChildMenus(QMdiSubWindow* sub)
+{
+    QWidget* form = sub ? sub->widget() : nullptr;
+    if (form == mergedForm_ && !mergedMenus_.empty())
+        return;
+    for (const QPointer<QAction>& action : mergedMenus_)
+        if (action)
+            menuBar()->removeAction(action);
+    mergedMenus_.clear();
+    mergedForm_ = form;
+    if (!form)
+        return;
+    // A child's Edit, View and Colour menus stand between File and Option.
+    QMenu* option = menuBar()->findChild<QMenu*>(
+        IsJapanese(language_) ? QStringLiteral("OptionMenu") : QStringLiteral("OptionMenu1"));
+    QAction* before = option ? option->menuAction() : nullptr;
+    for (const char* name : { "EditMenu", "ViewMenu", "CorrectMenu" }) {
+        auto* menu = form->findChild<QMenu*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (menu)
+            mergedMenus_.emplace_back(menuBar()->insertMenu(before, menu));
+    }
+}
+
 TAppMain::~TAppMain()
 {
+    // The children going with the MDI area must not reach a half-destroyed window.
+    disconnect(mdiArea_, nullptr, this, nullptr);
     if (TOrinManager::Current() == manager_.get())
         TOrinManager::SetCurrent(nullptr);
 }

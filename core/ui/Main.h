@@ -5,6 +5,7 @@
 #include "core/OrinOptions.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -143,6 +145,7 @@ private:
     void BuildToolPanel();
     // The open child windows at the end of the window menu, as it opens.
     void ListChildWindows(QMenu* menu);
+    void MergeChildMenus(QMdiSubWindow* sub);
     // One window above the other (stacked) or side by side.
     void TileChildren(bool stacked);
     void MakeManager();
@@ -178,4 +181,6 @@ private:
     int rotationTag_ = 0;
     std::map<QString, ItemPair> items_;
     std::map<QString, QToolButton*> buttons_;
+    QWidget* mergedForm_ = nullptr;
+    std::vector<QPointer<QAction>> mergedMenus_;
 };

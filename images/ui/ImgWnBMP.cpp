@@ -66,12 +66,14 @@ TImageWndBMP::TImageWndBMP(TImageWindowHost* host, QWidget* parent)
     connect(vertScroll_, &QScrollBar::valueChanged, this, &TImageWndBMP::ScrollChanged);
 
     editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
     QAction* copy = editMenu_->addAction(ImageWindowText(language, "取り込み(&C)", "&Clip"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setEnabled(false);
     connect(editMenu_, &QMenu::aboutToShow, copy, [copy] { copy->setEnabled(false); });
 
     viewMenu_ = new QMenu(ImageWindowText(language, "表示(&V)", "&View"), this);
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
     QMenu* zoom = viewMenu_->addMenu(ImageWindowText(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
     zoomItems_ = new QActionGroup(this);
     static const char* const kItems[] = { "&1 4/1", "&2 2/1", "&3 1/1", "&4 1/2", "&5 1/4" };

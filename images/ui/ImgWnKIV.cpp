@@ -48,6 +48,7 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     });
 
     editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
     QAction* copy = editMenu_->addAction(ImageWindowText(language, "取り込み(&C)", "&Clip"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setEnabled(false);
@@ -59,6 +60,7 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     });
 
     viewMenu_ = new QMenu(ImageWindowText(language, "表示(&V)", "&View"), this);
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
     QMenu* zoom = viewMenu_->addMenu(ImageWindowText(language, "ｽﾞｰﾑ(&Z)", "&Zoom"));
     zoomItems_ = new QActionGroup(this);
     static const char* const kItems[] = { "&1 2/1", "&2 1/1", "&3 1/2", "&4 1/4" };

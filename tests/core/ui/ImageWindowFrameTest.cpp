@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -134,6 +135,47 @@ TEST_F(ImageWindowFrameTest, TheNewDocumentsLumWindowIsAnActiveMdiChildOfItsKind
     EXPECT_TRUE(Tool("spbImgIn3D")->isEnabled());
     EXPECT_TRUE(Tool("spbCrackMode")->isEnabled());
     EXPECT_FALSE(Tool("spbRotateLeft")->isEnabled());
+}
+
+TEST_F(ImageWindowFrameTest, TheActiveChildsMenusStandInTheMenuBarAndTheLumWindowKeepsItsDesignSize)
+{
+    auto titles = [this] {
+        QStringList list;
+        for (QAction* action : main->menuBar()->actions())
+            if (action->isVisible())
+                list << action->text().remove(QLatin1Char('&'));
+        return list.join(QLatin1Char(' '));
+    };
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), QStringLiteral("File Edit View Color Option Window Help"));
+    EXPECT_EQ(Children().front()->widget()->size(), QSize(595, 453));
+
+    tagKivImageSpec bmp;
+    bmp.tiff = false;
+    bmp.width = 320;
+    bmp.height = 240;
+    ASSERT_EQ(WriteKivImage(images.File("P.HDR"), bmp), "");
+    OpenImageFile(images.File("P.bmp"));
+    ActivateLast();
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), QStringLiteral("File Edit View Option Window Help"));
+
+    // Another program window taking the focus leaves the child's menus in place.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), QStringLiteral("File Edit View Option Window Help"));
+    other.close();
+
+    while (!Children().isEmpty()) {
+        main->MdiArea()->setActiveSubWindow(Children().back());
+        ASSERT_TRUE(main->Manager()->CloseActiveChild());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(titles(), QStringLiteral("File Option Window Help"));
 }
 
 TEST_F(ImageWindowFrameTest, ViewAndModeButtonsActOnTheActiveLumWindow)
