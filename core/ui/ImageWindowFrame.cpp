@@ -168,3 +168,11 @@ void TManagerWindowHost::SetImageViewSize(TImageWindow& window, int height, int 
     if (manager && manager->LumWindows())
         manager->LumWindows()->SetViewSize(window.Tag(), height, width);
 }
+
+// Like the view size, for the window that scrolled, active or not.
+void TManagerWindowHost::SetViewTop(TImageWindow& window, double top)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    if (manager && manager->LumWindows())
+        manager->LumWindows()->SetTopDepth(window.Tag(), top);
+}

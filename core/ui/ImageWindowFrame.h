@@ -80,4 +80,5 @@ public:
     void ShowColorAdjust() override;
     bool AzimuthEnabled() override;
     void SetImageViewSize(TImageWindow& window, int height, int width) override;
+    void SetViewTop(TImageWindow& window, double top) override;
 };

@@ -24,6 +24,9 @@ public:
     virtual bool AzimuthEnabled() { return false; }
     // The visible image of a Lum window, in pixels.
     virtual void SetImageViewSize(TImageWindow& window, int height, int width) { }
+    // The depth (m) at the top of a Lum window's view, after every scroll,
+    // zoom or resize, so that record changes reach the windows showing them.
+    virtual void SetViewTop(TImageWindow& window, double top) { }
 
 protected:
     ~TImageWindowHost() = default;

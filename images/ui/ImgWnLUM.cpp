@@ -942,8 +942,10 @@ void TImageWndLUM::PlaceOverlay()
     const double left = mirrored ? -base - (hidden + shown) / scales.x : base + hidden / scales.x;
     overlay_->SetHorizontalRange(shown, left);
     overlay_->SetFlips(mirrored, upwardHole_);
-    if (host_ != nullptr && opened)
+    if (host_ != nullptr && opened) {
         host_->SetImageViewSize(*this, layout_.imageHeight, shown);
+        host_->SetViewTop(*this, topDepth_ / kUnitsPerMetre);
+    }
     PlaceTraceController();
 }
 

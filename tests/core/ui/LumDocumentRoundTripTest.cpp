@@ -211,6 +211,13 @@ protected:
                 return slot;
         return 0;
     }
+    static int MarksOf(const TImageWndLUM& window, int kind)
+    {
+        int count = 0;
+        for (int slot = 1; slot <= window.Overlay()->MarkCount(); ++slot)
+            count += window.Overlay()->GetMark(slot)->kind == kind;
+        return count;
+    }
     // Right click on a mark's label: its popup.
     static QMenu* OpenLabelPopup(TImageWndLUM& window, int slot)
     {
@@ -377,6 +384,117 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     Enlarge(*again);
     ShowDepth(*again, kDepth - kAmplitude);
     EXPECT_GT(SlotOf(*again, 1, traced), 0);
+}
+
+TEST_F(LumDocumentRoundTripTest, DeletingFromTheLabelPopupRemovesTheRecordWithItsAttachedComment)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, kDepth - kAmplitude);
+
+    // The sample's width across the second trace gets a comment first.
+    const int width = 1;
+    tagWidthRecord kept {};
+    ASSERT_NE(Data().Widths()->GetRecord(width, kept), 0);
+    ASSERT_EQ(Data().Discontinuities()->FindDiscontinuityOfWidth(width), 2);
+    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 2, width));
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmComment")->trigger();
+    popup->hide();
+    QLineEdit* box = lum->TraceMenus()->CommentBox();
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "measured twice");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    ASSERT_NE(Data().Widths()->GetRecord(width, kept), 0);
+    ASSERT_EQ(CommentText(kept.commentLink), "measured twice");
+
+    struct Case {
+        int kind;
+        int number;
+        double depth; // where the window shows it
+        std::string comment; // its attached comment's text
+    };
+    for (const Case& c : { Case { 2, width, kDepth - kAmplitude, "measured twice" },
+             Case { 1, 1, 10.15, "Stained surface" } }) {
+        SCOPED_TRACE(c.comment);
+        ShowDepth(*lum, c.depth);
+        const int slot = SlotOf(*lum, c.kind, c.number);
+        ASSERT_GT(slot, 0);
+        ASSERT_GT(lum->Overlay()->GetMark(slot)->attachedComment, 0);
+        const int records = c.kind == 1 ? Data().Discontinuities()->GetCount() : Data().Widths()->GetCount();
+        const int comments = Data().Comments()->GetCount();
+        const int marks = MarksOf(*lum, c.kind);
+        const int attached = MarksOf(*lum, 4);
+
+        popup = OpenLabelPopup(*lum, slot);
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, "pmDelete")->trigger();
+        popup->hide();
+        Settle();
+
+        EXPECT_EQ(
+            c.kind == 1 ? Data().Discontinuities()->GetCount() : Data().Widths()->GetCount(), records - 1);
+        ASSERT_EQ(Data().Comments()->GetCount(), comments - 1);
+        for (int n = 1; n <= Data().Comments()->GetCount(); ++n)
+            EXPECT_NE(CommentText(n), c.comment);
+        EXPECT_EQ(MarksOf(*lum, c.kind), marks - 1);
+        EXPECT_EQ(MarksOf(*lum, 4), attached - 1);
+        EXPECT_TRUE(main->Manager()->IsModified());
+    }
+    // What was left keeps valid links: no discontinuity names the deleted
+    // width, every comment link names a comment of its owner.
+    for (const tagDiscontinuityFixed& d : Discontinuities()) {
+        EXPECT_EQ(d.widthLink, 0);
+        EXPECT_EQ(d.commentLink, 0);
+    }
+    ASSERT_EQ(Data().Comments()->GetCount(), 1);
+    EXPECT_EQ(CommentText(1), "Core loss reported here");
+
+    SaveCloseAndReopen();
+    EXPECT_EQ(Data().Discontinuities()->GetCount(), 2);
+    EXPECT_EQ(Data().Widths()->GetCount(), 1);
+    ASSERT_EQ(Data().Comments()->GetCount(), 1);
+    EXPECT_EQ(CommentText(1), "Core loss reported here");
+}
+
+TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDepthOnly)
+{
+    // Window 1 edits; window 2 shows the same depth; window 3 shows the
+    // sample's third trace below it; window 4 lies far away.
+    const double depths[] = { kDepth - kAmplitude, kDepth - kAmplitude, 10.68, 11.5 };
+    for (int k = 2; k <= 4; ++k) {
+        main->Item("wmnNewLUM")->trigger();
+        Settle();
+    }
+    ASSERT_EQ(LumControl().WindowCount(), 4);
+    std::vector<TImageWndLUM*> windows;
+    for (int k = 1; k <= 4; ++k) {
+        TImageWndLUM* lum = LumWindow(k);
+        ASSERT_NE(lum, nullptr);
+        Enlarge(*lum);
+        ShowDepth(*lum, depths[k - 1]);
+        windows.push_back(lum);
+    }
+    TImageWndLUM& editor = *LumWindow(1);
+    TImageWndLUM& same = *windows[1];
+    TImageWndLUM& below = *windows[2];
+    ASSERT_LT(below.Overlay()->TopDepth(), 10.8);
+    ASSERT_GT(below.Overlay()->TopDepth(), kDepth + 0.01);
+    ASSERT_GT(below.Overlay()->MarkCount(), 0);
+    // An emptied overlay stays empty unless its window is told to rebuild.
+    below.Overlay()->ClearAll();
+    windows[3]->Overlay()->ClearAll();
+    const int shown = MarksOf(same, 1);
+    ASSERT_EQ(MarksOf(editor, 1), shown);
+
+    TraceSampleSinusoid(editor);
+    ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
+    EXPECT_EQ(MarksOf(editor, 1), shown + 1);
+    EXPECT_EQ(MarksOf(same, 1), shown + 1);
+    EXPECT_EQ(below.Overlay()->MarkCount(), 0);
+    EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
 }
 
 } // namespace
