@@ -130,6 +130,9 @@ public:
     void spbRotateReleased();
     void wmnNewLUMClick();
     void fmOpenLUMClick();
+    void fmSensorDataClick();
+    void fmOpenAtrClick();
+    void KU1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

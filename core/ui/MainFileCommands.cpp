@@ -1,6 +1,7 @@
 #include "core/ui/Main.h"
 
 #include "core/LogoLibrary.h"
+#include "core/LumTemplate.h"
 #include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "platform/Prompts.h"
@@ -288,6 +289,50 @@ void TAppMain::OpenImageFile()
         return;
     if (const int kind = ImageWindowKindOfFile(path))
         manager_->OpenFileWindow(kind, path);
+}
+
+void TAppMain::fmSensorDataClick()
+{
+    const bool jp = language_ == 17;
+    std::string path;
+    if (!manager_
+        || !Prompts::Current().OpenFile(jp ? "ｾﾝｻﾃﾞｰﾀの読み込み" : "Read sensor data...",
+            jp ? "ｾﾝｻﾃﾞｰﾀﾌｧｲﾙ (*.LMS *.lms);;全てのﾌｧｲﾙ (*)"
+               : "Sensor data file (*.LMS *.lms);;All Files (*)",
+            "", path))
+        return;
+    manager_->ImportSensorData(path);
+}
+
+void TAppMain::fmOpenAtrClick()
+{
+    const bool jp = language_ == 17;
+    const std::string caption = "Open Template";
+    std::string path;
+    if (!manager_
+        || !Prompts::Current().OpenFile(jp ? "属性ﾃﾝﾌﾟﾚｰﾄﾌｧｲﾙを開く" : "Open Attribute Template...",
+            jp ? "属性ﾃﾝﾌﾟﾚｰﾄﾌｧｲﾙ (*.TPL *.tpl);;旧形式属性ﾌｧｲﾙ (*.ATR *.atr)"
+               : "Attribute Template (*.TPL *.tpl);;Old Attribute File (*.ATR *.atr)",
+            "", path))
+        return;
+    if (Prompts::Current().Message(caption,
+            jp ? "テンプレートをドキュメントに関連付けますか?" : "Will you use this Templete in Document?",
+            PromptButtons::YesNo, PromptIcon::Information)
+        != PromptAnswer::Yes)
+        return;
+    TLumTemplate loaded;
+    if (!manager_->LoadTemplateFile(path, loaded))
+        return;
+    const PromptAnswer reset = Prompts::Current().Message(caption,
+        jp ? "項目データをリセットしますか?" : "Will you reset item data?", PromptButtons::YesNo,
+        PromptIcon::Question);
+    manager_->ApplyTemplate(loaded, reset == PromptAnswer::Yes ? 1 : 0);
+}
+
+void TAppMain::KU1Click()
+{
+    if (manager_)
+        manager_->SetInformation(1, nullptr);
 }
 
 void TAppMain::fmCloseDocClick()

@@ -238,6 +238,9 @@ void TAppMain::BuildMenus()
     connectItem("hmAbout", &TAppMain::hmAboutClick);
     connectItem("wmnNewLUM", &TAppMain::wmnNewLUMClick);
     connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
+    connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
+    connectItem("fmOpenAtr", &TAppMain::fmOpenAtrClick);
+    connectItem("KU1", &TAppMain::KU1Click);
     for (int k = 1; k <= 5; ++k) {
         const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
         for (QAction* a : { pair.japanese, pair.english }) {
@@ -262,10 +265,9 @@ void TAppMain::BuildMenus()
     for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
-    for (const char* name : { "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport", "fmOpenAtr",
-             "fmEditAtr", "fmPrintData", "fmPrintImage", "fmSetupPrinter", "omImage", "KU1", "wmnAnalyzInfo",
-             "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "wmnPaiDiagram",
-             "hmSearch" }) {
+    for (const char* name : { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmEditAtr", "fmPrintData",
+             "fmPrintImage", "fmSetupPrinter", "omImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
+             "wmnDepthSheet", "wmnDirecSheet", "wmnPaiDiagram", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -176,6 +177,54 @@ TEST_F(ImageWindowFrameTest, TheActiveChildsMenusStandInTheMenuBarAndTheLumWindo
         QApplication::processEvents();
     }
     EXPECT_EQ(titles(), QStringLiteral("File Option Window Help"));
+}
+
+TEST_F(ImageWindowFrameTest, SensorDataTemplateAndUpdateItemsReachTheDocument)
+{
+    TOrinManager& m = *main->Manager();
+    // A sensor file of one direction packet at 10 m.
+    std::string stream = std::string(512, '\0');
+    const unsigned char packets[]
+        = { 0x10, 0x06, 0, 0, 0, 0, 'C', 'Q', 0x20, 8, 0, 0, 0x03, 0xE8, 0, 30, 0xFF, 0xC4 };
+    stream.append(reinterpret_cast<const char*>(packets), sizeof packets);
+    const std::string sensor = images.File("B.LMS");
+    {
+        std::ofstream(sensor, std::ios::binary) << stream;
+    }
+    tagLumImageHeader header {};
+    header.topDepth = 10.0;
+    header.direction = 1;
+    ASSERT_EQ(WriteLumImageHeader(sensor.c_str(), &header), 2);
+    ASSERT_TRUE(main->Item("fmSensorData")->isEnabled());
+    const int points = m.GetDirectionAdjustCount();
+    prompts.ExpectOpenFile(std::nullopt);
+    main->Item("fmSensorData")->trigger();
+    EXPECT_EQ(m.GetDirectionAdjustCount(), points);
+    prompts.ExpectOpenFile(sensor);
+    main->Item("fmSensorData")->trigger();
+    EXPECT_EQ(m.GetDirectionAdjustCount(), points + 1);
+
+    const std::string stored = images.File("T.TPL");
+    ASSERT_TRUE(m.SaveTemplateFile(stored, 0));
+    ASSERT_TRUE(main->Item("fmOpenAtr")->isEnabled());
+    // Declining to use the template reads nothing.
+    prompts.ExpectOpenFile(images.File("missing.TPL"))
+        .ExpectMessage(PromptAnswer::No, "Will you use this Templete in Document?");
+    main->Item("fmOpenAtr")->trigger();
+    // An unreadable file says so and asks nothing more.
+    prompts.ExpectOpenFile(images.File("missing.TPL"))
+        .ExpectMessage(PromptAnswer::Yes, "Will you use this Templete in Document?")
+        .ExpectMessage(PromptAnswer::Ok, "Failed to load template.");
+    main->Item("fmOpenAtr")->trigger();
+    prompts.ExpectOpenFile(stored)
+        .ExpectMessage(PromptAnswer::Yes, "Will you use this Templete in Document?")
+        .ExpectMessage(PromptAnswer::No, "Will you reset item data?")
+        .ExpectMessage(PromptAnswer::No, "All update line style?");
+    main->Item("fmOpenAtr")->trigger();
+    EXPECT_TRUE(m.IsModified());
+
+    ASSERT_TRUE(main->Item("KU1")->isEnabled());
+    main->Item("KU1")->trigger();
 }
 
 TEST_F(ImageWindowFrameTest, ViewAndModeButtonsActOnTheActiveLumWindow)

@@ -169,13 +169,13 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM" };
+        "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
-        "wmnToolBar", "hmContents", "hmAbout" };
+        "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmSensorData", "fmExport", "fmOpenAtr",
-        "fmPrintData", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet",
-        "wmnDirecSheet", "fmEditAtr", "fmSetupPrinter", "wmnPaiDiagram", "KU1" };
+    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmPrintData", "fmPrintImage",
+        "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr",
+        "fmSetupPrinter", "wmnPaiDiagram" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
