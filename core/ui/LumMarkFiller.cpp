@@ -42,31 +42,45 @@ void FillLumMarks(TDrawLines& overlay)
     const double bottom = std::max(overlay.TopDepth(), overlay.BottomDepth());
     TCommentManager& comments = *store->Comments();
 
+    // The stores' ranges may run one record past the view; each kind keeps
+    // only what reaches it.
+    auto inView = [top, bottom](double depth) { return top <= depth && depth < bottom; };
     int32_t first = 0;
     int32_t last = 0;
-    TDiscontinuityManager& cracks = *store->Discontinuities();
-    if (RangeOf(cracks.GetRangeIndexes(top, bottom, first, last), first, last, cracks.GetCount())) {
-        for (int32_t n = first; n <= last; ++n) {
-            tagDiscontinuityRecord record {};
-            if (cracks.GetRecord(n, record) != 0)
-                AttachComment(overlay, comments, overlay.AddCrackMark(n, record), record.commentLink);
-        }
-    }
-    first = last = 0;
+    // Widths first, so that their discontinuities can link them.
     TWidthManager& widths = *store->Widths();
     if (RangeOf(widths.GetRangeIndexes(top, bottom, first, last), first, last, widths.GetCount())) {
         for (int32_t n = first; n <= last; ++n) {
             tagWidthRecord record {};
-            if (widths.GetRecord(n, record) != 0)
+            if (widths.GetRecord(n, record) != 0
+                && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
                 AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
+        }
+    }
+    first = last = 0;
+    TDiscontinuityManager& cracks = *store->Discontinuities();
+    if (RangeOf(cracks.GetRangeIndexes(top, bottom, first, last), first, last, cracks.GetCount())) {
+        for (int32_t n = first; n <= last; ++n) {
+            tagDiscontinuityRecord record {};
+            if (cracks.GetRecord(n, record) == 0)
+                continue;
+            // A negative amplitude marks a plane along the hole.
+            const double reach = std::max(record.traceAmplitude, 0.0);
+            if (record.recordedDepth + reach >= top && record.recordedDepth - reach < bottom)
+                AttachComment(overlay, comments, overlay.AddCrackMark(n, record), record.commentLink);
+            if (record.widthLink > 0)
+                overlay.LinkWidthMark(n, record.widthLink);
         }
     }
     first = last = 0;
     if (RangeOf(comments.GetRangeIndexes(top, bottom, first, last), first, last, comments.GetCount())) {
         for (int32_t n = first; n <= last; ++n) {
             tagCommentRecord record {};
-            // Attached comments came with their owners above.
-            if (comments.GetRecord(n, record) != 0 && record.owner == 0)
+            // Attached comments came with their owners above; their owner
+            // number is not stored in the file, so their type tells them.
+            if (comments.GetRecord(n, record) != 0 && record.type != CommentOfWidth
+                && record.type != CommentOfDiscontinuity && record.text[0] != '\0'
+                && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
                 overlay.AddCommentMark(n, record);
         }
     }

@@ -55,6 +55,8 @@ protected:
         setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
         tagSampleDocumentSpec spec;
         spec.folder = folder.Path();
+        spec.top = sampleTop;
+        spec.bottom = sampleTop + 2.0;
         ASSERT_EQ(MakeSampleDocument(spec), "");
         document = folder.File("SAMPLE.LMI");
 
@@ -261,6 +263,7 @@ protected:
         return text;
     }
 
+    double sampleTop = 10.0;
     ScratchFolder registry;
     ScratchFolder folder;
     std::string document;
@@ -304,7 +307,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     popup->hide();
     QLineEdit* box = lum->TraceMenus()->CommentBox();
     ASSERT_TRUE(box->isVisible());
-    QTest::keyClicks(box, "traced joint");
+    QTest::keyClicks(box, "traced joint, open");
     QTest::keyClick(box, Qt::Key_Return);
     Settle();
 
@@ -327,7 +330,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     const std::vector<tagDiscontinuityFixed> discontinuities = Discontinuities();
     const int tracedComment = discontinuities[traced - 1].commentLink;
     ASSERT_GT(tracedComment, 0);
-    EXPECT_EQ(CommentText(tracedComment), "traced joint");
+    EXPECT_EQ(CommentText(tracedComment), "traced joint, open");
     std::vector<tagWidthRecord> widths(Data().Widths()->GetCount());
     for (int n = 1; n <= static_cast<int>(widths.size()); ++n)
         ASSERT_NE(Data().Widths()->GetRecord(n, widths[n - 1]), 0);
@@ -357,7 +360,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
         EXPECT_EQ(reread[k].commentLink, discontinuities[k].commentLink);
         EXPECT_EQ(reread[k].widthLink, discontinuities[k].widthLink);
     }
-    EXPECT_EQ(CommentText(reread[traced - 1].commentLink), "traced joint");
+    EXPECT_EQ(CommentText(reread[traced - 1].commentLink), "traced joint, open");
     ASSERT_EQ(Data().Widths()->GetCount(), static_cast<int>(widths.size()));
     for (int n = 1; n <= static_cast<int>(widths.size()); ++n) {
         SCOPED_TRACE(n);
@@ -495,6 +498,126 @@ TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDep
     EXPECT_EQ(MarksOf(same, 1), shown + 1);
     EXPECT_EQ(below.Overlay()->MarkCount(), 0);
     EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+}
+
+TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAndReachesThoseOfItsNew)
+{
+    // Window 1 shows both places, window 2 only the old one (the sample's
+    // second trace), window 3 only the new one, 0.18 m deeper.
+    constexpr double kShift = 0.18;
+    const double depths[] = { kDepth - kAmplitude, kDepth - 0.14, kDepth + kShift - 0.01 };
+    for (int k = 2; k <= 3; ++k) {
+        main->Item("wmnNewLUM")->trigger();
+        Settle();
+    }
+    std::vector<TImageWndLUM*> windows;
+    for (int k = 1; k <= 3; ++k) {
+        TImageWndLUM* lum = LumWindow(k);
+        ASSERT_NE(lum, nullptr);
+        Enlarge(*lum);
+        ShowDepth(*lum, depths[k - 1]);
+        windows.push_back(lum);
+    }
+    auto holds = [](const TImageWndLUM* w, double depth) {
+        return w->Overlay()->TopDepth() <= depth && depth <= w->Overlay()->BottomDepth();
+    };
+    ASSERT_TRUE(holds(windows[0], kDepth) && holds(windows[0], kDepth + kShift));
+    ASSERT_TRUE(holds(windows[1], kDepth) && !holds(windows[1], kDepth + kShift));
+    ASSERT_TRUE(!holds(windows[2], kDepth) && holds(windows[2], kDepth + kShift));
+    auto showsTraceAt = [](const TImageWndLUM* w, double depth) {
+        for (int slot = 1; slot <= w->Overlay()->MarkCount(); ++slot) {
+            const TOverlayMark& m = *w->Overlay()->GetMark(slot);
+            if (m.kind == 1
+                && std::abs(std::get<tagDiscontinuityRecord>(m.record).recordedDepth - depth) < 0.003)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(showsTraceAt(windows[1], kDepth));
+
+    TImageWndLUM& editor = *LumWindow(1);
+    const int sample = TracedNumber();
+    QMenu* popup = OpenLabelPopup(editor, SlotOf(editor, 1, sample));
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmReMeasurement")->trigger();
+    popup->hide();
+    Settle();
+    ASSERT_EQ(editor.TraceController()->MeasureState(), kMeasureTrace);
+    for (double azimuth : { -120.0, 0.0, 120.0 })
+        QTest::mouseClick(
+            &editor, Qt::LeftButton, {}, At(editor, azimuth, SampleTraceDepth(azimuth) + kShift));
+    QTest::mouseClick(&editor, Qt::RightButton, {}, At(editor, 60.0, kDepth));
+    popup = editor.TraceMenus()->DiscoPopupMenu();
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmOk")->trigger();
+    popup->hide();
+    Settle();
+
+    ASSERT_EQ(Data().Discontinuities()->GetCount(), 3);
+    EXPECT_EQ(TracedNumber(), 0);
+    EXPECT_TRUE(showsTraceAt(windows[0], kDepth + kShift));
+    EXPECT_FALSE(showsTraceAt(windows[0], kDepth));
+    EXPECT_FALSE(showsTraceAt(windows[1], kDepth));
+    EXPECT_TRUE(showsTraceAt(windows[2], kDepth + kShift));
+}
+
+TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromTheLabelPopup)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, kDepth - kAmplitude);
+    const int traced = TracedNumber();
+    ASSERT_EQ(Discontinuities()[traced - 1].widthLink, 1);
+    const int slot = SlotOf(*lum, 1, traced);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(lum->Overlay()->GetMark(slot)->partner, SlotOf(*lum, 2, 1));
+
+    QMenu* popup = OpenLabelPopup(*lum, slot);
+    ASSERT_TRUE(popup->isVisible());
+    QAction* unlink = Item(popup, "pmUnlink");
+    ASSERT_TRUE(unlink->isVisible());
+    unlink->trigger();
+    popup->hide();
+    Settle();
+    EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
+    EXPECT_EQ(lum->Overlay()->GetMark(SlotOf(*lum, 1, traced))->partner, 0);
+    EXPECT_EQ(Data().Widths()->GetCount(), 2);
+
+    popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
+    EXPECT_FALSE(Item(popup, "pmUnlink")->isVisible());
+    popup->hide();
+
+    SaveCloseAndReopen();
+    EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
+}
+
+// A document whose image starts at the surface: attached comments, stored
+// without depths, lie in its first view.
+class LumDocumentAtSurfaceTest : public LumDocumentRoundTripTest {
+protected:
+    void SetUp() override
+    {
+        sampleTop = 0.0;
+        LumDocumentRoundTripTest::SetUp();
+    }
+};
+
+TEST_F(LumDocumentAtSurfaceTest, AttachedCommentsShowOnlyWithTheirOwners)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ASSERT_LE(lum->Overlay()->TopDepth(), 0.0);
+    const int owner = SlotOf(*lum, 1, 1);
+    ASSERT_GT(owner, 0);
+    const TDrawLines& o = *lum->Overlay();
+    ASSERT_GT(o.GetMark(owner)->attachedComment, 0);
+    for (int slot = 1; slot <= o.MarkCount(); ++slot) {
+        SCOPED_TRACE(slot);
+        if (o.GetMark(slot)->kind == 4)
+            EXPECT_EQ(slot, o.GetMark(owner)->attachedComment);
+    }
 }
 
 } // namespace
