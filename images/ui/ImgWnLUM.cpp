@@ -10,6 +10,7 @@
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/OverlayPainter.h"
+#include "platform/Prompts.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>
@@ -311,7 +312,16 @@ void TImageWndLUM::BuildMenus()
     correctMenu_->setObjectName(QStringLiteral("CorrectMenu"));
     QAction* colorAdjust = keyed(AddItem(correctMenu_, "cmColorAdjust", "色調補正(&C)", "&Color Adjustment"),
         QKeySequence(Qt::Key_F9));
-    connect(colorAdjust, &QAction::triggered, this, [this] {
+    connect(colorAdjust, &QAction::triggered, this, [this, jp] {
+        if (trace_ && trace_->MeasureState() != kMeasureNothing) {
+            if (Prompts::Current().Message("Warning",
+                    jp ? "計測中です。計測をキャンセルしますか?"
+                       : "Now in Measuring. Do you cancel measurement?",
+                    PromptButtons::YesNo, PromptIcon::Warning)
+                != PromptAnswer::Yes)
+                return;
+            trace_->Cancel();
+        }
         if (host_ != nullptr)
             host_->ShowColorAdjust();
     });

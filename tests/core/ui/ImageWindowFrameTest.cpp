@@ -12,6 +12,7 @@
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumTraceController.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -364,6 +366,34 @@ TEST_F(ImageWindowFrameTest, GoToLumCentresTheLumWindowOnTheKivImage)
     EXPECT_LT(lum->TopDepth(), 1100000);
     EXPECT_GT(lum->TopDepth() + lum->DepthSpan(), 1100000);
     EXPECT_GT(lum->TopDepth(), 1000000);
+}
+
+TEST_F(ImageWindowFrameTest, ColourAdjustmentDuringAMeasurementAsksToCancelIt)
+{
+    int shown = 0;
+    windowFactory.showColorAdjust = [&](int, int, int, int) { ++shown; };
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    auto* window = dynamic_cast<TImageWndLUM*>(Children().front()->widget());
+    ASSERT_NE(window, nullptr);
+    TLumTraceManagerLink link;
+    window->SetTraceDocument(&link);
+    TLumTraceController& trace = *window->TraceController();
+    QTest::mouseClick(window, Qt::LeftButton, {}, trace.Origin() + QPoint(60, 40));
+    ASSERT_EQ(trace.MeasureState(), kMeasureTrace);
+    QAction* item = window->findChild<QAction*>(QStringLiteral("cmColorAdjust"));
+
+    prompts.ExpectMessage(PromptAnswer::No, "Now in Measuring. Do you cancel measurement?");
+    item->trigger();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(trace.MeasureState(), kMeasureTrace);
+    prompts.ExpectMessage(PromptAnswer::Yes, "Now in Measuring. Do you cancel measurement?");
+    item->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(trace.MeasureState(), kMeasureNothing);
+    // Nothing in progress: no question.
+    item->trigger();
+    EXPECT_EQ(shown, 2);
+    window->SetTraceDocument(nullptr);
 }
 
 TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesTheHeader)
