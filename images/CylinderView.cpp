@@ -210,6 +210,29 @@ void TCylinderView::Project3D(RDIBitmap& source, RDIBitmap& target, int angle, b
     }
 }
 
+void TCylinderView::CoveredRows(int targetWidth, int targetHeight, bool upright, bool outer,
+    std::vector<int>& top, std::vector<int>& bottom) const
+{
+    const std::size_t width = static_cast<std::size_t>(std::max(targetWidth, 0));
+    top.assign(width, 0);
+    bottom.assign(width, 0);
+    if (!HasImage() || n_ == 0 || cylinderHeight_ <= 0 || targetHeight <= 0)
+        return;
+    const int first = outer ? 0 : 2 * n_;
+    const int startRow = outer ? 0 : b_;
+    for (int i = first; i < first + 2 * n_; ++i) {
+        const int column = targetWidth / 2 + xs_[i];
+        const int firstRow = upright ? 0 : startRow - ys_[i];
+        const int rows = std::min(cylinderHeight_, targetHeight - firstRow);
+        if (column < 0 || column >= targetWidth || firstRow < 0 || rows <= 0)
+            continue;
+        // Several table points may share a column; together they cover its span.
+        const std::size_t c = static_cast<std::size_t>(column);
+        top[c] = top[c] == bottom[c] ? firstRow : std::min(top[c], firstRow);
+        bottom[c] = std::max(bottom[c], firstRow + rows);
+    }
+}
+
 TEllipsePoint TCylinderView::EllipsePointAt(int angle) const
 {
     if (!HasImage() || n_ == 0)
@@ -324,13 +347,21 @@ TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in)
 void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, double depth,
     std::vector<std::vector<TFigurePoint>>& out)
 {
-    out.clear();
+    // Paths already in out are refilled in place, so their storage is kept.
+    std::size_t used = 0;
+    auto next = [&]() -> std::vector<TFigurePoint>& {
+        if (used == out.size())
+            out.emplace_back();
+        std::vector<TFigurePoint>& path = out[used++];
+        path.clear();
+        return path;
+    };
     const double k = kTraceRadiansPerDegree;
     const double scale = g.zoom * g.rowsPerMetre;
     const double h = std::trunc(g.zoom * depth * g.rowsPerMetre + g.depthOrigin);
     const double cosTilt = std::cos(g.tilt * k);
     const double sinTilt = std::sin(g.tilt * k);
-    std::vector<TFigurePoint> current;
+    std::vector<TFigurePoint>* current = &next();
     for (int i = 0; i < 360; ++i) {
         const double wall = depth + amplitude * std::cos((i - 90 - phase) * k);
         const TFigurePoint p { ToPixel(g.traceRadius * (1.0 + g.sinTurn[i]) + g.pictureLeft + 2),
@@ -338,12 +369,15 @@ void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, dou
         const bool between = g.visibleFrom < i && i < g.visibleTo;
         const bool draw = between == g.drawInside;
         if (i == 0 || !draw) {
-            if (current.size() >= 2)
-                out.push_back(std::move(current));
-            current.clear();
+            // A move ends the line so far; one of a single point is dropped.
+            if (current->size() >= 2)
+                current = &next();
+            else
+                current->clear();
         }
-        current.push_back(p);
+        current->push_back(p);
     }
-    if (current.size() >= 2)
-        out.push_back(std::move(current));
+    if (current->size() < 2)
+        --used;
+    out.resize(used);
 }

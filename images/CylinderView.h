@@ -75,6 +75,11 @@ public:
     // for an angle outside 0..360, bitmaps of different pixel forms, or
     // before Setup3D.
     void Project3D(RDIBitmap& source, RDIBitmap& target, int angle, bool upright, bool outer) const;
+    // Rows [top, bottom) of each target column that Project3D writes into a
+    // target this wide and high (the span of all the table points that fall
+    // into the column); top == bottom for a column it leaves alone.
+    void CoveredRows(int targetWidth, int targetHeight, bool upright, bool outer, std::vector<int>& top,
+        std::vector<int>& bottom) const;
 
     // The table point standing for a screen angle (degrees).
     TEllipsePoint EllipsePointAt(int angle) const;

@@ -169,6 +169,33 @@ TLumLayout ComputeLayout(const TLumTextMetrics& m, const TLumImageSizes& s, bool
     return l;
 }
 
+TLumImageSizes ComputeImageSizes(
+    int flatWidth, int viewHeight, TLumViewMode mode, bool tilted, int cylinderWidth, int cylinderHeight)
+{
+    if (mode == TLumViewMode::Flat || cylinderWidth <= 0 || cylinderHeight <= 0)
+        return { flatWidth, viewHeight, flatWidth, viewHeight, 0, mode, tilted };
+    const int extra = tilted ? std::max(cylinderHeight - viewHeight, 0) : 0;
+    return { flatWidth, viewHeight, cylinderWidth, cylinderHeight, extra, mode, tilted };
+}
+
+TLum3DFrame Frame3D(const TLumTextMetrics& m, const TLumLayout& l, const TLumImageSizes& s, int a, int b)
+{
+    TLum3DFrame f {};
+    f.tilted = s.tilted3D;
+    f.radiusX = std::max(a, 0);
+    f.radiusY = s.tilted3D ? std::max(b, 0) : 0;
+    f.rimCentreX = l.imageOffsetX + f.radiusX;
+    f.rimCentreY = l.imageTop;
+    // The compass fills the rim's upper half: a circle as high as that half.
+    const int size = std::max(l.imageTop - m.gapSmall, 0);
+    f.arrowSize = size;
+    f.arrowWidth = size;
+    f.arrowHeight = size;
+    f.arrowLeft = f.rimCentreX - size / 2 + 1;
+    f.arrowCentreY = m.gapSmall + size / 2;
+    return f;
+}
+
 TClientSize MinimumClientSize(const TLumTextMetrics& m, const TLumLayout& l, const TLumImageSizes& s)
 {
     const int width = l.pictureLeft + l.rightColumnWidth + m.vertBarWidth + 90;
@@ -302,4 +329,22 @@ std::vector<TFrontLabel> FrontLabels3D(
         return { label(TFrontLabelPlace::LeftEdge, 2), label(TFrontLabelPlace::RightEdge, 4) };
     const bool nearNorth = angle < 90 || angle > 270;
     return { label(TFrontLabelPlace::AtRotationAngle, nearNorth == innerView ? 2 : 4) };
+}
+
+int FrontLabelX(TFrontLabelPlace place, int viewWidth, int cylinderWidth, int ellipseX)
+{
+    switch (place) {
+    case TFrontLabelPlace::Middle:
+        return viewWidth / 2;
+    case TFrontLabelPlace::LeftEdge:
+        return 0;
+    case TFrontLabelPlace::RightEdge:
+        return viewWidth;
+    case TFrontLabelPlace::AtRotationAngle:
+        break;
+    }
+    if (cylinderWidth <= 0)
+        return viewWidth / 2;
+    const std::int64_t x = cylinderWidth / 2 + ellipseX;
+    return static_cast<int>(x * viewWidth / cylinderWidth);
 }

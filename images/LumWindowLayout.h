@@ -104,6 +104,13 @@ struct TLumImageSizes {
     bool tilted3D; // 3-D type 0: seen obliquely from above
 };
 
+// Sizes for one layout: the flat image of one turn, and in a 3-D view the
+// cylinder's picture of cylinderWidth x cylinderHeight (the view height
+// plus the rim's half-height when tilted). The flat view shows no cylinder,
+// so its picture is sized by the flat image alone.
+TLumImageSizes ComputeImageSizes(
+    int flatWidth, int viewHeight, TLumViewMode mode, bool tilted, int cylinderWidth, int cylinderHeight);
+
 struct TLumLayout {
     int scaleColumnWidth;
     int tickRight; // depth scale ticks run from tickLeft to tickRight
@@ -132,6 +139,26 @@ struct TLumLayout {
 int FixedHeight(const TLumTextMetrics& metrics);
 TLumLayout ComputeLayout(
     const TLumTextMetrics& metrics, const TLumImageSizes& sizes, bool orientationReference);
+
+// Where the furniture of a 3-D view stands in the picture. The rim is the
+// cylinder's top ellipse, cut open above the image of the tilted view; the
+// compass (an ellipse with the direction arrow of arrowSize, drawn from
+// arrowLeft, arrowCentreY, arrowWidth, arrowHeight) sits inside its upper
+// half, above the view.
+struct TLum3DFrame {
+    bool tilted;
+    int rimCentreX;
+    int rimCentreY;
+    int radiusX;
+    int radiusY;
+    int arrowLeft;
+    int arrowCentreY;
+    int arrowWidth;
+    int arrowHeight;
+    int arrowSize;
+};
+TLum3DFrame Frame3D(const TLumTextMetrics& metrics, const TLumLayout& layout, const TLumImageSizes& sizes,
+    int radiusA, int radiusB);
 
 struct TClientSize {
     int width;
@@ -216,3 +243,7 @@ struct TFrontLabel {
 };
 std::vector<TFrontLabel> FrontLabels3D(
     int rotationAngle, bool innerView, bool azimuthEnabled, int labelRow, int orientationReference);
+// Tick x of a front label relative to the image's left edge; ellipseX is the
+// rim table's x of the rotation angle (from the rim's centre), scaled from
+// the 3-D width to the view width.
+int FrontLabelX(TFrontLabelPlace place, int viewWidth, int cylinderWidth, int ellipseX);

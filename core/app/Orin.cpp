@@ -1,3 +1,4 @@
+#include "core/DataRecords.h"
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv)
                 = CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr);
             lum->SetTraceDocument(&traceLink);
             lum->SetMarkFiller(FillLumMarks);
+            lum->SetVisibleDiscontinuities([](int& number, tagDiscontinuityFixed& record) {
+                TOrinManager* manager = TOrinManager::Current();
+                return manager != nullptr && manager->GetNextVisibleDiscontinuity(number, record);
+            });
             return lum;
         });
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });

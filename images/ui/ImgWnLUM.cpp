@@ -1,5 +1,6 @@
 #include "images/ui/ImgWnLUM.h"
 
+#include "core/DataRecords.h"
 #include "core/Orientation.h"
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -47,6 +49,30 @@ const char* const kAspectCaptions[3] = { "2:1", "1:1", "1:2" };
 QColor Colour(int rgb)
 {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+TLumViewMode ViewModeOf(int viewModeIndex)
+{
+    return viewModeIndex == 1 ? TLumViewMode::Inner3D
+        : viewModeIndex == 2  ? TLumViewMode::Outer3D
+                              : TLumViewMode::Flat;
+}
+
+// Line types 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
+Qt::PenStyle OverlayPenStyle(int lineType)
+{
+    switch (lineType) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
 }
 
 // Keeps the wait cursor up for one load, whatever way the load ends.
@@ -145,8 +171,17 @@ TImageWndLUM::TImageWndLUM(
     connect(horzScroll_, &QScrollBar::sliderReleased, this, [this] { HorzScrolled(horzScroll_->value()); });
 
     BuildMenus();
-    view3D_ = new TLum3DView([this] { update(); }, this);
+    view3D_ = new TLum3DView(
+        [this] {
+            RenderPicture();
+            update();
+        },
+        this);
     view3D_->BindViewMenu(viewMenu_);
+    view3D_->SetAutoRotationHook([this](bool running) { AutoRotationChanged(running); });
+    // Opening any of the window's menus stops the turning.
+    connect(editMenu_, &QMenu::aboutToShow, view3D_, &TLum3DView::StopAutoRotation);
+    connect(correctMenu_, &QMenu::aboutToShow, view3D_, &TLum3DView::StopAutoRotation);
     traceMenus_ = std::make_unique<TLumTraceMenus>(this, language_, [this] { return trace_.get(); });
     setWindowTitle(
         language_ == kJapanese ? QStringLiteral("LUM画像-(無題)") : QStringLiteral("LUM Image-(UnTitled)"));
@@ -459,11 +494,13 @@ void TImageWndLUM::RelayoutWindow()
     loading_ = true;
     const tagLumImageHeader& header = imageFile_.Header();
     const bool reference = orientationRef_ != 0;
+    view3D_->SetUpright(threeDType_ != 0);
     auto computeFor = [&](int viewHeight) {
         const int flatWidth
             = ComputeFlatWidth(imageFile_.Width(), pixelDisplay_, reference, zoomIndex_, aspectIndex_);
-        sizes_
-            = TLumImageSizes { flatWidth, viewHeight, flatWidth, viewHeight, 0, TLumViewMode::Flat, false };
+        const TCylinderSize cylinder = view3D_->PictureSize(flatWidth, viewHeight);
+        sizes_ = ComputeImageSizes(flatWidth, viewHeight, ViewModeOf(viewModeIndex_), threeDType_ == 0,
+            cylinder.width, cylinder.height);
         layout_ = ComputeLayout(metrics_, sizes_, reference);
     };
     int viewHeight = RoundViewHeight(height(), FixedHeight(metrics_));
@@ -488,7 +525,8 @@ void TImageWndLUM::RelayoutWindow()
         }
     }
 
-    const bool vertWasShown = !vertScroll_->isHidden();
+    const bool turning = view3D_->AutoRotating();
+    const bool vertWasShown = !vertScroll_->isHidden() || (turning && vertScrollWasVisible_);
     vertBar_
         = LayoutVertScroll(ScaleStepMetres(), header.startDepth, header.endDepth, depthSpan_, upwardHole_);
     const int position = KeptVertPosition(vertWasShown, vertScroll_->value(), vertBar_);
@@ -506,8 +544,9 @@ void TImageWndLUM::RelayoutWindow()
     topDepth_ = top;
     lastVertPosition_ = position;
 
-    const THorzScroll horz = LayoutHorzScroll(width(), metrics_.vertBarWidth, layout_.pictureLeft,
-        layout_.pictureWidth, !horzScroll_->isHidden(), horzScroll_->value());
+    const THorzScroll horz
+        = LayoutHorzScroll(width(), metrics_.vertBarWidth, layout_.pictureLeft, layout_.pictureWidth,
+            !horzScroll_->isHidden() || (turning && horzScrollWasVisible_), horzScroll_->value());
     settingBar_ = true;
     horzScroll_->setRange(0, horz.visible ? horz.maximum : 0);
     horzScroll_->setSingleStep(horz.smallChange);
@@ -521,6 +560,12 @@ void TImageWndLUM::RelayoutWindow()
             std::max(width() - metrics_.vertBarWidth - layout_.pictureLeft, 1), metrics_.horzBarHeight);
         horzScroll_->show();
     } else {
+        horzScroll_->hide();
+    }
+    if (turning) {
+        vertScrollWasVisible_ = !vertScroll_->isHidden();
+        horzScrollWasVisible_ = !horzScroll_->isHidden();
+        vertScroll_->hide();
         horzScroll_->hide();
     }
 
@@ -566,11 +611,20 @@ void TImageWndLUM::RenderPicture()
 {
     if (layout_.pictureWidth <= 0 || layout_.pictureHeight <= 0)
         return;
-    QImage picture(layout_.pictureWidth, layout_.pictureHeight, QImage::Format_RGB32);
-    if (picture.isNull())
+    // Kept between renders: a rotation step redraws the same picture.
+    if (picture_.width() != layout_.pictureWidth || picture_.height() != layout_.pictureHeight) {
+        QImage picture(layout_.pictureWidth, layout_.pictureHeight, QImage::Format_RGB32);
+        if (picture.isNull())
+            return;
+        picture_ = std::move(picture);
+    }
+    picture_.fill(Colour(backgroundColour_));
+    QPainter painter(&picture_);
+    painter.setFont(font());
+    if (view3D_->ThreeD()) {
+        RenderCylinder(painter);
         return;
-    picture.fill(Colour(backgroundColour_));
-    QPainter painter(&picture);
+    }
     const QImage rows = BitmapRows(shownBitmap_, sampling_.rows);
     if (!rows.isNull() && depthSpan_ > 0) {
         // The rows cover a little more depth than the view; scale them by depth
@@ -587,13 +641,69 @@ void TImageWndLUM::RenderPicture()
     const tagLumImageHeader& header = imageFile_.Header();
     const bool vertical = header.inclination == 90 || header.inclination == -90;
     const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
-    painter.setFont(font());
     PaintDirectionBand(painter, layout_, layout_.shownWidth,
         DirectionLabels(
             layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_),
         metrics_.letterWidth, metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
-    painter.end();
-    picture_ = std::move(picture);
+}
+
+int TImageWndLUM::ViewAngle() const
+{
+    return orientationRef_ != 0 ? 0 : view3D_->Angle();
+}
+
+void TImageWndLUM::RenderCylinder(QPainter& painter)
+{
+    const QImage& cylinder = view3D_->Render(shownBitmap_, sizes_.flatWidth, sizes_.flatHeight);
+    if (!cylinder.isNull())
+        painter.drawImage(QPoint(layout_.imageOffsetX, layout_.imageOffsetY), cylinder);
+    TCylinderView& rim = view3D_->Cylinder();
+    const TLum3DFrame frame = Frame3D(metrics_, layout_, sizes_, rim.RadiusA(), rim.RadiusB());
+    const tagLumImageHeader& header = imageFile_.Header();
+    const bool vertical = header.inclination == 90 || header.inclination == -90;
+    const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
+    const int angle = ViewAngle();
+    PaintCylinderFrame(painter, layout_, frame, rim, angle,
+        FrontLabels3D(
+            angle, viewModeIndex_ == 1, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_),
+        metrics_.letterWidth, metrics_.letterHeight, { gridColour_, textColour_, backgroundColour_ });
+}
+
+void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
+{
+    overlay_->HideButtons();
+    if (pixelDisplay_ || !overlay_->ShowCuttingLine() || !discontinuities_ || !imageFile_.IsOpen())
+        return;
+    const double top = overlay_->TopDepth();
+    const double bottom = overlay_->BottomDepth();
+    if (host_ != nullptr)
+        host_->SetViewDepth(top);
+    const tagLumImageHeader& header = imageFile_.Header();
+    const TTrace3DGeometry geometry = Prepare3DTraces({ pixelDisplay_, header.depthStep,
+        ZoomFactor(zoomIndex_), AspectFactor(aspectIndex_), threeDType_ != 0, header.diameter,
+        static_cast<int>(topDepth_), layout_.imageOffsetY, viewModeIndex_ == 1, ViewAngle(), pictureX });
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    int number = 0;
+    tagDiscontinuityFixed record {};
+    while (discontinuities_(number, record)) {
+        const double depth = record.recordedDepth;
+        const double amplitude = record.traceAmplitude;
+        if (!(depth + amplitude >= top && depth - amplitude < bottom))
+            continue;
+        QPen pen(Colour(record.colour));
+        pen.setWidth(std::max(record.lineWidth, 1));
+        pen.setStyle(OverlayPenStyle(record.lineType));
+        painter.setPen(pen);
+        Trace3DPaths(geometry, amplitude, record.tracePhase, depth, tracePaths_);
+        for (const std::vector<TFigurePoint>& path : tracePaths_) {
+            tracePoints_.clear();
+            for (const TFigurePoint& p : path)
+                tracePoints_.emplace_back(p.x, p.y);
+            painter.drawPolyline(tracePoints_.data(), static_cast<int>(tracePoints_.size()));
+        }
+    }
+    painter.restore();
 }
 
 void TImageWndLUM::PaintClient(QImage& target)
@@ -625,16 +735,16 @@ void TImageWndLUM::PaintClient(QImage& target)
     painter.drawImage(QPoint(layout_.pictureLeft, 0), picture_, QRect(hpos, 0, room, layout_.pictureHeight));
 
     painter.setClipRect(layout_.pictureLeft, 0, room, height());
+    if (view3D_->ThreeD()) {
+        // The 3-D view shows the discontinuities as traces on the wall, without labels.
+        if (overlay_ != nullptr)
+            DrawTraces3D(painter, layout_.pictureLeft - hpos);
+        return;
+    }
     if (overlay_ != nullptr) {
         const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
         PaintOverlayScene(
             painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, LabelFormat(*overlay_));
-    }
-    if (view3D_->ThreeD()) {
-        const QImage cylinder = view3D_->Render(shownBitmap_, layout_.shownWidth, layout_.imageHeight);
-        painter.fillRect(layout_.pictureLeft, layout_.imageTop, room, height() - layout_.imageTop, Qt::black);
-        painter.drawImage(QPoint(layout_.pictureLeft + layout_.imageLeft, layout_.imageTop), cylinder);
-        return;
     }
     // Work in progress last, inverted, so drawing it twice takes it away.
     if (trace_ != nullptr)
@@ -899,8 +1009,16 @@ bool TImageWndLUM::SetViewMode(int mode)
 {
     if (trace_ != nullptr)
         trace_->Cancel();
-    view3D_->ChangeView(mode == 17 ? 1 : mode == 18 ? 2 : 0);
-    viewModeIndex_ = view3D_->ViewKind();
+    if (view3D_->ChangeView(mode == 17 ? 1 : mode == 18 ? 2 : 0)) {
+        viewModeIndex_ = view3D_->ViewKind();
+        // A 3-D view edits ranges only; the flat view starts measuring again.
+        editModeIndex_ = viewModeIndex_ != 0 ? 3 : 0;
+        if (trace_ != nullptr)
+            trace_->SetEditModeIndex(editModeIndex_);
+        RelayoutWindow();
+        RenderPicture();
+        RebuildMarks();
+    }
     UpdateViewMenu();
     UpdateEditMenu();
     view3D_->UpdateViewMenu(viewMenu_);
@@ -1019,6 +1137,47 @@ void TImageWndLUM::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool TImageWndLUM::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        view3D_->StopAutoRotation();
+    else if (event->type() == QEvent::ParentChange)
+        WatchSubWindow();
+    return QWidget::event(event);
+}
+
+void TImageWndLUM::WatchSubWindow()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub == nullptr || sub == watchedSubWindow_)
+        return;
+    watchedSubWindow_ = sub;
+    // Another child becoming active deactivates this one.
+    connect(
+        sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+                view3D_->StopAutoRotation();
+        });
+}
+
+void TImageWndLUM::AutoRotationChanged(bool running)
+{
+    if (running) {
+        vertScrollWasVisible_ = !vertScroll_->isHidden();
+        horzScrollWasVisible_ = !horzScroll_->isHidden();
+        vertScroll_->hide();
+        horzScroll_->hide();
+        return;
+    }
+    if (horzScrollWasVisible_)
+        horzScroll_->show();
+    if (vertScrollWasVisible_) {
+        vertScroll_->show();
+        vertScroll_->setFocus();
+    }
+    vertScrollWasVisible_ = horzScrollWasVisible_ = false;
+}
+
 void TImageWndLUM::RebuildMarks()
 {
     if (overlay_ == nullptr)
@@ -1032,6 +1191,12 @@ void TImageWndLUM::RebuildMarks()
 void TImageWndLUM::SetDepthConverter(std::function<double(double)> converter)
 {
     depthConverter_ = std::move(converter);
+    update();
+}
+
+void TImageWndLUM::SetVisibleDiscontinuities(TLumDiscontinuitySource source)
+{
+    discontinuities_ = std::move(source);
     update();
 }
 
@@ -1105,6 +1270,8 @@ int TImageWndLUM::ShowDisplayOptions()
     if (dialog.exec() == QDialog::Accepted) {
         rotationStep_ = dialog.RotationStep;
         rotationSpeed_ = dialog.RotationSpeed;
+        view3D_->SetRotationStep(rotationStep_);
+        view3D_->SetRotationSpeed(rotationSpeed_);
         const TLumDisplaySettings before { pixelDisplay_, depthType_, threeDType_ };
         const TLumDisplaySettings after { dialog.DisplayType == 1, dialog.DepthType, dialog.ThreeDType };
         const TDisplayOptionSteps steps = DisplayOptionSteps(before, after, viewModeIndex_ != 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images/CylinderView.h"
 #include "images/DIBitmap.h"
 #include "images/ImageWindows.h"
 #include "images/LumImageFile.h"
@@ -7,16 +8,19 @@
 #include "images/LumWindowLayout.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QScrollBar;
 class QToolButton;
 class TDrawLines;
@@ -26,10 +30,14 @@ class TLum3DView;
 class TLumTraceController;
 class TLumTraceDocument;
 class TLumTraceMenus;
+struct tagDiscontinuityFixed;
 
 // Fills a linked window's overlay with the document's marks of the shown
 // range; the overlay has been cleared and has its geometry.
 using TLumMarkFiller = std::function<void(TDrawLines&)>;
+// The next discontinuity of the depth window the document was last told
+// (SetViewDepth); false after the last one.
+using TLumDiscontinuitySource = std::function<bool(int& number, tagDiscontinuityFixed& record)>;
 
 // The MDI child that shows one Lum image file as the unrolled wall: the depth
 // scale, the direction band, the image lines of the shown depth range and,
@@ -80,6 +88,8 @@ public:
     // The frame tells the window it became the active child.
     void Activated();
     void SetMarkFiller(TLumMarkFiller filler);
+    // The discontinuities a linked 3-D view draws as traces on the wall.
+    void SetVisibleDiscontinuities(TLumDiscontinuitySource source);
     // The adjusted depth (m) of a recorded one, for the depth scale's adjusted labels.
     void SetDepthConverter(std::function<double(double)> converter);
     // Shows the rubber band of a range in window pixels (width or height 0 hides it).
@@ -129,6 +139,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -140,6 +151,11 @@ private:
     void LoadImageRange();
     void ApplyColorOffsets();
     void RenderPicture();
+    void RenderCylinder(QPainter& painter);
+    int ViewAngle() const;
+    void DrawTraces3D(QPainter& painter, int pictureX);
+    void AutoRotationChanged(bool running);
+    void WatchSubWindow();
     void PaintClient(QImage& target);
     void VertScrolled(int position);
     void OnVertValue(int position);
@@ -175,6 +191,12 @@ private:
     std::unique_ptr<TLumTraceController> trace_;
     std::unique_ptr<TLumTraceMenus> traceMenus_;
     TLum3DView* view3D_ = nullptr;
+    TLumDiscontinuitySource discontinuities_;
+    std::vector<std::vector<TFigurePoint>> tracePaths_;
+    std::vector<QPoint> tracePoints_;
+    bool vertScrollWasVisible_ = false;
+    bool horzScrollWasVisible_ = false;
+    const QObject* watchedSubWindow_ = nullptr;
     std::function<double(double)> depthConverter_;
 
     bool pixelDisplay_ = false;

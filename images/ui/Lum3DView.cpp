@@ -1,10 +1,14 @@
 #include "images/ui/Lum3DView.h"
 
 #include "images/ui/ImgWnBMP.h"
+#include "images/ui/LumScalePainter.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
+
+#include <cstdint>
 
 TLum3DView::TLum3DView(std::function<void()> repaint, QObject* parent)
     : QObject(parent)
@@ -28,8 +32,6 @@ bool TLum3DView::ChangeView(int kind)
     kind_ = kind;
     if (kind_ == 0)
         StopAutoRotation();
-    if (repaint_)
-        repaint_();
     return true;
 }
 
@@ -68,16 +70,22 @@ void TLum3DView::StartAutoRotation()
 {
     if (!RotationEnabled())
         return;
+    const bool was = autoRotating_;
     autoRotating_ = true;
     timer_->setInterval(AutoRotateInterval(speed_));
     timer_->start();
+    if (!was && autoRotationHook_)
+        autoRotationHook_(true);
 }
 
 void TLum3DView::StopAutoRotation()
 {
     timer_->stop();
     timer_->setInterval(0);
+    const bool was = autoRotating_;
     autoRotating_ = false;
+    if (was && autoRotationHook_)
+        autoRotationHook_(false);
 }
 
 TCylinderSize TLum3DView::PictureSize(int shownWidth, int height) const
@@ -85,22 +93,44 @@ TCylinderSize TLum3DView::PictureSize(int shownWidth, int height) const
     return cylinder_.Get3DSize(shownWidth, height, upright_);
 }
 
-QImage TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
+const QImage& TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
 {
+    static const QImage none;
     if (!ThreeD() || !cylinder_.HasImage() || !shown.HasPixels() || shownWidth <= 0 || height <= 0)
-        return {};
-    cylinder_.Setup3D(shownWidth, height);
+        return none;
+    if (cylinder_.ShownWidth() != shownWidth || cylinder_.CylinderHeight() != height
+        || cylinder_.QuarterCount() == 0)
+        cylinder_.Setup3D(shownWidth, height);
     const TCylinderSize size = PictureSize(shownWidth, height);
     if (picture_.Width() != size.width || picture_.Height() != size.height
         || picture_.BitCount() != shown.BitCount()) {
         int status = 0;
         if (!picture_.Create(size.width, size.height, shown.BitCount(), 0, status))
-            return {};
+            return none;
     }
     picture_.FillRows(0, size.height, 0, 0, 0);
     const int angle = orientationReference_ != 0 ? 0 : angle_;
     cylinder_.Project3D(shown, picture_, angle, upright_, kind_ == 2);
-    return BitmapToImage(picture_);
+    // What no column of the wall covers stays transparent, so the window's
+    // background shows beside and beyond the cylinder.
+    cylinder_.CoveredRows(size.width, size.height, upright_, kind_ == 2, coveredTop_, coveredBottom_);
+    if (image_.width() != size.width || image_.height() != size.height
+        || image_.format() != QImage::Format_ARGB32_Premultiplied)
+        image_ = QImage(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    const QImage palette = picture_.BitCount() == 24 ? QImage() : BitmapToImage(picture_);
+    for (int row = 0; row < size.height; ++row) {
+        const std::uint8_t* from = picture_.RowPointer(row);
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int x = 0; x < size.width; ++x) {
+            if (row < coveredTop_[x] || row >= coveredBottom_[x])
+                to[x] = 0;
+            else if (palette.isNull())
+                to[x] = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
+            else
+                to[x] = palette.pixel(x, row);
+        }
+    }
+    return image_;
 }
 
 void TLum3DView::BindViewMenu(QMenu* viewMenu)
@@ -134,4 +164,45 @@ void TLum3DView::UpdateViewMenu(QMenu* viewMenu) const
         right->setChecked(!left_);
     if (QAction* left = viewMenu->findChild<QAction*>(QStringLiteral("vmRotateLeft")))
         left->setChecked(left_);
+}
+
+namespace {
+QColor FrameColour(int rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+}
+
+void PaintCylinderFrame(QPainter& painter, const TLumLayout& layout, const TLum3DFrame& frame,
+    TCylinderView& cylinder, int angle, const std::vector<TFrontLabel>& labels, int letterWidth,
+    int letterHeight, const TFrameColours& colours)
+{
+    if (!frame.tilted) {
+        std::vector<TDirectionLabel> front;
+        for (const TFrontLabel& label : labels) {
+            const int x = FrontLabelX(
+                label.place, layout.shownWidth, layout.shownWidth, cylinder.EllipsePointAt(angle).x);
+            front.push_back({ x, label.text, label.boxLetters });
+        }
+        PaintDirectionBand(painter, layout, layout.shownWidth, front, letterWidth, letterHeight, colours.grid,
+            colours.text, colours.background);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPointF top(frame.rimCentreX, frame.rimCentreY);
+    const double rx = frame.radiusX;
+    const double ry = frame.radiusY;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(FrameColour(colours.background));
+    painter.drawEllipse(top, rx, ry);
+    cylinder.BuildDirectionArrow(frame.arrowSize, angle);
+    if (const auto arrow
+        = cylinder.DirectionArrow(frame.arrowLeft, frame.arrowCentreY, frame.arrowWidth, frame.arrowHeight)) {
+        painter.setPen(FrameColour(colours.grid));
+        painter.drawEllipse(QPoint(arrow->centre.x, arrow->centre.y), arrow->radiusX, arrow->radiusY);
+        for (const auto& line : arrow->lines)
+            painter.drawLine(line[0].x, line[0].y, line[1].x, line[1].y);
+    }
+    painter.restore();
 }

@@ -2,20 +2,24 @@
 
 #include "images/CylinderView.h"
 #include "images/DIBitmap.h"
+#include "images/LumWindowLayout.h"
 
 #include <QImage>
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class QMenu;
+class QPainter;
 class QTimer;
 
 // The 3-D cylinder display of a Lum window: the view kind (0 flat, 1 inner
 // wall, 2 outer wall), the rotation angle turned by steps or on a timer, and
 // the picture projected from the window's shown image lines. Owned by the
 // window (a child QObject, so its timer dies with it); repaint asks the
-// window for a paint after each step.
+// window to redraw its picture after each step. The projection's bitmap and
+// picture are kept between steps, so a step allocates nothing.
 class TLum3DView : public QObject {
     Q_OBJECT
 
@@ -24,7 +28,8 @@ public:
 
     // Line width and orientation reference of the open image; width 0 for none.
     void SetImage(int lineWidth, int orientationReference);
-    // False when the kind is already shown or unknown; a change to flat stops rotation.
+    // False when the kind is already shown or unknown; a change to flat stops
+    // rotation. The window lays itself out for the new kind.
     bool ChangeView(int kind);
     int ViewKind() const { return kind_; }
     bool ThreeD() const { return kind_ != 0; }
@@ -50,9 +55,14 @@ public:
 
     // Size of the picture for one turn shown this wide and a cylinder this high.
     TCylinderSize PictureSize(int shownWidth, int height) const;
-    // The picture of the shown image lines; null while flat or without an image.
-    QImage Render(RDIBitmap& shown, int shownWidth, int height);
+    // The picture of the shown image lines, transparent where no column of
+    // the wall reaches; null while flat or without an image. Valid until the
+    // next Render.
+    const QImage& Render(RDIBitmap& shown, int shownWidth, int height);
     const TCylinderView& Cylinder() const { return cylinder_; }
+    TCylinderView& Cylinder() { return cylinder_; }
+    // Told true when auto-rotation starts and false when it stops.
+    void SetAutoRotationHook(std::function<void(bool)> hook) { autoRotationHook_ = std::move(hook); }
 
     // Connects the rotation items of the window's View menu (vmRotate,
     // vmRotateRight, vmRotateLeft, vmRotateAuto) and sets their state.
@@ -61,8 +71,12 @@ public:
 
 private:
     std::function<void()> repaint_;
+    std::function<void(bool)> autoRotationHook_;
     TCylinderView cylinder_;
     RDIBitmap picture_;
+    QImage image_;
+    std::vector<int> coveredTop_;
+    std::vector<int> coveredBottom_;
     QTimer* timer_;
     int kind_ = 0;
     int angle_ = 0;
@@ -74,3 +88,17 @@ private:
     bool autoRotating_ = false;
     bool rotating_ = false;
 };
+
+// Colours of the 3-D furniture, RGB 0x00BBGGRR.
+struct TFrameColours {
+    int grid;
+    int text;
+    int background;
+};
+
+// The furniture of a 3-D view in the picture: for the tilted view the rim
+// outline in the background colour, then the compass turned to the view's
+// angle; for the upright view the direction line with the front labels.
+void PaintCylinderFrame(QPainter& painter, const TLumLayout& layout, const TLum3DFrame& frame,
+    TCylinderView& cylinder, int angle, const std::vector<TFrontLabel>& labels, int letterWidth,
+    int letterHeight, const TFrameColours& colours);

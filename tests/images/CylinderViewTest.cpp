@@ -167,6 +167,44 @@ TEST(CylinderView, ProjectsTiltedWallsByHand)
     }
 }
 
+TEST(CylinderView, CoveredRowsAreTheRowsTheProjectionWrites)
+{
+    const struct {
+        int shownWidth;
+        int height;
+        int targetWidth;
+        int targetHeight;
+    } sizes[] = { { 18, 2, 7, 3 }, { 360, 20, 121, 46 }, { 360, 20, 101, 30 }, { 1440, 8, 485, 112 } };
+    for (const auto& z : sizes) {
+        const TCylinderView view = MakeView(360, 0, z.shownWidth, z.height);
+        RDIBitmap source;
+        MakeBitmap(source, 360, z.height, 8, 7);
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool upright = kind >= 2;
+            const bool outer = kind % 2 == 0;
+            SCOPED_TRACE(testing::Message() << z.targetWidth << " kind " << kind);
+            RDIBitmap target;
+            MakeBitmap(target, z.targetWidth, z.targetHeight, 8, 255);
+            view.Project3D(source, target, 30, upright, outer);
+            std::vector<int> top;
+            std::vector<int> bottom;
+            view.CoveredRows(z.targetWidth, z.targetHeight, upright, outer, top, bottom);
+            ASSERT_EQ(top.size(), static_cast<std::size_t>(z.targetWidth));
+            int wrong = 0;
+            for (int x = 0; x < z.targetWidth; ++x)
+                for (int r = 0; r < z.targetHeight; ++r)
+                    wrong += (target.RowPointer(r)[x] == 7) != (r >= top[x] && r < bottom[x]);
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    TCylinderView none;
+    std::vector<int> top { 1 };
+    std::vector<int> bottom { 2 };
+    none.CoveredRows(3, 3, false, true, top, bottom);
+    EXPECT_EQ(top, std::vector<int>(3, 0));
+    EXPECT_EQ(bottom, std::vector<int>(3, 0));
+}
+
 TEST(CylinderView, ProjectsUprightAndRotatedAndScaled)
 {
     const TCylinderView view = MakeView(36, 0, 18, 2);

@@ -210,6 +210,81 @@ TEST(LumWindowLayout, PlacesScaleBandImageAndLabelColumn)
     EXPECT_EQ(MinimumClientSize(m, l, flat).height, 12 + 100 + 16 + 40);
 }
 
+TEST(LumWindowLayout, ThreeDViewsPlaceTheCylinderAndItsFurniture)
+{
+    const TLumTextMetrics m = Metrics();
+    // One turn 360 px wide: rim radii 60 and 26, 121 x (400 + 26) tilted;
+    // 1440 px: 242 and 104.
+    const struct {
+        TLumViewMode mode;
+        bool tilted;
+        int cylinderWidth;
+        int cylinderHeight;
+        int imageTop;
+        int imageOffsetY;
+        int pictureHeight;
+        int rimY; // rim radius y
+    } cases[] = {
+        { TLumViewMode::Flat, true, 121, 426, 35, 35, 480, 0 },
+        { TLumViewMode::Outer3D, true, 121, 426, 32, 32, 480, 26 },
+        { TLumViewMode::Inner3D, true, 121, 426, 32, 6, 480, 26 },
+        { TLumViewMode::Inner3D, false, 121, 400, 35, 35, 480, 0 },
+        { TLumViewMode::Outer3D, true, 485, 504, 110, 110, 12 + 1008 - 400, 104 },
+        { TLumViewMode::Inner3D, true, 485, 504, 110, 6, 12 + 1008 - 400, 104 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cylinderWidth * 10 + int(c.mode));
+        const TLumImageSizes s
+            = ComputeImageSizes(360, 400, c.mode, c.tilted, c.cylinderWidth, c.cylinderHeight);
+        const TLumLayout l = ComputeLayout(m, s, false);
+        const bool flat = c.mode == TLumViewMode::Flat;
+        EXPECT_EQ(l.imageTop, c.imageTop);
+        EXPECT_EQ(l.imageOffsetY, c.imageOffsetY);
+        EXPECT_EQ(l.imageHeight, 400);
+        EXPECT_EQ(l.shownWidth, flat ? 360 : c.cylinderWidth);
+        EXPECT_EQ(l.shownHeight, flat ? 400 : c.cylinderHeight);
+        EXPECT_EQ(l.pictureWidth, 6 + l.shownWidth + 94);
+        EXPECT_EQ(l.pictureHeight, c.pictureHeight);
+        // The label column stays where one turn of the flat image ends.
+        EXPECT_EQ(l.turnRight, 366);
+        if (flat)
+            continue;
+        const TLum3DFrame f = Frame3D(m, l, s, (c.cylinderWidth - 1) / 2, c.rimY);
+        EXPECT_EQ(f.rimCentreX, 6 + (c.cylinderWidth - 1) / 2);
+        EXPECT_EQ(f.rimCentreY, c.imageTop);
+        EXPECT_EQ(f.radiusY, c.rimY);
+        if (!c.tilted)
+            continue;
+        // The compass stands above the view, centred on the rim.
+        EXPECT_EQ(f.arrowSize, c.rimY);
+        EXPECT_EQ(f.arrowLeft + f.arrowWidth / 2 - 1, f.rimCentreX);
+        EXPECT_EQ(f.arrowCentreY - f.arrowHeight / 2, m.gapSmall);
+        EXPECT_LE(f.arrowCentreY + f.arrowHeight / 2, l.imageTop);
+    }
+}
+
+TEST(LumWindowLayout, FrontLabelStandsWhereTheRimPutsTheAngle)
+{
+    const struct {
+        TFrontLabelPlace place;
+        int viewWidth;
+        int ellipseX;
+        int x;
+    } cases[] = {
+        { TFrontLabelPlace::Middle, 121, 40, 60 },
+        { TFrontLabelPlace::LeftEdge, 121, 40, 0 },
+        { TFrontLabelPlace::RightEdge, 121, 40, 121 },
+        { TFrontLabelPlace::AtRotationAngle, 121, 0, 60 },
+        { TFrontLabelPlace::AtRotationAngle, 121, 60, 120 },
+        { TFrontLabelPlace::AtRotationAngle, 121, -60, 0 },
+        { TFrontLabelPlace::AtRotationAngle, 242, 30, 180 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrontLabelX(c.place, c.viewWidth, 121, c.ellipseX), c.x)
+            << c.viewWidth << " " << c.ellipseX;
+    EXPECT_EQ(FrontLabelX(TFrontLabelPlace::AtRotationAngle, 100, 0, 5), 50);
+}
+
 TEST(LumWindowLayout, DepthTicksFortyPixelsApart)
 {
     const auto ticks = DepthScaleTicks(35, 400, 1000000, 20000, false);
