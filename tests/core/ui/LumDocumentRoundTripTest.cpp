@@ -1,3 +1,4 @@
+#include "core/AdjustManagers.h"
 #include "core/CommentManager.h"
 #include "core/DataManager.h"
 #include "core/DataRecords.h"
@@ -297,8 +298,22 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     EXPECT_NEAR(std::remainder(made.tracePhase - kPhase, 360.0), 0.0, 2.0);
     EXPECT_EQ(made.widthLink, 0);
     EXPECT_EQ(made.commentLink, 0);
+    // The sample's depth correction runs through 10.4 -> 10.42 and 10.9 -> 10.89.
+    EXPECT_NEAR(made.adjustedDepth, Data().DepthAdjust()->RecordedToAdjusted(made.recordedDepth), 1e-9);
+    EXPECT_GT(made.adjustedDepth, made.recordedDepth);
     EXPECT_TRUE(main->Manager()->IsModified());
     EXPECT_GT(SlotOf(*lum, 1, traced), 0);
+
+    // Line type and colour chosen on the new trace's label.
+    for (const char* choice : { "pmpDashDotDot", "pmlBlue" }) {
+        QMenu* styles = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
+        ASSERT_TRUE(styles->isVisible());
+        Item(styles, choice)->trigger();
+        styles->hide();
+        Settle();
+    }
+    EXPECT_EQ(Discontinuities()[traced - 1].lineType, 4);
+    EXPECT_EQ(Discontinuities()[traced - 1].colour, 0xFF0000);
 
     // A comment typed for the new trace through its label's popup.
     QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
@@ -341,12 +356,15 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
         [](const tagWidthRecord& w) { return std::abs(w.recordedDepth1 - 10.56) < 0.002; });
     ASSERT_NE(dragged, widths.end());
     EXPECT_NEAR(dragged->widthValue, 20.0, 1.0);
+    EXPECT_NEAR(
+        dragged->adjustedDepth1, Data().DepthAdjust()->RecordedToAdjusted(dragged->recordedDepth1), 1e-9);
     auto drawn = std::find_if(comments.begin(), comments.end(),
         [](const tagCommentRecord& c) { return std::string(c.text) == "open joint"; });
     ASSERT_NE(drawn, comments.end());
     EXPECT_EQ(drawn->type, 2);
 
     SaveCloseAndReopen();
+    EXPECT_TRUE(folder.Exists("SAMPLE.BAK"));
     ASSERT_NE(main->Manager()->DataSide(), nullptr);
     const std::vector<tagDiscontinuityFixed> reread = Discontinuities();
     ASSERT_EQ(reread.size(), discontinuities.size());
@@ -359,6 +377,9 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
         EXPECT_EQ(reread[k].dip, discontinuities[k].dip);
         EXPECT_EQ(reread[k].commentLink, discontinuities[k].commentLink);
         EXPECT_EQ(reread[k].widthLink, discontinuities[k].widthLink);
+        EXPECT_EQ(reread[k].lineType, discontinuities[k].lineType);
+        EXPECT_EQ(reread[k].colour, discontinuities[k].colour);
+        EXPECT_NEAR(reread[k].adjustedDepth, discontinuities[k].adjustedDepth, 1e-5);
     }
     EXPECT_EQ(CommentText(reread[traced - 1].commentLink), "traced joint, open");
     ASSERT_EQ(Data().Widths()->GetCount(), static_cast<int>(widths.size()));
@@ -590,6 +611,62 @@ TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromT
 
     SaveCloseAndReopen();
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
+}
+
+TEST_F(LumDocumentRoundTripTest, DeletingALinkedTraceKeepsItsWidthUnlinked)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, kDepth - kAmplitude);
+    const int traced = TracedNumber();
+    ASSERT_EQ(Data().Discontinuities()->FindDiscontinuityOfWidth(1), traced);
+    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmDelete")->trigger();
+    popup->hide();
+    Settle();
+
+    EXPECT_EQ(Data().Discontinuities()->GetCount(), 2);
+    EXPECT_EQ(TracedNumber(), 0);
+    ASSERT_EQ(Data().Widths()->GetCount(), 2);
+    EXPECT_EQ(Data().Discontinuities()->FindDiscontinuityOfWidth(1), 0);
+    const int width = SlotOf(*lum, 2, 1);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(lum->Overlay()->GetMark(width)->partner, 0);
+}
+
+TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
+{
+    struct Case {
+        PromptAnswer answer;
+        bool stillOpen; // Cancel keeps the document
+        int countAfterReopen;
+    };
+    for (const Case& c : { Case { PromptAnswer::Cancel, true, 3 }, Case { PromptAnswer::No, false, 3 },
+             Case { PromptAnswer::Yes, false, 4 } }) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        TImageWndLUM* lum = LumWindow();
+        ASSERT_NE(lum, nullptr);
+        Enlarge(*lum);
+        ShowDepth(*lum, kDepth - kAmplitude);
+        if (Data().Discontinuities()->GetCount() == 3)
+            TraceSampleSinusoid(*lum);
+        ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
+        ASSERT_TRUE(main->Manager()->IsModified());
+
+        prompts.ExpectMessage(c.answer, "Document is changed");
+        main->Item("fmCloseDoc")->trigger();
+        Settle();
+        EXPECT_EQ(main->DocumentShown(), c.stillOpen);
+        if (c.stillOpen) {
+            EXPECT_EQ(Data().Discontinuities()->GetCount(), 4);
+            continue;
+        }
+        Open();
+        EXPECT_EQ(Data().Discontinuities()->GetCount(), c.countAfterReopen);
+        EXPECT_FALSE(main->Manager()->IsModified());
+    }
 }
 
 // A document whose image starts at the surface: attached comments, stored
