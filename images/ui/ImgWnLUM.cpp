@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1134,6 +1135,16 @@ void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
 void TImageWndLUM::keyPressEvent(QKeyEvent* event)
 {
     view3D_->StopAutoRotation();
+    // Some platforms match no shortcut to the numeric pad's keys; the zoom keys then arrive here.
+    if (event->modifiers().testFlag(Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        if (event->key() == Qt::Key_Plus)
+            ZoomInStep();
+        else
+            ZoomOutStep();
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

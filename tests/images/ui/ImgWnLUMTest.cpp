@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -264,6 +265,14 @@ TEST_F(ImgWnLUMTest, KeysAndWheelScrollPagesStepsAndEnds)
     EXPECT_EQ(w->ZoomIndex(), 8);
     QTest::keyClick(w.get(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(w->ZoomIndex(), 7);
+    // The same keys when the platform matched them to no shortcut; the main keyboard's do nothing.
+    for (const auto& [key, modifiers, zoom] : { std::tuple { Qt::Key_Minus, Qt::KeypadModifier, 8 },
+             std::tuple { Qt::Key_Plus, Qt::KeypadModifier, 7 },
+             std::tuple { Qt::Key_Minus, Qt::NoModifier, 7 } }) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(w.get(), &press);
+        EXPECT_EQ(w->ZoomIndex(), zoom);
+    }
 }
 
 TEST_F(ImgWnLUMTest, TheEndOfAShortImageShowsBlackRowsBelowItsLastLine)
