@@ -295,7 +295,6 @@ void TImageWndLUM::BuildMenus()
         QAction* item = keyed(
             AddItem(viewMenu_, viewNames[i], jpViews[i], enViews[i]), QKeySequence(Qt::CTRL | viewKeys[i]));
         item->setCheckable(true);
-        item->setEnabled(i == 0);
         connect(item, &QAction::triggered, this, [this, mode = viewModes[i]] { SetViewMode(mode); });
     }
     keyed(AddItem(viewMenu_, "vmRotate", "回転(&R)", "&Rotate"), QKeySequence(Qt::CTRL | Qt::Key_R))
@@ -373,6 +372,9 @@ void TImageWndLUM::ResetViewState()
     depthType_ = 0;
     threeDType_ = 0;
     viewModeIndex_ = 0;
+    view3D_->Reset();
+    view3D_->SetRotationStep(rotationStep_);
+    view3D_->SetRotationSpeed(rotationSpeed_);
     zoomIndex_ = kDefaultZoomIndex;
     aspectIndex_ = kDefaultAspectIndex;
     const bool linked = linked_ == 1;

@@ -25,6 +25,14 @@ void TLum3DView::SetImage(int lineWidth, int orientationReference)
     cylinder_.SetImage(lineWidth, orientationReference);
 }
 
+void TLum3DView::Reset()
+{
+    StopAutoRotation();
+    kind_ = 0;
+    angle_ = 0;
+    left_ = false;
+}
+
 bool TLum3DView::ChangeView(int kind)
 {
     if (kind < 0 || kind > 2 || kind == kind_)

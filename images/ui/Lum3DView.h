@@ -28,6 +28,8 @@ public:
 
     // Line width and orientation reference of the open image; width 0 for none.
     void SetImage(int lineWidth, int orientationReference);
+    // Back to the flat view at angle 0 turning right, the timer stopped.
+    void Reset();
     // False when the kind is already shown or unknown; a change to flat stops
     // rotation. The window lays itself out for the new kind.
     bool ChangeView(int kind);

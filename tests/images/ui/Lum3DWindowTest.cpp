@@ -7,6 +7,7 @@
 #include "images/ui/Lum3DView.h"
 #include "tools/make-lum/LumImageMaker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
@@ -124,6 +125,27 @@ TEST_F(Lum3DWindowTest, ThreeDLayoutShowsTheCylinderUnderItsRim)
     window->SetViewMode(1);
     EXPECT_EQ(window->Layout().shownWidth, 360);
     EXPECT_EQ(window->Layout().imageTop, flatTop);
+}
+
+TEST_F(Lum3DWindowTest, ViewItemsSwitchAndOpeningStartsFlatAgain)
+{
+    Open(2);
+    QAction* inner = window->ViewMenu()->findChild<QAction*>(QStringLiteral("vmImgIn3D"));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_TRUE(inner->isEnabled());
+    inner->trigger();
+    ASSERT_EQ(window->ThreeDView()->ViewKind(), 1);
+    EXPECT_EQ(window->Layout().shownWidth, 121);
+    window->RotateByCode(1);
+    window->ThreeDView()->StartAutoRotation();
+    ASSERT_TRUE(window->ThreeDView()->AutoRotating());
+
+    ASSERT_EQ(window->OpenImage(Write(), 2), 1);
+    EXPECT_EQ(window->ThreeDView()->ViewKind(), 0);
+    EXPECT_EQ(window->ThreeDView()->Angle(), 0);
+    EXPECT_EQ(window->ThreeDView()->Direction(), 0);
+    EXPECT_FALSE(window->ThreeDView()->AutoRotating());
+    EXPECT_EQ(window->Layout().shownWidth, 360);
 }
 
 TEST_F(Lum3DWindowTest, CompassAboveTheViewTurnsWithEachStep)
