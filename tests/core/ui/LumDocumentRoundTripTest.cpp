@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +559,8 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAn
 
     TImageWndLUM& editor = *LumWindow(1);
     const int sample = TracedNumber();
+    tagDiscontinuityRecord before {};
+    ASSERT_NE(Data().Discontinuities()->GetRecord(sample, before), 0);
     QMenu* popup = OpenLabelPopup(editor, SlotOf(editor, 1, sample));
     ASSERT_TRUE(popup->isVisible());
     Item(popup, "pmReMeasurement")->trigger();
@@ -580,6 +583,18 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAn
     EXPECT_FALSE(showsTraceAt(windows[0], kDepth));
     EXPECT_FALSE(showsTraceAt(windows[1], kDepth));
     EXPECT_TRUE(showsTraceAt(windows[2], kDepth + kShift));
+
+    // The trace moved; the record keeps its width, comment and item values.
+    const std::vector<tagDiscontinuityFixed> all = Discontinuities();
+    auto moved = std::find_if(all.begin(), all.end(),
+        [](const tagDiscontinuityFixed& d) { return std::abs(d.recordedDepth - (kDepth + kShift)) < 0.003; });
+    ASSERT_NE(moved, all.end());
+    tagDiscontinuityRecord after {};
+    ASSERT_NE(Data().Discontinuities()->GetRecord(static_cast<int>(moved - all.begin()) + 1, after), 0);
+    EXPECT_EQ(after.widthLink, before.widthLink);
+    EXPECT_EQ(after.commentLink, before.commentLink);
+    EXPECT_EQ(std::memcmp(after.userValues, before.userValues, sizeof before.userValues), 0);
+    EXPECT_NEAR(after.adjustedDepth, Data().DepthAdjust()->RecordedToAdjusted(after.recordedDepth), 1e-9);
 }
 
 TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromTheLabelPopup)
@@ -634,6 +649,76 @@ TEST_F(LumDocumentRoundTripTest, DeletingALinkedTraceKeepsItsWidthUnlinked)
     const int width = SlotOf(*lum, 2, 1);
     ASSERT_GT(width, 0);
     EXPECT_EQ(lum->Overlay()->GetMark(width)->partner, 0);
+}
+
+TEST_F(LumDocumentRoundTripTest, ARemeasuredWidthAndAChangedCommentTypeSurviveSave)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, 10.68);
+    // The sample's free width, from azimuth 350 to 10 at 10.70 and 10.71 m.
+    const int width = 2;
+    tagWidthRecord old {};
+    ASSERT_NE(Data().Widths()->GetRecord(width, old), 0);
+    ASSERT_NEAR(old.recordedDepth1, 10.7, 1e-9);
+    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 2, width));
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmReMeasurement")->trigger();
+    popup->hide();
+    Settle();
+    ASSERT_EQ(lum->TraceController()->MeasureState(), kMeasureWidth);
+    // Its second point is dragged west and deeper.
+    Drag(lum, At(*lum, old.azimuth2, old.recordedDepth2), At(*lum, -30.0, 10.74));
+    QTest::mouseClick(lum, Qt::RightButton, {}, At(*lum, 90.0, 10.75));
+    popup = lum->TraceMenus()->DiscoPopupMenu();
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmOk")->trigger();
+    popup->hide();
+    Settle();
+
+    tagWidthRecord w {};
+    ASSERT_NE(Data().Widths()->GetRecord(width, w), 0);
+    EXPECT_NEAR(w.recordedDepth1, old.recordedDepth1, 1e-9);
+    EXPECT_NEAR(w.recordedDepth2, 10.74, 0.002);
+    EXPECT_NEAR(w.azimuth2, 330.0, 1.5);
+    for (double value : { w.recordedDepth1, w.recordedDepth2, w.azimuth1, w.azimuth2 }) {
+        EXPECT_NEAR(value * 1e5, std::round(value * 1e5), 1e-4) << value;
+        EXPECT_GE(value, 0.0);
+    }
+    EXPECT_LT(w.azimuth1, 360.0);
+    EXPECT_LT(w.azimuth2, 360.0);
+    const double d1[2] = { w.recordedDepth1, w.adjustedDepth1 };
+    const double d2[2] = { w.recordedDepth2, w.adjustedDepth2 };
+    EXPECT_NEAR(w.widthValue, main->Manager()->WallDistance(d1, d2, w.azimuth1, w.azimuth2), 1e-9);
+    EXPECT_GT(w.widthValue, old.widthValue);
+    EXPECT_NEAR(w.adjustedDepth2, Data().DepthAdjust()->RecordedToAdjusted(w.recordedDepth2), 1e-9);
+
+    // The free comment at 10.65 m becomes a band.
+    int comment = 0;
+    for (int n = 1; n <= Data().Comments()->GetCount(); ++n)
+        if (CommentText(n) == "Core loss reported here")
+            comment = n;
+    ASSERT_GT(comment, 0);
+    popup = OpenLabelPopup(*lum, SlotOf(*lum, 4, comment));
+    ASSERT_TRUE(popup->isVisible());
+    QAction* band = Item(popup, "pmcBanding");
+    ASSERT_TRUE(band->isVisible());
+    band->trigger();
+    popup->hide();
+    Settle();
+    tagCommentRecord c {};
+    ASSERT_NE(Data().Comments()->GetRecord(comment, c), 0);
+    EXPECT_EQ(c.type, 1);
+
+    SaveCloseAndReopen();
+    tagWidthRecord reread {};
+    ASSERT_NE(Data().Widths()->GetRecord(width, reread), 0);
+    EXPECT_NEAR(reread.recordedDepth2, w.recordedDepth2, 1e-9);
+    EXPECT_NEAR(reread.azimuth2, w.azimuth2, 1e-9);
+    EXPECT_NEAR(reread.widthValue, w.widthValue, 0.005);
+    ASSERT_NE(Data().Comments()->GetRecord(comment, c), 0);
+    EXPECT_EQ(c.type, 1);
 }
 
 TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
