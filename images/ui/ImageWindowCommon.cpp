@@ -23,10 +23,11 @@ void ResizeImageClient(QWidget& window, tagExtent client)
 {
     if (client.width == window.width() && client.height == window.height())
         return;
+    // The frame's margins, not the window's current size: a hidden frame
+    // lays its window out only when shown.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
-        sub->resize(sub->size() + QSize(client.width - window.width(), client.height - window.height()));
-    else
-        window.resize(client.width, client.height);
+        sub->resize(QSize(client.width, client.height) + sub->size() - sub->contentsRect().size());
+    window.resize(client.width, client.height);
 }
 
 void LayoutImageBars(QWidget& window, QScrollBar& vert, QScrollBar& horz, tagExtent shown,

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -301,8 +302,8 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
     bmp.height = 240;
     ASSERT_EQ(WriteKivImage(images.File("P.HDR"), bmp), "");
     tagKivImageSpec tif;
-    tif.width = 320;
-    tif.height = 240;
+    tif.width = 640;
+    tif.height = 480;
     ASSERT_EQ(WriteKivImage(images.File("Q.HDR"), tif), "");
     ASSERT_TRUE(main->Item("fmOpenLUM")->isEnabled());
 
@@ -328,6 +329,10 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
         EXPECT_GE(client.width(), 80);
         EXPECT_GE(client.height(), 60);
         EXPECT_TRUE(Children().back()->contentsRect().size() == client);
+        // A picture that fits the area opens whole, without scroll bars.
+        QWidget* form = Children().back()->widget();
+        for (QScrollBar* bar : form->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->isVisible()) << client.width() << "x" << client.height();
         // The zoom buttons step the new window.
         const int zoom = window->ZoomIndex();
         QToolButton* step = Tool("spbMagn")->isEnabled() ? Tool("spbMagn") : Tool("spbRedu");
