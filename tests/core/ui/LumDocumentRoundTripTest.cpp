@@ -520,6 +520,25 @@ TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDep
     EXPECT_EQ(MarksOf(same, 1), shown + 1);
     EXPECT_EQ(below.Overlay()->MarkCount(), 0);
     EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+
+    // A width dragged and a comment drawn in the first window.
+    const int widths = MarksOf(same, 2);
+    Drag(&editor, At(editor, 30.0, 10.56), At(editor, 30.0, 10.58));
+    EXPECT_EQ(MarksOf(editor, 2), widths + 1);
+    EXPECT_EQ(MarksOf(same, 2), widths + 1);
+    main->Button(QStringLiteral("spbCommentMode"))->click();
+    Settle();
+    const int comments = MarksOf(same, 4);
+    Drag(&editor, At(editor, -150.0, 10.59), At(editor, -60.0, 10.595));
+    QLineEdit* box = editor.TraceMenus()->CommentBox();
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "seen twice");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(MarksOf(editor, 4), comments + 1);
+    EXPECT_EQ(MarksOf(same, 4), comments + 1);
+    EXPECT_EQ(below.Overlay()->MarkCount(), 0);
+    EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
 }
 
 TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAndReachesThoseOfItsNew)
@@ -618,14 +637,31 @@ TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromT
     Settle();
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
     EXPECT_EQ(lum->Overlay()->GetMark(SlotOf(*lum, 1, traced))->partner, 0);
+    EXPECT_TRUE(main->Manager()->IsModified());
     EXPECT_EQ(Data().Widths()->GetCount(), 2);
 
     popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
     EXPECT_FALSE(Item(popup, "pmUnlink")->isVisible());
     popup->hide();
-
     SaveCloseAndReopen();
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
+
+    // Dragging the width's label onto the trace's links them again.
+    lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    ShowDepth(*lum, kDepth - kAmplitude);
+    const TOverlayButton from = lum->Overlay()->GetMark(SlotOf(*lum, 2, 1))->button;
+    const TOverlayButton to = lum->Overlay()->GetMark(SlotOf(*lum, 1, traced))->button;
+    ASSERT_TRUE(from.exists && from.visible && to.exists && to.visible);
+    Drag(lum, QPoint(from.x + from.size / 2, from.y + from.size / 2),
+        QPoint(from.x + from.size / 2, to.y + to.size / 2));
+    Settle();
+    EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 1);
+    EXPECT_EQ(lum->Overlay()->GetMark(SlotOf(*lum, 1, traced))->partner, SlotOf(*lum, 2, 1));
+    EXPECT_TRUE(main->Manager()->IsModified());
+    SaveCloseAndReopen();
+    EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 1);
 }
 
 TEST_F(LumDocumentRoundTripTest, DeletingALinkedTraceKeepsItsWidthUnlinked)
