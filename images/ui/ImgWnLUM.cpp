@@ -1019,7 +1019,6 @@ bool TImageWndLUM::SetViewMode(int mode)
         if (trace_ != nullptr)
             trace_->SetEditModeIndex(editModeIndex_);
         RelayoutWindow();
-        RenderPicture();
         RebuildMarks();
     }
     UpdateViewMenu();

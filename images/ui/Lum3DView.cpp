@@ -126,13 +126,14 @@ const QImage& TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
         || image_.format() != QImage::Format_ARGB32_Premultiplied)
         image_ = QImage(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     const QImage palette = picture_.BitCount() == 24 ? QImage() : BitmapToImage(picture_);
+    const bool direct = palette.isNull();
     for (int row = 0; row < size.height; ++row) {
         const std::uint8_t* from = picture_.RowPointer(row);
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
         for (int x = 0; x < size.width; ++x) {
             if (row < coveredTop_[x] || row >= coveredBottom_[x])
                 to[x] = 0;
-            else if (palette.isNull())
+            else if (direct)
                 to[x] = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
             else
                 to[x] = palette.pixel(x, row);

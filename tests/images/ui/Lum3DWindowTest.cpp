@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -273,6 +275,29 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
     window->ThreeDView()->StopAutoRotation();
     EXPECT_TRUE(window->HorzScroll()->isHidden());
     EXPECT_FALSE(window->VertScroll()->isHidden());
+}
+
+TEST_F(Lum3DWindowTest, AnotherChildBecomingActiveStopsTheTurning)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    Open(2);
+    QMdiSubWindow* sub = area.addSubWindow(window.get());
+    auto* other = new QWidget;
+    QMdiSubWindow* otherSub = area.addSubWindow(other);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.setActiveSubWindow(sub);
+    window->SetViewMode(18);
+    window->ThreeDView()->StartAutoRotation();
+    ASSERT_TRUE(window->ThreeDView()->AutoRotating());
+    area.setActiveSubWindow(otherSub);
+    EXPECT_FALSE(window->ThreeDView()->AutoRotating());
+    EXPECT_FALSE(window->VertScroll()->isHidden());
+    // The area owns the sub-windows; the window goes with its own.
+    area.removeSubWindow(window.get());
+    window->setParent(nullptr);
+    delete sub;
 }
 
 TEST(Lum3DFrame, UprightViewWritesItsFrontLabelWhereTheRimPutsTheAngle)
