@@ -25,6 +25,8 @@ public:
     // One zoom step; true while both directions remain possible.
     virtual bool ZoomInStep() = 0;
     virtual bool ZoomOutStep() = 0;
+    // The frame tells the window it became, or stopped being, the active child.
+    virtual void ActivationChanged(bool active) { }
 
 protected:
     ~TImageWindow() = default;

@@ -1,6 +1,7 @@
 #include "core/ui/ImageWindowFrame.h"
 
 #include "core/DocumentSeams.h"
+#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "images/KivWindowLayout.h"
 
@@ -24,6 +25,14 @@ template <class Window> Window* TMdiImageFrame::Adopt(Window* window)
     const QSize design = form->size();
     QMdiSubWindow* sub = area_.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // After the area's own handler, so the manager has taken the new active
+    // child before the window reports to it.
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, form,
+        [window](Qt::WindowStates before, Qt::WindowStates now) {
+            const bool active = now.testFlag(Qt::WindowActive);
+            if (before.testFlag(Qt::WindowActive) != active)
+                window->ActivationChanged(active);
+        });
     // Windows that fit themselves to their picture grow the frame by the
     // change of their own size, so the two must agree before the first fit.
     sub->ensurePolished();
@@ -175,4 +184,50 @@ void TManagerWindowHost::SetViewTop(TImageWindow& window, double top)
     TOrinManager* manager = TOrinManager::Current();
     if (manager && manager->LumWindows())
         manager->LumWindows()->SetTopDepth(window.Tag(), top);
+}
+
+void TManagerWindowHost::SetViewMode(int mode)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetViewMode(wkLumWindow, mode);
+}
+
+void TManagerWindowHost::SetEditMode(int mode)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetEditMode(wkLumWindow, mode);
+}
+
+void TManagerWindowHost::SetZoomAndAspect(int zoomIndex, int aspectIndex)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetZoom(zoomIndex, aspectIndex);
+}
+
+// Addressed to the reporting window rather than the active one: a window
+// reports while it opens, before the frame shows and activates it.
+void TManagerWindowHost::SetZoomLimits(TImageWindow& window, int zoomLimit, int aspectLimit)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    if (manager && manager->LumWindows())
+        manager->LumWindows()->SetZoomLimits(window.Tag(), zoomLimit, aspectLimit);
+}
+
+void TManagerWindowHost::SetCaptureRect(int left, int top, int width, int height)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->SetCaptureRect(left, top, width, height);
+}
+
+void TManagerWindowHost::OpenImageWindow(int linkNumber)
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->OpenImageWindow(linkNumber);
+}
+
+bool TManagerWindowHost::SetKivFrame(
+    int linkNumber, double topDepth, double bottomDepth, double leftAzimuth, double rightAzimuth)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    return manager && manager->SetKivFrame(linkNumber, topDepth, bottomDepth, leftAzimuth, rightAzimuth) != 0;
 }

@@ -81,4 +81,12 @@ public:
     bool AzimuthEnabled() override;
     void SetImageViewSize(TImageWindow& window, int height, int width) override;
     void SetViewTop(TImageWindow& window, double top) override;
+    void SetViewMode(int mode) override;
+    void SetEditMode(int mode) override;
+    void SetZoomAndAspect(int zoomIndex, int aspectIndex) override;
+    void SetZoomLimits(TImageWindow& window, int zoomLimit, int aspectLimit) override;
+    void SetCaptureRect(int left, int top, int width, int height) override;
+    void OpenImageWindow(int linkNumber) override;
+    bool SetKivFrame(int linkNumber, double topDepth, double bottomDepth, double leftAzimuth,
+        double rightAzimuth) override;
 };

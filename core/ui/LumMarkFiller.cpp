@@ -6,6 +6,7 @@
 #include "core/DocumentSeams.h"
 #include "core/OrinManager.h"
 #include "core/WidthManager.h"
+#include "files/ImageLinkInfo.h"
 #include "images/DrawLines.h"
 
 #include <algorithm>
@@ -83,5 +84,18 @@ void FillLumMarks(TDrawLines& overlay)
                 && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
                 overlay.AddCommentMark(n, record);
         }
+    }
+    // Frames of the linked KIV images, by link number, when one of their ends is in view.
+    tagImageLinkInfo link {};
+    for (int32_t n = 1; store->GetImageLink(n, link); ++n) {
+        double frameTop = 0.0;
+        double frameBottom = 0.0;
+        double left = 0.0;
+        double right = 0.0;
+        if (store->GetKivFrame(n, frameTop, frameBottom, left, right) == 0)
+            continue;
+        const auto inView = [&](double depth) { return depth >= top && depth < bottom; };
+        if (inView(frameTop) || inView(frameBottom))
+            overlay.AddRangeBox(n, right, left, frameBottom, frameTop);
     }
 }

@@ -4,5 +4,6 @@ class TDrawLines;
 
 // Puts the open document's discontinuities, widths and comments that lie in
 // the overlay's depth window into the overlay of a Lum window, with the
-// comments attached to them. Nothing is added when no document is open.
+// comments attached to them, and the frames of the linked KIV images that
+// reach into it. Nothing is added when no document is open.
 void FillLumMarks(TDrawLines& overlay);

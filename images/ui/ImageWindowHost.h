@@ -27,6 +27,24 @@ public:
     // The depth (m) at the top of a Lum window's view, after every scroll,
     // zoom or resize, so that record changes reach the windows showing them.
     virtual void SetViewTop(TImageWindow& window, double top) { }
+    // A Lum window's view mode (1, 17, 18) and edit mode (0 none, 16, 32,
+    // 48, 64) for the main window's buttons.
+    virtual void SetViewMode(int mode) { }
+    virtual void SetEditMode(int mode) { }
+    // A Lum window's zoom with its aspect; hosts that keep no aspect take the zoom.
+    virtual void SetZoomAndAspect(int zoomIndex, int aspectIndex) { SetZoom(zoomIndex); }
+    // The most zoomed-in index and the aspect limit of that Lum window.
+    virtual void SetZoomLimits(TImageWindow& window, int zoomLimit, int aspectLimit) { }
+    // The image capture's rectangle, client pixels.
+    virtual void SetCaptureRect(int left, int top, int width, int height) { }
+    // Opens the window of the document's image link (1-based).
+    virtual void OpenImageWindow(int linkNumber) { }
+    // Moves the frame of a linked KIV image; false when refused.
+    virtual bool SetKivFrame(
+        int linkNumber, double topDepth, double bottomDepth, double leftAzimuth, double rightAzimuth)
+    {
+        return false;
+    }
 
 protected:
     ~TImageWindowHost() = default;

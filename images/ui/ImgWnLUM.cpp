@@ -10,6 +10,7 @@
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
+#include "images/ui/MoveFrame.h"
 #include "images/ui/OverlayPainter.h"
 #include "platform/Prompts.h"
 #include "platform/ui/SjisQt.h"
@@ -29,6 +30,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -133,6 +135,7 @@ TImageWndLUM::TImageWndLUM(
     , horzScroll_(new QScrollBar(Qt::Horizontal, this))
     , depthBox_(new QLineEdit(this))
     , traceButton_(new QToolButton(this))
+    , rangeMask_(new QWidget(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -159,6 +162,12 @@ TImageWndLUM::TImageWndLUM(
     traceButton_->setFixedSize(13, 13);
     traceButton_->setFocusPolicy(Qt::NoFocus);
     traceButton_->hide();
+    // Drawn by the window in inverted pixels; the widget only carries the place.
+    rangeMask_->setObjectName(QStringLiteral("RangeMask"));
+    rangeMask_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rangeMask_->setAttribute(Qt::WA_NoSystemBackground);
+    rangeMask_->hide();
+    rangeMask_->installEventFilter(this);
     connect(traceButton_, &QToolButton::toggled, this, [this](bool down) {
         if (overlay_ == nullptr)
             return;
@@ -205,13 +214,91 @@ void TImageWndLUM::Activated()
 {
     if (host_ != nullptr)
         host_->ChildActivated(*this);
+    ReportModes();
+    // The window was not yet numbered when it opened; its limits and zoom
+    // reach its entry and the main window's zoom buttons now.
+    if (host_ != nullptr && imageFile_.IsOpen()) {
+        ReportZoomLimits();
+        host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);
+    }
+    update();
+}
+
+void TImageWndLUM::Deactivated()
+{
+    if (trace_ != nullptr && (trace_->MeasureState() != kMeasureNothing || trace_->EditedRecord() != 0))
+        CancelEdit();
+}
+
+void TImageWndLUM::ActivationChanged(bool active)
+{
+    if (active)
+        Activated();
+    else
+        Deactivated();
+}
+
+void TImageWndLUM::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (host_ != nullptr) {
+        host_->ChildActivated(*this);
+        host_->SetCaptureRect(0, 0, width(), height());
+    }
+    if (overlay_ != nullptr) {
+        const QSignalBlocker quiet(traceButton_);
+        traceButton_->setChecked(overlay_->ShowCuttingLine());
+    }
+    traceButton_->setVisible(overlay_ != nullptr);
+}
+
+// The move frame moves the range mask; the window draws it.
+bool TImageWndLUM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rangeMask_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TImageWndLUM::ReportModes()
+{
+    if (host_ == nullptr)
+        return;
+    static constexpr int kViewModes[3] = { 1, 17, 18 };
+    host_->SetViewMode(kViewModes[std::clamp(viewModeIndex_, 0, 2)]);
+    host_->SetEditMode(viewModeIndex_ != 0 || linked_ != 1 ? 0 : (editModeIndex_ + 1) * 16);
+}
+
+void TImageWndLUM::ReportZoomLimits()
+{
+    if (host_ == nullptr)
+        return;
+    const TZoomLimits limits = ReportedZoomLimits(wideImage_);
+    host_->SetZoomLimits(*this, limits.zoomLimit, limits.aspectLimit);
+}
+
+QAction* TImageWndLUM::CopyItem() const
+{
+    return editMenu_->findChild<QMenu*>(QStringLiteral("emCopy"))->menuAction();
+}
+
+void TImageWndLUM::CancelEdit()
+{
+    if (trace_ != nullptr)
+        trace_->Cancel();
+    rangeMask_->hide();
+    CopyItem()->setEnabled(false);
     update();
 }
 
 void TImageWndLUM::closeEvent(QCloseEvent* event)
 {
     view3D_->StopAutoRotation();
-    rangeMask_ = QRect();
+    if (trace_ != nullptr)
+        trace_->Cancel();
+    rangeMask_->hide();
     if (host_ != nullptr)
         host_->CloseActiveChild(*this);
     event->accept();
@@ -440,6 +527,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
     setWindowTitle(QStringLiteral("%1 - (%2)")
                        .arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"), fileName));
     linked_ = linked;
+    ReportModes();
     imageFile_.CloseHandle();
     imageFile_.Close();
     int result = 0;
@@ -461,6 +549,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
         wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
         if (wideImage_)
             ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType_);
+        ReportZoomLimits();
         lastVertPosition_ = -1;
         lastHorzPosition_ = 0;
         vertScroll_->hide();
@@ -641,9 +730,9 @@ void TImageWndLUM::RenderPicture()
         painter.drawImage(QRect(layout_.imageOffsetX, y, layout_.shownWidth, drawnHeight), rows);
         painter.setClipping(false);
     }
-    const tagLumImageHeader& header = imageFile_.Header();
-    const bool vertical = header.inclination == 90 || header.inclination == -90;
-    const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
+    const int inclination = ShownInclination();
+    const bool vertical = inclination == 90 || inclination == -90;
+    const int row = DirectionLabelRow(vertical, imageFile_.Header().oriented == 1, orientationRef_ != 0);
     PaintDirectionBand(painter, layout_, layout_.shownWidth,
         DirectionLabels(
             layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_),
@@ -752,10 +841,10 @@ void TImageWndLUM::PaintClient(QImage& target)
     // Work in progress last, inverted, so drawing it twice takes it away.
     if (trace_ != nullptr)
         trace_->Paint(painter, trace_->Origin().x(), trace_->Origin().y());
-    if (!rangeMask_.isEmpty()) {
+    if (!rangeMask_->isHidden()) {
         painter.setClipping(false);
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.fillRect(rangeMask_, Qt::white);
+        painter.fillRect(rangeMask_->geometry(), Qt::white);
     }
 }
 
@@ -917,7 +1006,7 @@ void TImageWndLUM::ApplyZoom(int zoomIndex)
     if (zoomIndex != zoomIndex_) {
         zoomIndex_ = zoomIndex;
         if (host_ != nullptr)
-            host_->SetZoom(zoomIndex_);
+            host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);
         RelayoutWindow();
         RebuildMarks();
     }
@@ -952,6 +1041,8 @@ void TImageWndLUM::SelectAspect(int aspectIndex)
     if (aspectIndex != aspectIndex_) {
         aspectIndex_ = aspectIndex;
         RelayoutWindow();
+        if (host_ != nullptr)
+            host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);
         RebuildMarks();
     }
     UpdateZoomItems();
@@ -999,9 +1090,12 @@ void TImageWndLUM::UpdateEditMenu()
 
 bool TImageWndLUM::SetEditMode(int mode)
 {
+    CancelEdit();
     const int index = mode / 16 - 1;
-    if (linked_ == 1 && index >= 0 && index <= 3 && index != 2)
+    if (linked_ == 1 && mode % 16 == 0 && index >= 0 && index <= 3 && index != 2 && index != editModeIndex_) {
         editModeIndex_ = index;
+        ReportModes();
+    }
     if (trace_ != nullptr)
         trace_->SetEditModeIndex(editModeIndex_);
     UpdateEditMenu();
@@ -1021,6 +1115,7 @@ bool TImageWndLUM::SetViewMode(int mode)
         RelayoutWindow();
         RebuildMarks();
     }
+    ReportModes();
     UpdateViewMenu();
     UpdateEditMenu();
     view3D_->UpdateViewMenu(viewMenu_);
@@ -1108,6 +1203,13 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
+    if (const int frame = KivFrameAt(p); frame != 0) {
+        if (event->button() == Qt::RightButton)
+            MoveKivFrame(frame);
+        else if (event->button() == Qt::LeftButton)
+            kivPressed_ = frame;
+        return;
+    }
     const TLumPopup popup = trace_->MousePress(p.x(), p.y(), event->button() == Qt::RightButton);
     traceMenus_->Open(popup, event->globalPosition().toPoint());
 }
@@ -1128,9 +1230,81 @@ void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
     if (trace_ == nullptr || view3D_->ThreeD())
         return;
     const QPoint p = event->position().toPoint();
+    if (kivPressed_ != 0) {
+        const int frame = kivPressed_;
+        kivPressed_ = 0;
+        if (KivFrameAt(p) == frame && host_ != nullptr)
+            host_->OpenImageWindow(frame);
+        return;
+    }
     trace_->MouseRelease(p.x(), p.y());
     unsetCursor();
     traceMenus_->AfterRelease(p.y());
+    if (trace_->EditModeIndex() == 3 && !trace_->RangeBox().isEmpty())
+        CopyItem()->setEnabled(true);
+}
+
+int TImageWndLUM::KivFrameAt(const QPoint& point) const
+{
+    if (overlay_ == nullptr || !overlay_->ShowKivFrame())
+        return 0;
+    for (int i = 1; i <= overlay_->RangeBoxCount(); ++i) {
+        const TOverlayRangeBox& box = *overlay_->GetRangeBox(i);
+        const TOverlayButton& b = box.button;
+        if (b.exists && b.visible && QRect(b.x, b.y, b.size, b.size).contains(point))
+            return box.identifier;
+    }
+    return 0;
+}
+
+int TImageWndLUM::VisibleImageWidth() const
+{
+    return std::max(sizes_.flatWidth - std::max(lastHorzPosition_ - layout_.imageLeft, 0), 0);
+}
+
+void TImageWndLUM::MoveKivFrame(int linkNumber)
+{
+    const std::optional<TOverlayRect> frame = overlay_->GetRangeBoxRect(linkNumber);
+    if (!frame || trace_ == nullptr)
+        return;
+    const QPoint mask = trace_->Origin();
+    QRect box(mask.x() + frame->x, mask.y() + frame->y, frame->width, frame->height);
+    // A frame across the image's seam runs on from its left edge into the next turn.
+    if (box.width() < 0)
+        box.setWidth(box.width() + sizes_.flatWidth);
+    box = box.normalized();
+    rangeMask_->setGeometry(box);
+    rangeMask_->show();
+    update();
+    if (moveFrame_ == nullptr)
+        moveFrame_ = new TMoveFrame(language_, this);
+    moveFrame_->Box = rangeMask_;
+    moveFrame_->Overlay = overlay_.get();
+    moveFrame_->AreaLeft = mask.x();
+    moveFrame_->AreaTop = mask.y();
+    moveFrame_->AreaWidth = VisibleImageWidth();
+    moveFrame_->AreaHeight = layout_.imageHeight;
+    moveFrame_->SetMoved(0);
+    if (moveFrame_->exec() == QDialog::Accepted && host_ != nullptr) {
+        const QRect moved = rangeMask_->geometry();
+        const auto [left, top] = overlay_->PixelToAzDepth(moved.left() - mask.x(), moved.top() - mask.y());
+        const auto [right, bottom] = overlay_->PixelToAzDepth(
+            moved.left() + moved.width() - mask.x(), moved.top() + moved.height() - mask.y());
+        host_->SetKivFrame(linkNumber, top, bottom, left, right);
+        RebuildMarks();
+    }
+    rangeMask_->hide();
+    update();
+}
+
+int TImageWndLUM::ShownInclination() const
+{
+    const tagLumImageHeader& header = imageFile_.Header();
+    int azimuth = header.azimuth;
+    int inclination = header.inclination;
+    if (linked_ == 1 && document_ != nullptr)
+        document_->GetDirectionAtDepth(topDepth_ / kUnitsPerMetre, azimuth, inclination);
+    return inclination;
 }
 
 void TImageWndLUM::keyPressEvent(QKeyEvent* event)
@@ -1270,7 +1444,8 @@ int TImageWndLUM::ShowDisplayOptions()
     dialog.RotationStep = rotationStep_;
     dialog.RotationSpeed = rotationSpeed_;
     dialog.ForceLevel = wideImage_ ? 1 : 0;
-    dialog.RangeActive = rangeMask_.isEmpty() ? 0 : 1;
+    dialog.RangeActive
+        = !rangeMask_->isHidden() || (trace_ != nullptr && !trace_->RangeBox().isEmpty()) ? 1 : 0;
     if (overlay_ != nullptr) {
         dialog.ShowDrawLine = overlay_->ShowDrawLine();
         dialog.ShowCuttingLine = overlay_->ShowCuttingLine();
@@ -1305,6 +1480,9 @@ int TImageWndLUM::ShowDisplayOptions()
             wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
             if (wideImage_)
                 ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType_);
+            ReportZoomLimits();
+            if (host_ != nullptr)
+                host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);
             SetCaption();
             UpdateZoomItems();
         }
@@ -1313,8 +1491,7 @@ int TImageWndLUM::ShowDisplayOptions()
         RebuildMarks();
     }
     RenderPicture();
-    rangeMask_ = QRect();
-    update();
+    CancelEdit();
     return 1;
 }
 
@@ -1326,13 +1503,15 @@ void TImageWndLUM::RotateByCode(int direction)
 
 void TImageWndLUM::ShowRangeMask(const QRect& rect)
 {
-    rangeMask_ = rect.normalized();
+    const QRect box = rect.normalized();
+    rangeMask_->setGeometry(box);
+    rangeMask_->setVisible(!box.isEmpty());
     update();
 }
 
 void TImageWndLUM::HideRangeMask()
 {
-    rangeMask_ = QRect();
+    rangeMask_->hide();
     update();
 }
 

@@ -31,6 +31,7 @@ class TLumTraceController;
 class TLumTraceDocument;
 class TLumTraceMenus;
 struct tagDiscontinuityFixed;
+class TMoveFrame;
 
 // Fills a linked window's overlay with the document's marks of the shown
 // range; the overlay has been cleared and has its geometry.
@@ -84,9 +85,12 @@ public:
     int ShowDisplayOptions() override;
     void RotateByCode(int direction) override;
     void HideRangeMask() override;
+    void ActivationChanged(bool active) override;
 
-    // The frame tells the window it became the active child.
+    // Becoming the active child reports the modes and zoom; losing it
+    // cancels an edit in progress.
     void Activated();
+    void Deactivated();
     void SetMarkFiller(TLumMarkFiller filler);
     // The discontinuities a linked 3-D view draws as traces on the wall.
     void SetVisibleDiscontinuities(TLumDiscontinuitySource source);
@@ -94,6 +98,8 @@ public:
     void SetDepthConverter(std::function<double(double)> converter);
     // Shows the rubber band of a range in window pixels (width or height 0 hides it).
     void ShowRangeMask(const QRect& rect);
+    // The rubber band over a range or a KIV frame being moved; hidden while none.
+    QWidget* RangeMask() const { return rangeMask_; }
 
     // The menus merged into the main window: EditMenu, ViewMenu, CorrectMenu.
     QMenu* EditMenu() const { return editMenu_; }
@@ -135,6 +141,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -168,6 +176,18 @@ private:
     void CreateOverlay();
     void PlaceOverlay();
     void RebuildMarks();
+    void ReportModes();
+    void ReportZoomLimits();
+    void CancelEdit();
+    QAction* CopyItem() const;
+    // Link number of the KIV frame whose button is under a window point, 0 none.
+    int KivFrameAt(const QPoint& point) const;
+    void MoveKivFrame(int linkNumber);
+    // Columns of one turn shown right of the sideways scroll position.
+    int VisibleImageWidth() const;
+    // Hole inclination at the shown top depth: the document's for a linked
+    // window, else the image header's.
+    int ShownInclination() const;
     void PlaceTraceController();
     void SetBarValue(QScrollBar* bar, int value);
     TZoomRange ZoomRange() const;
@@ -231,12 +251,14 @@ private:
     int lastHorzPosition_ = 0;
     bool loading_ = false;
     bool settingBar_ = false;
-    QRect rangeMask_;
+    int kivPressed_ = 0;
 
     QScrollBar* vertScroll_;
     QScrollBar* horzScroll_;
     QLineEdit* depthBox_;
     QToolButton* traceButton_;
+    QWidget* rangeMask_;
+    TMoveFrame* moveFrame_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* correctMenu_ = nullptr;

@@ -449,11 +449,11 @@ TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("LUM画像-(無題)"));
     w->resize(800, 600);
     ASSERT_EQ(w->OpenImage(Write(3000), 2), 1);
-    w->Activated();
+    w->Activated(); // reports the zoom it opened with
     w->ZoomOutStep();
     w->SelectZoom(8); // unchanged: nothing told
     w->close();
-    EXPECT_EQ(host.calls, (std::vector<std::string> { "activated", "zoom 8", "close" }));
+    EXPECT_EQ(host.calls, (std::vector<std::string> { "activated", "zoom 7", "zoom 8", "close" }));
 }
 
 TEST_F(ImgWnLUMTest, DraggingTheSidewaysThumbMovesThePictureOnRelease)
