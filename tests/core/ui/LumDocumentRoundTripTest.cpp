@@ -59,6 +59,7 @@ protected:
         spec.folder = folder.Path();
         spec.top = sampleTop;
         spec.bottom = sampleTop + 2.0;
+        spec.step = sampleStep;
         ASSERT_EQ(MakeSampleDocument(spec), "");
         document = folder.File("SAMPLE.LMI");
 
@@ -177,11 +178,11 @@ protected:
         Settle();
     }
     // Makes the window tall enough to show a whole trace.
-    void Enlarge(TImageWndLUM& window)
+    void Enlarge(TImageWndLUM& window, int height = 800)
     {
         for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
             if (sub->widget() == &window)
-                sub->resize(700, 800);
+                sub->resize(700, height);
         Settle();
     }
     // Traces the sample's second sinusoid with three clicks and accepts it
@@ -265,7 +266,74 @@ protected:
         return text;
     }
 
+    // Window 1 edits; window 2 shows the same depth; window 3 shows the
+    // sample's third trace below it; window 4 lies far away. Windows are
+    // `height` pixels high.
+    void ExpectEditsToReachTheWindowsAtTheirDepthOnly(int height)
+    {
+        const double depths[] = { kDepth - kAmplitude, kDepth - kAmplitude, 10.66, 11.5 };
+        for (int k = 2; k <= 4; ++k) {
+            main->Item("wmnNewLUM")->trigger();
+            Settle();
+        }
+        ASSERT_EQ(LumControl().WindowCount(), 4);
+        std::vector<TImageWndLUM*> windows;
+        for (int k = 1; k <= 4; ++k) {
+            TImageWndLUM* lum = LumWindow(k);
+            ASSERT_NE(lum, nullptr);
+            Enlarge(*lum, height);
+            ShowDepth(*lum, depths[k - 1]);
+            windows.push_back(lum);
+        }
+        // Each window's entry in its control follows what it shows.
+        for (int k = 1; k <= 4; ++k) {
+            double top = 0;
+            double bottom = 0;
+            ASSERT_TRUE(LumControl().GetDepthRange(k, top, bottom));
+            EXPECT_NEAR(top, windows[k - 1]->Overlay()->TopDepth(), 1e-9);
+            EXPECT_NEAR(bottom, windows[k - 1]->Overlay()->BottomDepth(), 1e-9);
+        }
+        TImageWndLUM& editor = *LumWindow(1);
+        TImageWndLUM& same = *windows[1];
+        TImageWndLUM& below = *windows[2];
+        ASSERT_LT(below.Overlay()->TopDepth(), 10.8);
+        ASSERT_GT(below.Overlay()->TopDepth(), kDepth + 0.01);
+        ASSERT_GT(below.Overlay()->MarkCount(), 0);
+        // An emptied overlay stays empty unless its window is told to rebuild.
+        below.Overlay()->ClearAll();
+        windows[3]->Overlay()->ClearAll();
+        const int shown = MarksOf(same, 1);
+        ASSERT_EQ(MarksOf(editor, 1), shown);
+
+        TraceSampleSinusoid(editor);
+        ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
+        EXPECT_EQ(MarksOf(editor, 1), shown + 1);
+        EXPECT_EQ(MarksOf(same, 1), shown + 1);
+        EXPECT_EQ(below.Overlay()->MarkCount(), 0);
+        EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+
+        // A width dragged and a comment drawn in the first window.
+        const int widths = MarksOf(same, 2);
+        Drag(&editor, At(editor, 30.0, 10.56), At(editor, 30.0, 10.58));
+        EXPECT_EQ(MarksOf(editor, 2), widths + 1);
+        EXPECT_EQ(MarksOf(same, 2), widths + 1);
+        main->Button(QStringLiteral("spbCommentMode"))->click();
+        Settle();
+        const int comments = MarksOf(same, 4);
+        Drag(&editor, At(editor, -150.0, 10.59), At(editor, -60.0, 10.595));
+        QLineEdit* box = editor.TraceMenus()->CommentBox();
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, "seen twice");
+        QTest::keyClick(box, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(MarksOf(editor, 4), comments + 1);
+        EXPECT_EQ(MarksOf(same, 4), comments + 1);
+        EXPECT_EQ(below.Overlay()->MarkCount(), 0);
+        EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+    }
+
     double sampleTop = 10.0;
+    double sampleStep = 0.001;
     ScratchFolder registry;
     ScratchFolder folder;
     std::string document;
@@ -486,59 +554,34 @@ TEST_F(LumDocumentRoundTripTest, DeletingFromTheLabelPopupRemovesTheRecordWithIt
 
 TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDepthOnly)
 {
-    // Window 1 edits; window 2 shows the same depth; window 3 shows the
-    // sample's third trace below it; window 4 lies far away.
-    const double depths[] = { kDepth - kAmplitude, kDepth - kAmplitude, 10.68, 11.5 };
-    for (int k = 2; k <= 4; ++k) {
-        main->Item("wmnNewLUM")->trigger();
+    ExpectEditsToReachTheWindowsAtTheirDepthOnly(800);
+}
+
+TEST_F(LumDocumentRoundTripTest, AZoomedOutWindowIsToldOfEditsInItsWiderView)
+{
+    main->Item("wmnNewLUM")->trigger();
+    Settle();
+    TImageWndLUM* editor = LumWindow(1);
+    ASSERT_NE(editor, nullptr);
+    Enlarge(*editor);
+    ShowDepth(*editor, kDepth - kAmplitude);
+    TImageWndLUM* other = LumWindow(2);
+    ASSERT_NE(other, nullptr);
+    Enlarge(*other);
+    ShowDepth(*other, 10.2);
+    ASSERT_LT(other->Overlay()->BottomDepth(), kDepth);
+    QToolButton* out = main->Button(QStringLiteral("spbRedu"));
+    while (other->Overlay()->BottomDepth() < kDepth + 0.01 && out->isEnabled()) {
+        out->click();
         Settle();
     }
-    ASSERT_EQ(LumControl().WindowCount(), 4);
-    std::vector<TImageWndLUM*> windows;
-    for (int k = 1; k <= 4; ++k) {
-        TImageWndLUM* lum = LumWindow(k);
-        ASSERT_NE(lum, nullptr);
-        Enlarge(*lum);
-        ShowDepth(*lum, depths[k - 1]);
-        windows.push_back(lum);
-    }
-    TImageWndLUM& editor = *LumWindow(1);
-    TImageWndLUM& same = *windows[1];
-    TImageWndLUM& below = *windows[2];
-    ASSERT_LT(below.Overlay()->TopDepth(), 10.8);
-    ASSERT_GT(below.Overlay()->TopDepth(), kDepth + 0.01);
-    ASSERT_GT(below.Overlay()->MarkCount(), 0);
-    // An emptied overlay stays empty unless its window is told to rebuild.
-    below.Overlay()->ClearAll();
-    windows[3]->Overlay()->ClearAll();
-    const int shown = MarksOf(same, 1);
-    ASSERT_EQ(MarksOf(editor, 1), shown);
+    ASSERT_GT(other->Overlay()->BottomDepth(), kDepth + 0.01);
+    ASSERT_LT(other->Overlay()->TopDepth(), kDepth - 0.01);
+    const int shown = MarksOf(*other, 1);
 
-    TraceSampleSinusoid(editor);
+    TraceSampleSinusoid(*LumWindow(1));
     ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
-    EXPECT_EQ(MarksOf(editor, 1), shown + 1);
-    EXPECT_EQ(MarksOf(same, 1), shown + 1);
-    EXPECT_EQ(below.Overlay()->MarkCount(), 0);
-    EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
-
-    // A width dragged and a comment drawn in the first window.
-    const int widths = MarksOf(same, 2);
-    Drag(&editor, At(editor, 30.0, 10.56), At(editor, 30.0, 10.58));
-    EXPECT_EQ(MarksOf(editor, 2), widths + 1);
-    EXPECT_EQ(MarksOf(same, 2), widths + 1);
-    main->Button(QStringLiteral("spbCommentMode"))->click();
-    Settle();
-    const int comments = MarksOf(same, 4);
-    Drag(&editor, At(editor, -150.0, 10.59), At(editor, -60.0, 10.595));
-    QLineEdit* box = editor.TraceMenus()->CommentBox();
-    ASSERT_TRUE(box->isVisible());
-    QTest::keyClicks(box, "seen twice");
-    QTest::keyClick(box, Qt::Key_Return);
-    Settle();
-    EXPECT_EQ(MarksOf(editor, 4), comments + 1);
-    EXPECT_EQ(MarksOf(same, 4), comments + 1);
-    EXPECT_EQ(below.Overlay()->MarkCount(), 0);
-    EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+    EXPECT_EQ(MarksOf(*other, 1), shown + 1);
 }
 
 TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAndReachesThoseOfItsNew)
@@ -800,6 +843,22 @@ protected:
         LumDocumentRoundTripTest::SetUp();
     }
 };
+
+// Lines 2.5 mm apart: the window shows one line a pixel.
+class LumDocumentInPixelDisplayTest : public LumDocumentRoundTripTest {
+protected:
+    void SetUp() override
+    {
+        sampleStep = 0.0025;
+        LumDocumentRoundTripTest::SetUp();
+    }
+};
+
+TEST_F(LumDocumentInPixelDisplayTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDepthOnly)
+{
+    ASSERT_TRUE(LumWindow()->PixelDisplay());
+    ExpectEditsToReachTheWindowsAtTheirDepthOnly(300);
+}
 
 TEST_F(LumDocumentAtSurfaceTest, AttachedCommentsShowOnlyWithTheirOwners)
 {
