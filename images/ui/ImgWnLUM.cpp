@@ -746,9 +746,8 @@ int TImageWndLUM::ViewAngle() const
 
 void TImageWndLUM::RenderCylinder(QPainter& painter)
 {
-    const QImage& cylinder = view3D_->Render(shownBitmap_, sizes_.flatWidth, sizes_.flatHeight);
-    if (!cylinder.isNull())
-        painter.drawImage(QPoint(layout_.imageOffsetX, layout_.imageOffsetY), cylinder);
+    if (const QImage* cylinder = view3D_->Render(shownBitmap_, sizes_.flatWidth, sizes_.flatHeight))
+        painter.drawImage(QPoint(layout_.imageOffsetX, layout_.imageOffsetY), *cylinder);
     TCylinderView& rim = view3D_->Cylinder();
     const TLum3DFrame frame = Frame3D(metrics_, layout_, sizes_, rim.RadiusA(), rim.RadiusB());
     const tagLumImageHeader& header = imageFile_.Header();

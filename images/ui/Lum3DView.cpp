@@ -101,11 +101,10 @@ TCylinderSize TLum3DView::PictureSize(int shownWidth, int height) const
     return cylinder_.Get3DSize(shownWidth, height, upright_);
 }
 
-const QImage& TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
+const QImage* TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
 {
-    static const QImage none;
     if (!ThreeD() || !cylinder_.HasImage() || !shown.HasPixels() || shownWidth <= 0 || height <= 0)
-        return none;
+        return nullptr;
     if (cylinder_.ShownWidth() != shownWidth || cylinder_.CylinderHeight() != height
         || cylinder_.QuarterCount() == 0)
         cylinder_.Setup3D(shownWidth, height);
@@ -114,7 +113,7 @@ const QImage& TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
         || picture_.BitCount() != shown.BitCount()) {
         int status = 0;
         if (!picture_.Create(size.width, size.height, shown.BitCount(), 0, status))
-            return none;
+            return nullptr;
     }
     picture_.FillRows(0, size.height, 0, 0, 0);
     const int angle = orientationReference_ != 0 ? 0 : angle_;
@@ -139,7 +138,7 @@ const QImage& TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
                 to[x] = palette.pixel(x, row);
         }
     }
-    return image_;
+    return &image_;
 }
 
 void TLum3DView::BindViewMenu(QMenu* viewMenu)

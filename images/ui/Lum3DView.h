@@ -58,9 +58,9 @@ public:
     // Size of the picture for one turn shown this wide and a cylinder this high.
     TCylinderSize PictureSize(int shownWidth, int height) const;
     // The picture of the shown image lines, transparent where no column of
-    // the wall reaches; null while flat or without an image. Valid until the
-    // next Render.
-    const QImage& Render(RDIBitmap& shown, int shownWidth, int height);
+    // the wall reaches; null while flat or without an image. Owned by the
+    // view, valid until the next Render.
+    const QImage* Render(RDIBitmap& shown, int shownWidth, int height);
     const TCylinderView& Cylinder() const { return cylinder_; }
     TCylinderView& Cylinder() { return cylinder_; }
     // Told true when auto-rotation starts and false when it stops.
