@@ -1,19 +1,25 @@
 #include "../TempDir.h"
 #include "FakeImageWindowHost.h"
+#include "controls/ui/NumEdit.h"
 #include "core/DataRecords.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/Lum3DView.h"
+#include "images/ui/LumWnDispOption.h"
 #include "tools/make-lum/LumImageMaker.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -275,6 +281,45 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
     window->ThreeDView()->StopAutoRotation();
     EXPECT_TRUE(window->HorzScroll()->isHidden());
     EXPECT_FALSE(window->VertScroll()->isHidden());
+}
+
+TEST_F(Lum3DWindowTest, DisplayOptionsTurnTheViewUprightAndSetTheTurning)
+{
+    Open(2);
+    const int flatTop = window->Layout().imageTop;
+    window->SetViewMode(17);
+    ASSERT_NE(window->Layout().imageTop, flatTop);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Type3D->button(1)->click();
+        dialog->AngleEdit->SetInteger(90);
+        dialog->RotSpeed->setValue(dialog->RotSpeed->maximum());
+        dialog->OKButton->click();
+    });
+    EXPECT_EQ(window->ShowDisplayOptions(), 1);
+    const TLumLayout& l = window->Layout();
+    EXPECT_TRUE(window->ThreeDView()->Upright());
+    EXPECT_EQ(window->ThreeDView()->RotationStep(), 90);
+    EXPECT_EQ(window->ThreeDView()->RotationSpeed(), 16);
+    // Upright: as tall as the view, under the direction band of the flat view.
+    EXPECT_EQ(l.imageTop, flatTop);
+    EXPECT_EQ(l.shownHeight, l.imageHeight);
+    EXPECT_EQ(l.imageOffsetY, l.imageTop);
+    // The front label's tick stands over the middle at angle 0, and at the
+    // right end after a quarter turn to the left (angle 270).
+    const auto tick = [&](const QImage& c, int x) {
+        return (c.pixel(X(l.imageLeft + x), l.directionTickTop + 2) & 0xFFFFFF) == kGrid;
+    };
+    QImage client = window->RenderClient();
+    EXPECT_TRUE(tick(client, 60));
+    EXPECT_FALSE(tick(client, 121));
+    window->RotateByCode(1);
+    ASSERT_EQ(window->ThreeDView()->Angle(), 270);
+    client = window->RenderClient();
+    EXPECT_FALSE(tick(client, 60));
+    EXPECT_TRUE(tick(client, 121));
+    EXPECT_TRUE(tick(client, 0));
 }
 
 TEST_F(Lum3DWindowTest, AnotherChildBecomingActiveStopsTheTurning)
