@@ -1,0 +1,276 @@
+#include "core/DocumentDataSide.h"
+#include "core/OrinManager.h"
+#include "core/StandInDocumentSide.h"
+#include "core/ui/ImageWindowFrame.h"
+#include "core/ui/LumMarkFiller.h"
+#include "core/ui/Main.h"
+#include "files/ImageLinkInfo.h"
+#include "images/DrawLines.h"
+#include "images/LumImageWindowControl.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumTraceController.h"
+#include "images/ui/MoveFrame.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-lum/LumImageMaker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr double kKivCentre = 10.06; // metres, near the top of the Lum window's first view
+
+// The link dialog's answer: one Lum image and one KIV image beside it.
+class LumAndKivEditor final : public IImageLinkEditor {
+public:
+    bool EditLinks(std::vector<tagImageLinkInfo>& links) override
+    {
+        tagImageLinkInfo lum {};
+        std::strncpy(lum.Folder, folder.c_str(), sizeof lum.Folder - 1);
+        std::strncpy(lum.FileName, "A.LUM", sizeof lum.FileName - 1);
+        lum.Values[0] = 10;
+        lum.Values[1] = 12;
+        tagImageLinkInfo kiv {};
+        kiv.Kind = 1;
+        std::strncpy(kiv.Folder, folder.c_str(), sizeof kiv.Folder - 1);
+        std::strncpy(kiv.FileName, "K.HDR", sizeof kiv.FileName - 1);
+        kiv.Values[0] = kKivCentre;
+        kiv.Values[1] = kKivCentre;
+        kiv.Values[2] = 0.0;
+        kiv.Values[3] = 30.0;
+        links = { lum, kiv };
+        return true;
+    }
+    std::string folder;
+};
+
+// The program's wiring of the Lum windows (as the program makes them: with
+// the manager's mark edits and marks) on a shown main window.
+class LumWindowManagerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        tagLumImageSpec spec;
+        spec.lines = 2000;
+        spec.startDepth = 1000000;
+        spec.depthStep = 100;
+        spec.textured = true;
+        ASSERT_EQ(WriteLumImage(images.File("A.LUM"), spec), "");
+        tagLumImageSpec wide = spec;
+        wide.width = 721;
+        wide.depthStep = 250;
+        wide.lines = 400;
+        ASSERT_EQ(WriteLumImage(images.File("W.LUM"), wide), "");
+        tagKivImageSpec kiv;
+        kiv.width = 320;
+        kiv.height = 240;
+        kiv.topDepth = kKivCentre - 0.05;
+        kiv.bottomDepth = kKivCentre + 0.05;
+        ASSERT_EQ(WriteKivImage(images.File("K.HDR"), kiv), "");
+        editor.folder = images.Path() + "/";
+
+        TAppMainServices services;
+        services.dataFactory = &dataFactory;
+        services.windowFactory = &windowFactory;
+        services.showStartupLogo = [](int, int) {};
+        services.showAbout = [](int) {};
+        services.startInstance = [](const QString&, const QStringList&) { return true; };
+        services.openDocument = [](const QString&) {};
+        main
+            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
+        TAppMain& w = *main;
+        w.ImageFrame().SetLumCreator([&w, this] {
+            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
+            lum->SetTraceDocument(&traceLink);
+            lum->SetMarkFiller(FillLumMarks);
+            return lum;
+        });
+        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&w.ImageFrame());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+        ASSERT_TRUE(w.Manager()->NewDocument());
+        w.PrepareDocumentWindows();
+        QApplication::processEvents();
+        ASSERT_EQ(Children().size(), 1);
+        Activate(0);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
+    QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
+    TImageWndLUM* Lum(int index) { return dynamic_cast<TImageWndLUM*>(Children().at(index)->widget()); }
+    TImageWndLUM* Activate(int index)
+    {
+        QApplication::processEvents();
+        main->MdiArea()->setActiveSubWindow(Children().at(index));
+        QApplication::processEvents();
+        return Lum(index);
+    }
+    QAction* Item(TImageWndLUM& w, const char* name)
+    {
+        return w.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // The tool button of the main window's modes that is checked, or none.
+    std::string CheckedMode()
+    {
+        for (const char* name : { "spbCrackMode", "spbCommentMode", "spbRqdMode", "spbRangeMode" })
+            if (Tool(name)->isChecked())
+                return name;
+        return "none";
+    }
+
+    ScratchFolder registry;
+    ScratchFolder images;
+    ScriptedPrompts prompts;
+    LumAndKivEditor editor;
+    TDocumentDataSideFactory dataFactory { {}, &editor, nullptr };
+    TStandInWindowFactory windowFactory;
+    TLumTraceManagerLink traceLink;
+    std::unique_ptr<TAppMain> main;
+};
+
+TEST_F(LumWindowManagerTest, TheMainWindowsButtonsShowTheModesOfTheActiveLumWindow)
+{
+    TImageWndLUM* first = Lum(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(CheckedMode(), "spbCrackMode");
+    EXPECT_TRUE(Tool("spbImgFlat")->isChecked());
+
+    // The window's own menu changes its mode; the buttons follow.
+    Item(*first, "emRange")->trigger();
+    EXPECT_EQ(CheckedMode(), "spbRangeMode");
+    Item(*first, "vmImgIn3D")->trigger();
+    EXPECT_TRUE(Tool("spbImgIn3D")->isChecked());
+    EXPECT_TRUE(Tool("spbRotateLeft")->isEnabled());
+    EXPECT_FALSE(Tool("spbCrackMode")->isEnabled());
+    Item(*first, "vmImgFlat")->trigger();
+    EXPECT_TRUE(Tool("spbImgFlat")->isChecked());
+    EXPECT_FALSE(Tool("spbRotateLeft")->isEnabled());
+    EXPECT_TRUE(Tool("spbCrackMode")->isEnabled());
+    Item(*first, "emComment")->trigger();
+    EXPECT_EQ(CheckedMode(), "spbCommentMode");
+
+    // A second window of the image measures; going back brings the first one's mode back.
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+    Activate(1);
+    EXPECT_EQ(CheckedMode(), "spbCrackMode");
+    Activate(0);
+    EXPECT_EQ(CheckedMode(), "spbCommentMode");
+}
+
+TEST_F(LumWindowManagerTest, ZoomButtonsAreEnabledExactlyWithinTheActiveWindowsLimits)
+{
+    prompts.ExpectOpenFile(images.File("W.LUM"));
+    main->Item("fmOpenLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+
+    // A normal image zooms from 2/1 (index 5) to 1/10 (13).
+    TImageWndLUM* normal = Activate(0);
+    EXPECT_TRUE(Tool("spbMagn")->isEnabled());
+    EXPECT_TRUE(Tool("spbRedu")->isEnabled());
+    for (int i = 0; i < 20 && Tool("spbMagn")->isEnabled(); ++i)
+        Tool("spbMagn")->click();
+    EXPECT_EQ(normal->ZoomIndex(), 5);
+    EXPECT_FALSE(Tool("spbMagn")->isEnabled());
+    EXPECT_TRUE(Tool("spbRedu")->isEnabled());
+    for (int i = 0; i < 20 && Tool("spbRedu")->isEnabled(); ++i)
+        Tool("spbRedu")->click();
+    EXPECT_EQ(normal->ZoomIndex(), 13);
+    EXPECT_FALSE(Tool("spbRedu")->isEnabled());
+    EXPECT_TRUE(Tool("spbMagn")->isEnabled());
+
+    // A wide pixel-display image stays at 1/1: nothing to zoom in to.
+    TImageWndLUM* wide = Activate(1);
+    ASSERT_TRUE(wide->PixelDisplay());
+    EXPECT_EQ(wide->ZoomIndex(), 7);
+    EXPECT_FALSE(Tool("spbMagn")->isEnabled());
+
+    // Each window keeps its own limits.
+    Activate(0);
+    EXPECT_TRUE(Tool("spbMagn")->isEnabled());
+    EXPECT_FALSE(Tool("spbRedu")->isEnabled());
+}
+
+class LumWindowKivFrameManagerTest : public LumWindowManagerTest {
+protected:
+    void SetUp() override
+    {
+        LumWindowManagerTest::SetUp();
+        lum = Lum(0);
+        ASSERT_NE(lum, nullptr);
+        lum->RenderClient();
+        ASSERT_EQ(lum->Overlay()->RangeBoxCount(), 1);
+        const TOverlayRangeBox& box = *lum->Overlay()->GetRangeBox(1);
+        EXPECT_EQ(box.identifier, 2);
+        ASSERT_TRUE(box.button.visible);
+        button = QPoint(box.button.x + box.button.size / 2, box.button.y + box.button.size / 2);
+    }
+
+    TImageWndLUM* lum = nullptr;
+    QPoint button;
+};
+
+TEST_F(LumWindowKivFrameManagerTest, AClickOnTheFrameOpensTheKivImagesWindow)
+{
+    QTest::mouseClick(lum, Qt::LeftButton, {}, button);
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+    EXPECT_TRUE(Children().back()->widget()->inherits("TImageWndKIV"));
+}
+
+TEST_F(LumWindowKivFrameManagerTest, MovingTheFrameStoresItsNewCentreInTheDocument)
+{
+    TOrinManager& manager = *main->Manager();
+    double top = 0;
+    double bottom = 0;
+    double left = 0;
+    double right = 0;
+    ASSERT_EQ(manager.GetKivFrame(2, top, bottom, left, right), 2);
+    const double centreBefore = (left + right) / 2;
+
+    QTimer::singleShot(0, [] {
+        auto* frame = qobject_cast<TMoveFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        // Ten pixels right: ten degrees at 1/1.
+        emit frame->HorzHighRight->pressed();
+        emit frame->HorzHighRight->released();
+        frame->BitBtn1->click();
+    });
+    QTest::mousePress(lum, Qt::RightButton, {}, button);
+    QApplication::processEvents();
+
+    ASSERT_EQ(manager.GetKivFrame(2, top, bottom, left, right), 2);
+    EXPECT_NEAR((left + right) / 2, centreBefore + 10.0, 1.5);
+    EXPECT_NEAR((top + bottom) / 2, kKivCentre, 0.001);
+    EXPECT_TRUE(manager.IsModified());
+    // The overlay shows the frame where it went.
+    lum->RenderClient();
+    ASSERT_EQ(lum->Overlay()->RangeBoxCount(), 1);
+    EXPECT_NEAR(lum->Overlay()->GetRangeBox(1)->leftAzimuth, left, 1.0);
+    EXPECT_TRUE(lum->RangeMask()->isHidden());
+}
+
+} // namespace
