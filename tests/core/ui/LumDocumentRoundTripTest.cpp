@@ -103,8 +103,12 @@ protected:
     // File > Save, then File > Close and File > Open again.
     void SaveCloseAndReopen()
     {
+        // The edits made saving possible; saving makes it impossible again.
+        ASSERT_TRUE(main->Item("fmSaveDoc")->isEnabled());
+        ASSERT_TRUE(main->Button(QStringLiteral("spbSaveDoc"))->isEnabled());
         main->Item("fmSaveDoc")->trigger();
         ASSERT_FALSE(main->Manager()->IsModified());
+        ASSERT_FALSE(main->Item("fmSaveDoc")->isEnabled());
         main->Item("fmCloseDoc")->trigger();
         Settle();
         ASSERT_FALSE(main->DocumentShown());
@@ -798,6 +802,61 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredWidthAndAChangedCommentTypeSurviveSa
     EXPECT_NEAR(reread.widthValue, w.widthValue, 0.005);
     ASSERT_NE(Data().Comments()->GetRecord(comment, c), 0);
     EXPECT_EQ(c.type, 1);
+}
+
+TEST_F(LumDocumentRoundTripTest, TheCommentBoxEditsAndClearsCommentsThroughSave)
+{
+    TImageWndLUM* lum = LumWindow();
+    ASSERT_NE(lum, nullptr);
+    Enlarge(*lum);
+    int free = 0;
+    for (int n = 1; n <= Data().Comments()->GetCount(); ++n)
+        if (CommentText(n) == "Core loss reported here")
+            free = n;
+    ASSERT_GT(free, 0);
+    ASSERT_GT(Discontinuities()[0].commentLink, 0);
+
+    struct Case {
+        int kind;
+        int number;
+        std::string shown; // the box's text as it opens
+        std::string typed;
+        double depth; // where the window shows it
+    };
+    for (const Case& c : { Case { 4, free, "Core loss reported here", "Core loss, 0.3 m", 10.6 },
+             Case { 1, 1, "Stained surface", "", 10.15 } }) {
+        SCOPED_TRACE(c.shown);
+        ShowDepth(*lum, c.depth);
+        const int slot = SlotOf(*lum, c.kind, c.number);
+        ASSERT_GT(slot, 0);
+        QMenu* popup = OpenLabelPopup(*lum, slot);
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, "pmComment")->trigger();
+        popup->hide();
+        QLineEdit* box = lum->TraceMenus()->CommentBox();
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromStdString(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(box->isVisible());
+    }
+    const int comments = Data().Comments()->GetCount();
+    EXPECT_EQ(Discontinuities()[0].commentLink, 0);
+    for (int n = 1; n <= comments; ++n)
+        EXPECT_NE(CommentText(n), "Stained surface");
+
+    SaveCloseAndReopen();
+    EXPECT_EQ(Data().Comments()->GetCount(), comments);
+    EXPECT_EQ(Discontinuities()[0].commentLink, 0);
+    bool edited = false;
+    for (int n = 1; n <= Data().Comments()->GetCount(); ++n) {
+        EXPECT_NE(CommentText(n), "Stained surface");
+        edited = edited || CommentText(n) == "Core loss, 0.3 m";
+    }
+    EXPECT_TRUE(edited);
 }
 
 TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
