@@ -12,6 +12,7 @@ constexpr int kDelete = 8;
 constexpr int kDepthAdjustChanged = 31;
 constexpr int kDirectionAdjustChanged = 32;
 constexpr int kMostZoomedOut = 13;
+constexpr int kHeldZoomIndex = 7;
 
 bool Holds(const tagImageWindowInfo& entry, double depth)
 {
@@ -254,7 +255,10 @@ bool TLumImageWindowControl::RotateView(int windowNumber, int direction)
 
 bool TLumImageWindowControl::GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const
 {
-    return ZoomButtonStates(windowNumber, kMostZoomedOut, zoomIn, zoomOut);
+    // A window held at 1/1 (a wide image in pixel display) zooms neither way.
+    const tagImageWindowInfo* entry = Entry(windowNumber);
+    const bool heldAtOne = entry != nullptr && entry->ZoomLimit == kHeldZoomIndex;
+    return ZoomButtonStates(windowNumber, heldAtOne ? kHeldZoomIndex : kMostZoomedOut, zoomIn, zoomOut);
 }
 
 bool TLumImageWindowControl::HideRangeMask(int windowNumber)

@@ -266,7 +266,7 @@ TEST_F(LumControl, ZoomButtonsFollowTheZoomAndItsLimit)
         bool out;
     };
     for (const Case c : { Case { 7, 0, true, true }, Case { 5, 5, false, true }, Case { 13, 0, true, false },
-             Case { 0, 0, false, true } }) {
+             Case { 0, 0, false, true }, Case { 7, 7, false, false } }) {
         control.SetZoom(n, c.zoom, 1);
         control.SetZoomLimits(n, c.limit, 0);
         bool in = !c.in, out = !c.out;

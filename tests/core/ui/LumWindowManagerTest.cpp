@@ -202,11 +202,12 @@ TEST_F(LumWindowManagerTest, ZoomButtonsAreEnabledExactlyWithinTheActiveWindowsL
     EXPECT_FALSE(Tool("spbRedu")->isEnabled());
     EXPECT_TRUE(Tool("spbMagn")->isEnabled());
 
-    // A wide pixel-display image stays at 1/1: nothing to zoom in to.
+    // A wide pixel-display image stays at 1/1: nothing to zoom to either way.
     TImageWndLUM* wide = Activate(1);
     ASSERT_TRUE(wide->PixelDisplay());
     EXPECT_EQ(wide->ZoomIndex(), 7);
     EXPECT_FALSE(Tool("spbMagn")->isEnabled());
+    EXPECT_FALSE(Tool("spbRedu")->isEnabled());
 
     // Each window keeps its own limits.
     Activate(0);
