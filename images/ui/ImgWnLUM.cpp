@@ -760,38 +760,55 @@ void TImageWndLUM::RenderCylinder(QPainter& painter)
         metrics_.letterWidth, metrics_.letterHeight, { gridColour_, textColour_, backgroundColour_ });
 }
 
+bool TImageWndLUM::ActiveChild() const
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    return sub == nullptr || (sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub);
+}
+
 void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
 {
     overlay_->HideButtons();
-    if (pixelDisplay_ || !overlay_->ShowCuttingLine() || !discontinuities_ || !imageFile_.IsOpen())
+    if (pixelDisplay_ || !overlay_->ShowCuttingLine() || !imageFile_.IsOpen())
         return;
     const double top = overlay_->TopDepth();
     const double bottom = overlay_->BottomDepth();
-    if (host_ != nullptr)
-        host_->SetViewDepth(top);
     const tagLumImageHeader& header = imageFile_.Header();
     const TTrace3DGeometry geometry = Prepare3DTraces({ pixelDisplay_, header.depthStep,
         ZoomFactor(zoomIndex_), AspectFactor(aspectIndex_), threeDType_ != 0, header.diameter,
         static_cast<int>(topDepth_), layout_.imageOffsetY, viewModeIndex_ == 1, ViewAngle(), pictureX });
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    int number = 0;
-    tagDiscontinuityFixed record {};
-    while (discontinuities_(number, record)) {
-        const double depth = record.recordedDepth;
-        const double amplitude = record.traceAmplitude;
+    const auto draw = [&](double depth, double amplitude, double phase, int colour, int width, int type) {
         if (!(depth + amplitude >= top && depth - amplitude < bottom))
-            continue;
-        QPen pen(Colour(record.colour));
-        pen.setWidth(std::max(record.lineWidth, 1));
-        pen.setStyle(OverlayPenStyle(record.lineType));
+            return;
+        QPen pen(Colour(colour));
+        pen.setWidth(std::max(width, 1));
+        pen.setStyle(OverlayPenStyle(type));
         painter.setPen(pen);
-        Trace3DPaths(geometry, amplitude, record.tracePhase, depth, tracePaths_);
+        Trace3DPaths(geometry, amplitude, phase, depth, tracePaths_);
         for (const std::vector<TFigurePoint>& path : tracePaths_) {
             tracePoints_.clear();
             for (const TFigurePoint& p : path)
                 tracePoints_.emplace_back(p.x, p.y);
             painter.drawPolyline(tracePoints_.data(), static_cast<int>(tracePoints_.size()));
+        }
+    };
+    if (ActiveChild() && discontinuities_) {
+        if (host_ != nullptr)
+            host_->SetViewDepth(top);
+        int number = 0;
+        tagDiscontinuityFixed d {};
+        while (discontinuities_(number, d))
+            draw(d.recordedDepth, d.traceAmplitude, d.tracePhase, d.colour, d.lineWidth, d.lineType);
+    } else {
+        // Telling the document a depth moves the active child's view and
+        // sheets; a window behind it draws the copies its overlay holds.
+        for (int slot = 1; slot <= overlay_->MarkCount(); ++slot) {
+            const TOverlayMark* m = overlay_->GetMark(slot);
+            if (const auto* d = std::get_if<tagDiscontinuityRecord>(&m->record))
+                draw(d->recordedDepth, d->traceAmplitude, d->tracePhase, m->lineColour, m->lineWidth,
+                    m->lineType);
         }
     }
     painter.restore();

@@ -162,6 +162,8 @@ private:
     void RenderCylinder(QPainter& painter);
     int ViewAngle() const;
     void DrawTraces3D(QPainter& painter, int pictureX);
+    // Not inside an MDI area, or its active child.
+    bool ActiveChild() const;
     void AutoRotationChanged(bool running);
     void WatchSubWindow();
     void PaintClient(QImage& target);

@@ -283,6 +283,46 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
     EXPECT_FALSE(window->VertScroll()->isHidden());
 }
 
+TEST_F(Lum3DWindowTest, AWindowBehindTheActiveChildTellsTheDocumentNoDepth)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    Open(1);
+    const double top = window->TopDepth() / 100000.0;
+    cracks = { Crack(top + 0.05, 0.0) };
+    // The overlay holds the same discontinuity as the document hands out.
+    window->SetMarkFiller([&](TDrawLines& overlay) {
+        tagDiscontinuityRecord r {};
+        r.recordedDepth = top + 0.05;
+        r.colour = 0x0000FF;
+        r.lineWidth = 1;
+        overlay.AddCrackMark(1, r);
+    });
+    QMdiSubWindow* sub = area.addSubWindow(window.get());
+    QMdiSubWindow* otherSub = area.addSubWindow(new QWidget);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    window->SetViewMode(18);
+    const TLumLayout& l = window->Layout();
+    const int cx = X(l.imageOffsetX + 60);
+    const int near = l.imageOffsetY + 100 + 36;
+    const auto drawn = [&](const QImage& c) {
+        for (int dy = -4; dy <= 4; ++dy)
+            if (IsRed(c.pixel(cx, near + dy)))
+                return true;
+        return false;
+    };
+    for (QMdiSubWindow* active : { sub, otherSub }) {
+        area.setActiveSubWindow(active);
+        host.viewDepths.clear();
+        EXPECT_TRUE(drawn(window->RenderClient()));
+        EXPECT_EQ(host.viewDepths.size(), active == sub ? 1u : 0u);
+    }
+    area.removeSubWindow(window.get());
+    window->setParent(nullptr);
+    delete sub;
+}
+
 TEST_F(Lum3DWindowTest, DisplayOptionsTurnTheViewUprightAndSetTheTurning)
 {
     Open(2);
