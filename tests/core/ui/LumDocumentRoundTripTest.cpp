@@ -309,6 +309,7 @@ protected:
         const int shown = MarksOf(same, 1);
         ASSERT_EQ(MarksOf(editor, 1), shown);
 
+        const tagDiscontinuityFixed generated = Discontinuities()[TracedNumber() - 1];
         TraceSampleSinusoid(editor);
         ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
         EXPECT_EQ(MarksOf(editor, 1), shown + 1);
@@ -332,6 +333,19 @@ protected:
         Settle();
         EXPECT_EQ(MarksOf(editor, 4), comments + 1);
         EXPECT_EQ(MarksOf(same, 4), comments + 1);
+        EXPECT_EQ(below.Overlay()->MarkCount(), 0);
+        EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
+
+        // The new trace deleted from the second window leaves the first.
+        LumWindow(2);
+        QMenu* popup = OpenLabelPopup(same, SlotOf(same, 1, TracedNumber(&generated)));
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, "pmDelete")->trigger();
+        popup->hide();
+        Settle();
+        EXPECT_EQ(TracedNumber(&generated), 0);
+        EXPECT_EQ(MarksOf(same, 1), shown);
+        EXPECT_EQ(MarksOf(editor, 1), shown);
         EXPECT_EQ(below.Overlay()->MarkCount(), 0);
         EXPECT_EQ(windows[3]->Overlay()->MarkCount(), 0);
     }
