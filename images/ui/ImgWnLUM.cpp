@@ -49,33 +49,11 @@ const char* const kZoomCaptions[kZoomCount] = { "100/1", "50/1", "20/1", "10/1",
     "1/2", "1/3", "1/4", "1/5", "1/8", "1/10" };
 const char* const kAspectCaptions[3] = { "2:1", "1:1", "1:2" };
 
-QColor Colour(int rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 TLumViewMode ViewModeOf(int viewModeIndex)
 {
     return viewModeIndex == 1 ? TLumViewMode::Inner3D
         : viewModeIndex == 2  ? TLumViewMode::Outer3D
                               : TLumViewMode::Flat;
-}
-
-// Line types 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
-Qt::PenStyle OverlayPenStyle(int lineType)
-{
-    switch (lineType) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
 }
 
 // Keeps the wait cursor up for one load, whatever way the load ends.
@@ -710,7 +688,7 @@ void TImageWndLUM::RenderPicture()
             return;
         picture_ = std::move(picture);
     }
-    picture_.fill(Colour(backgroundColour_));
+    picture_.fill(OverlayColour(backgroundColour_));
     QPainter painter(&picture_);
     painter.setFont(font());
     if (view3D_->ThreeD()) {
@@ -782,7 +760,7 @@ void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
     const auto draw = [&](double depth, double amplitude, double phase, int colour, int width, int type) {
         if (!(depth + amplitude >= top && depth - amplitude < bottom))
             return;
-        QPen pen(Colour(colour));
+        QPen pen(OverlayColour(colour));
         pen.setWidth(std::max(width, 1));
         pen.setStyle(OverlayPenStyle(type));
         painter.setPen(pen);
@@ -818,7 +796,7 @@ void TImageWndLUM::PaintClient(QImage& target)
 {
     if (target.size() != size())
         target = QImage(size(), QImage::Format_RGB32);
-    target.fill(Colour(backgroundColour_));
+    target.fill(OverlayColour(backgroundColour_));
     if (!imageFile_.IsOpen() || picture_.isNull())
         return;
     QPainter painter(&target);
@@ -853,6 +831,7 @@ void TImageWndLUM::PaintClient(QImage& target)
         const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
         PaintOverlayScene(
             painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, LabelFormat(*overlay_));
+        PaintOverlayButtons(painter, *overlay_);
     }
     // Work in progress last, inverted, so drawing it twice takes it away.
     if (trace_ != nullptr)

@@ -7,15 +7,14 @@
 #include <QPen>
 #include <QPolygon>
 
-namespace {
-QColor FromRgb(int rgb)
+QColor OverlayColour(int rgb)
 {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-Qt::PenStyle PenStyle(int style)
+Qt::PenStyle OverlayPenStyle(int lineType)
 {
-    switch (style) {
+    switch (lineType) {
     case 1:
         return Qt::DashLine;
     case 2:
@@ -28,6 +27,21 @@ Qt::PenStyle PenStyle(int style)
         return Qt::SolidLine;
     }
 }
+
+namespace {
+void PaintButton(QPainter& painter, const TOverlayButton& button)
+{
+    if (!button.exists || !button.visible || button.size <= 0)
+        return;
+    const QRect r(button.x, button.y, button.size, button.size);
+    painter.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    painter.setPen(Qt::white);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
 }
 
 void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
@@ -39,9 +53,9 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
     for (const TOverlayPath& path : scene.paths) {
         if (path.points.size() < 2)
             continue;
-        QPen pen(FromRgb(path.pen.colour));
+        QPen pen(OverlayColour(path.pen.colour));
         pen.setWidth(std::max(path.pen.width, 1));
-        pen.setStyle(PenStyle(path.pen.style));
+        pen.setStyle(OverlayPenStyle(path.pen.style));
         painter.setPen(pen);
         QPolygon polygon;
         polygon.reserve(static_cast<int>(path.points.size()));
@@ -49,7 +63,7 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
             polygon << QPoint(p.x, p.y);
         painter.drawPolyline(polygon);
     }
-    painter.setPen(FromRgb(textColour));
+    painter.setPen(OverlayColour(textColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     const int ascent = painter.fontMetrics().ascent();
     for (const TOverlayText& text : scene.texts) {
@@ -61,6 +75,16 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
         if (!shown.isEmpty())
             painter.drawText(QPoint(text.x, text.y + ascent), shown);
     }
+    painter.restore();
+}
+
+void PaintOverlayButtons(QPainter& painter, const TDrawLines& overlay)
+{
+    painter.save();
+    for (int slot = 1; slot <= overlay.MarkCount(); ++slot)
+        PaintButton(painter, overlay.GetMark(slot)->button);
+    for (int box = 1; box <= overlay.RangeBoxCount(); ++box)
+        PaintButton(painter, overlay.GetRangeBox(box)->button);
     painter.restore();
 }
 

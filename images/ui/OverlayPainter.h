@@ -4,9 +4,17 @@
 
 #include <functional>
 
+#include <QColor>
+#include <Qt>
+
 class QFont;
 class QPainter;
 class QString;
+
+// An RGB value of the records (0x00BBGGRR) as a colour.
+QColor OverlayColour(int rgb);
+// Line types 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
+Qt::PenStyle OverlayPenStyle(int lineType);
 
 // Texts of the kinds other than plain (attitude, width, depth), formatted by
 // the window in the document's notation and units.
@@ -18,6 +26,10 @@ using TOverlayTextFormat = std::function<QString(const TOverlayText&)>;
 // pixel. Texts whose kind needs formatting are skipped without a format.
 void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
     int textColour, const TOverlayTextFormat& format);
+
+// The handle buttons of the marks' labels and of the KIV frames, where the
+// last DrawMarks placed them (window pixels), as small raised buttons.
+void PaintOverlayButtons(QPainter& painter, const TDrawLines& overlay);
 
 // The overlay's text measure on a font, for wrapping comments as painted.
 TTextWidth FontTextWidth(const QFont& font);

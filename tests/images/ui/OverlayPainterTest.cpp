@@ -69,6 +69,7 @@ TEST(OverlayPainter, PaintsTracesFramesAndLabels)
                 return t.kind == TOverlayTextKind::Attitude ? QString("%1/%2").arg(t.dipDirection).arg(t.dip)
                                                             : QString();
             });
+        PaintOverlayButtons(painter, overlay);
     }
     EXPECT_EQ(formatted, 1);
     EXPECT_EQ(At(image, 50, 100), 0x00FF00u); // the flat trace
@@ -84,6 +85,14 @@ TEST(OverlayPainter, PaintsTracesFramesAndLabels)
     const int commentRow = overlay.GetMark(2)->labelRow;
     EXPECT_TRUE(AnyPixel(image, QRect(380, commentRow * 14, 60, 14), 0x0000FF));
     EXPECT_FALSE(AnyPixel(image, QRect(380, 14 * 19, 60, 14), 0x0000FF));
+    // Handle buttons where the scene placed them: the label's and the frame's top left one.
+    for (const TOverlayButton& b : { overlay.GetMark(1)->button, overlay.GetRangeBox(1)->button }) {
+        ASSERT_TRUE(b.exists && b.visible);
+        EXPECT_EQ(image.pixel(b.x + b.size / 2, b.y + b.size / 2) & 0xFFFFFF, 0xC0C0C0u);
+        EXPECT_EQ(image.pixel(b.x, b.y) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(image.pixel(b.x + b.size - 1, b.y + b.size - 1) & 0xFFFFFF, 0x404040u);
+    }
+    EXPECT_EQ(overlay.GetRangeBox(1)->button.x, kOriginX + 210 - 6);
 }
 
 TEST(OverlayPainter, FontMeasureWrapsAsPainted)
