@@ -85,7 +85,7 @@ protected:
         w.resize(1200, 900);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
     }
     void TearDown() override
     {
@@ -99,6 +99,7 @@ protected:
         prompts.ExpectOpenFile(document);
         main->Item("fmOpenDoc")->trigger();
         Settle();
+        ASSERT_TRUE(main->DocumentShown());
     }
     // File > Save, then File > Close and File > Open again.
     void SaveCloseAndReopen()
@@ -112,7 +113,7 @@ protected:
         main->Item("fmCloseDoc")->trigger();
         Settle();
         ASSERT_FALSE(main->DocumentShown());
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
     }
     static void Settle()
     {
@@ -310,7 +311,7 @@ protected:
         ASSERT_EQ(MarksOf(editor, 1), shown);
 
         const tagDiscontinuityFixed generated = Discontinuities()[TracedNumber() - 1];
-        TraceSampleSinusoid(editor);
+        ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(editor));
         ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
         EXPECT_EQ(MarksOf(editor, 1), shown + 1);
         EXPECT_EQ(MarksOf(same, 1), shown + 1);
@@ -374,7 +375,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     ASSERT_GT(sample, 0);
     const tagDiscontinuityFixed generated = Discontinuities()[sample - 1];
 
-    TraceSampleSinusoid(*lum);
+    ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(*lum));
     ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
     const int traced = TracedNumber(&generated);
     ASSERT_GT(traced, 0);
@@ -450,7 +451,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     ASSERT_NE(drawn, comments.end());
     EXPECT_EQ(drawn->type, 2);
 
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_TRUE(folder.Exists("SAMPLE.BAK"));
     ASSERT_NE(main->Manager()->DataSide(), nullptr);
     const std::vector<tagDiscontinuityFixed> reread = Discontinuities();
@@ -563,7 +564,7 @@ TEST_F(LumDocumentRoundTripTest, DeletingFromTheLabelPopupRemovesTheRecordWithIt
     ASSERT_EQ(Data().Comments()->GetCount(), 1);
     EXPECT_EQ(CommentText(1), "Core loss reported here");
 
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_EQ(Data().Discontinuities()->GetCount(), 2);
     EXPECT_EQ(Data().Widths()->GetCount(), 1);
     ASSERT_EQ(Data().Comments()->GetCount(), 1);
@@ -597,7 +598,7 @@ TEST_F(LumDocumentRoundTripTest, AZoomedOutWindowIsToldOfEditsInItsWiderView)
     ASSERT_LT(other->Overlay()->TopDepth(), kDepth - 0.01);
     const int shown = MarksOf(*other, 1);
 
-    TraceSampleSinusoid(*LumWindow(1));
+    ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(*LumWindow(1)));
     ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
     EXPECT_EQ(MarksOf(*other, 1), shown + 1);
 }
@@ -704,7 +705,7 @@ TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromT
     popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
     EXPECT_FALSE(Item(popup, "pmUnlink")->isVisible());
     popup->hide();
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 0);
 
     // Dragging the width's label onto the trace's links them again.
@@ -721,7 +722,7 @@ TEST_F(LumDocumentRoundTripTest, ALinkedWidthShowsWithItsTraceAndIsUnlinkedFromT
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 1);
     EXPECT_EQ(lum->Overlay()->GetMark(SlotOf(*lum, 1, traced))->partner, SlotOf(*lum, 2, 1));
     EXPECT_TRUE(main->Manager()->IsModified());
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_EQ(Discontinuities()[traced - 1].widthLink, 1);
 }
 
@@ -808,7 +809,7 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredWidthAndAChangedCommentTypeSurviveSa
     ASSERT_NE(Data().Comments()->GetRecord(comment, c), 0);
     EXPECT_EQ(c.type, 1);
 
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     tagWidthRecord reread {};
     ASSERT_NE(Data().Widths()->GetRecord(width, reread), 0);
     EXPECT_NEAR(reread.recordedDepth2, w.recordedDepth2, 1e-9);
@@ -862,7 +863,7 @@ TEST_F(LumDocumentRoundTripTest, TheCommentBoxEditsAndClearsCommentsThroughSave)
     for (int n = 1; n <= comments; ++n)
         EXPECT_NE(CommentText(n), "Stained surface");
 
-    SaveCloseAndReopen();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_EQ(Data().Comments()->GetCount(), comments);
     EXPECT_EQ(Discontinuities()[0].commentLink, 0);
     bool edited = false;
@@ -888,7 +889,7 @@ TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
         Enlarge(*lum);
         ShowDepth(*lum, kDepth - kAmplitude);
         if (Data().Discontinuities()->GetCount() == 3)
-            TraceSampleSinusoid(*lum);
+            ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(*lum));
         ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
         ASSERT_TRUE(main->Manager()->IsModified());
 
@@ -900,7 +901,7 @@ TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
             EXPECT_EQ(Data().Discontinuities()->GetCount(), 4);
             continue;
         }
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_EQ(Data().Discontinuities()->GetCount(), c.countAfterReopen);
         EXPECT_FALSE(main->Manager()->IsModified());
     }
