@@ -708,12 +708,9 @@ void TImageWndLUM::RenderPicture()
         painter.drawImage(QRect(layout_.imageOffsetX, y, layout_.shownWidth, drawnHeight), rows);
         painter.setClipping(false);
     }
-    const int inclination = ShownInclination();
-    const bool vertical = inclination == 90 || inclination == -90;
-    const int row = DirectionLabelRow(vertical, imageFile_.Header().oriented == 1, orientationRef_ != 0);
     PaintDirectionBand(painter, layout_, layout_.shownWidth,
         DirectionLabels(
-            layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), row, orientationRef_),
+            layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), LabelRow(), orientationRef_),
         metrics_.letterWidth, metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
 }
 
@@ -728,9 +725,7 @@ void TImageWndLUM::RenderCylinder(QPainter& painter)
         painter.drawImage(QPoint(layout_.imageOffsetX, layout_.imageOffsetY), *cylinder);
     TCylinderView& rim = view3D_->Cylinder();
     const TLum3DFrame frame = Frame3D(metrics_, layout_, sizes_, rim.RadiusA(), rim.RadiusB());
-    const tagLumImageHeader& header = imageFile_.Header();
-    const bool vertical = header.inclination == 90 || header.inclination == -90;
-    const int row = DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
+    const int row = LabelRow();
     const int angle = ViewAngle();
     PaintCylinderFrame(painter, layout_, frame, rim, angle,
         FrontLabels3D(
@@ -1292,14 +1287,15 @@ void TImageWndLUM::MoveKivFrame(int linkNumber)
     update();
 }
 
-int TImageWndLUM::ShownInclination() const
+int TImageWndLUM::LabelRow() const
 {
     const tagLumImageHeader& header = imageFile_.Header();
     int azimuth = header.azimuth;
     int inclination = header.inclination;
     if (linked_ == 1 && document_ != nullptr)
         document_->GetDirectionAtDepth(topDepth_ / kUnitsPerMetre, azimuth, inclination);
-    return inclination;
+    const bool vertical = inclination == 90 || inclination == -90;
+    return DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
 }
 
 void TImageWndLUM::keyPressEvent(QKeyEvent* event)

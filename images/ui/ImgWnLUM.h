@@ -187,9 +187,9 @@ private:
     void MoveKivFrame(int linkNumber);
     // Columns of one turn shown right of the sideways scroll position.
     int VisibleImageWidth() const;
-    // Hole inclination at the shown top depth: the document's for a linked
-    // window, else the image header's.
-    int ShownInclination() const;
+    // Row of the direction letters by the hole's inclination at the shown top
+    // depth: the document's for a linked window, else the image header's.
+    int LabelRow() const;
     void PlaceTraceController();
     void SetBarValue(QScrollBar* bar, int value);
     TZoomRange ZoomRange() const;

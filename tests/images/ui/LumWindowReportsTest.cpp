@@ -372,13 +372,28 @@ TEST_F(LumWindowReportsTest, DirectionLettersFollowTheDocumentsInclinationAtTheT
     const QImage vertical = band(*linked);
     document.inclination = -60;
     linked->DirectionChanged();
-    const QImage inclined = band(*linked);
-    EXPECT_NE(inclined, vertical);
+    EXPECT_NE(band(*linked), vertical);
     document.inclination = -90;
     linked->DirectionChanged();
     EXPECT_EQ(band(*linked), vertical);
 
+    // The front labels of the level 3-D view take the same row.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Type3D->button(1)->click();
+        dialog->OKButton->click();
+    });
+    linked->ShowDisplayOptions();
+    linked->SetViewMode(17);
+    const QImage upright = linked->RenderClient();
+    document.inclination = -60;
+    linked->DirectionChanged();
+    EXPECT_NE(linked->RenderClient(), upright);
+    linked->SetViewMode(1);
+
     // A window opened on its own keeps the direction of its image header.
+    document.inclination = -90;
     auto single = Open(path, 2);
     const QImage own = band(*single);
     document.inclination = -60;
