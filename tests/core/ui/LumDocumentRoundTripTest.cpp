@@ -576,6 +576,44 @@ TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDep
     ExpectEditsToReachTheWindowsAtTheirDepthOnly(800);
 }
 
+TEST_F(LumDocumentRoundTripTest, AfterAWindowClosesTheOthersAreStillToldByWhatTheyShow)
+{
+    for (int k = 2; k <= 3; ++k) {
+        main->Item("wmnNewLUM")->trigger();
+        Settle();
+    }
+    std::vector<TImageWndLUM*> windows;
+    for (int k = 1; k <= 3; ++k) {
+        TImageWndLUM* lum = LumWindow(k);
+        ASSERT_NE(lum, nullptr);
+        Enlarge(*lum);
+        ShowDepth(*lum, kDepth - kAmplitude);
+        windows.push_back(lum);
+    }
+    // The first window closes as the user closes it; the others move up.
+    LumWindow(1);
+    main->MdiArea()->activeSubWindow()->close();
+    Settle();
+    ASSERT_EQ(LumControl().WindowCount(), 2);
+    TImageWndLUM* editor = windows[1];
+    TImageWndLUM* other = windows[2];
+    ASSERT_EQ(editor->Tag(), 1);
+    ASSERT_EQ(other->Tag(), 2);
+    // The other scrolls below the edit's depth; its emptied overlay shows
+    // whether it is told.
+    LumWindow(2);
+    ShowDepth(*other, 10.66);
+    ASSERT_GT(other->Overlay()->TopDepth(), kDepth + 0.01);
+    ASSERT_GT(other->Overlay()->MarkCount(), 0);
+    other->Overlay()->ClearAll();
+
+    LumWindow(1);
+    ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(*editor));
+    ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
+    EXPECT_EQ(other->Overlay()->MarkCount(), 0);
+    EXPECT_EQ(MarksOf(*editor, 1), 2);
+}
+
 TEST_F(LumDocumentRoundTripTest, AZoomedOutWindowIsToldOfEditsInItsWiderView)
 {
     main->Item("wmnNewLUM")->trigger();
