@@ -204,6 +204,7 @@ void TImageWndLUM::Activated()
 
 void TImageWndLUM::Deactivated()
 {
+    view3D_->StopAutoRotation();
     if (trace_ != nullptr && (trace_->MeasureState() != kMeasureNothing || trace_->EditedRecord() != 0))
         CancelEdit();
 }
@@ -1312,29 +1313,6 @@ void TImageWndLUM::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TImageWndLUM::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowDeactivate)
-        view3D_->StopAutoRotation();
-    else if (event->type() == QEvent::ParentChange)
-        WatchSubWindow();
-    return QWidget::event(event);
-}
-
-void TImageWndLUM::WatchSubWindow()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub == nullptr || sub == watchedSubWindow_)
-        return;
-    watchedSubWindow_ = sub;
-    // Another child becoming active deactivates this one.
-    connect(
-        sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-            if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
-                view3D_->StopAutoRotation();
-        });
 }
 
 void TImageWndLUM::AutoRotationChanged(bool running)

@@ -147,7 +147,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -165,7 +164,6 @@ private:
     // Not inside an MDI area, or its active child.
     bool ActiveChild() const;
     void AutoRotationChanged(bool running);
-    void WatchSubWindow();
     void PaintClient(QImage& target);
     void VertScrolled(int position);
     void OnVertValue(int position);
@@ -218,7 +216,6 @@ private:
     std::vector<QPoint> tracePoints_;
     bool vertScrollWasVisible_ = false;
     bool horzScrollWasVisible_ = false;
-    const QObject* watchedSubWindow_ = nullptr;
     std::function<double(double)> depthConverter_;
 
     bool pixelDisplay_ = false;

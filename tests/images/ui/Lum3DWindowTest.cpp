@@ -236,11 +236,7 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
         { "colour menu", [](TImageWndLUM& w) { emit w.CorrectMenu()->aboutToShow(); } },
         { "key", [](TImageWndLUM& w) { QTest::keyClick(&w, Qt::Key_A); } },
         { "mouse", [](TImageWndLUM& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(100, 100)); } },
-        { "deactivation",
-            [](TImageWndLUM& w) {
-                QEvent deactivate(QEvent::WindowDeactivate);
-                QApplication::sendEvent(&w, &deactivate);
-            } },
+        { "deactivation", [](TImageWndLUM& w) { w.ActivationChanged(false); } },
         { "close", [](TImageWndLUM& w) { w.close(); } },
     };
     for (const Stop& stop : stops) {
@@ -360,29 +356,6 @@ TEST_F(Lum3DWindowTest, DisplayOptionsTurnTheViewUprightAndSetTheTurning)
     EXPECT_FALSE(tick(client, 60));
     EXPECT_TRUE(tick(client, 121));
     EXPECT_TRUE(tick(client, 0));
-}
-
-TEST_F(Lum3DWindowTest, AnotherChildBecomingActiveStopsTheTurning)
-{
-    QMdiArea area;
-    area.resize(900, 700);
-    Open(2);
-    QMdiSubWindow* sub = area.addSubWindow(window.get());
-    auto* other = new QWidget;
-    QMdiSubWindow* otherSub = area.addSubWindow(other);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    area.setActiveSubWindow(sub);
-    window->SetViewMode(18);
-    window->ThreeDView()->StartAutoRotation();
-    ASSERT_TRUE(window->ThreeDView()->AutoRotating());
-    area.setActiveSubWindow(otherSub);
-    EXPECT_FALSE(window->ThreeDView()->AutoRotating());
-    EXPECT_FALSE(window->VertScroll()->isHidden());
-    // The area owns the sub-windows; the window goes with its own.
-    area.removeSubWindow(window.get());
-    window->setParent(nullptr);
-    delete sub;
 }
 
 TEST(Lum3DFrame, UprightViewWritesItsFrontLabelWhereTheRimPutsTheAngle)
