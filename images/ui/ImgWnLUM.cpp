@@ -835,7 +835,9 @@ void TImageWndLUM::PaintClient(QImage& target)
     if (!rangeMask_->isHidden()) {
         painter.setClipping(false);
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.fillRect(rangeMask_->geometry(), Qt::white);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rangeMask_->geometry());
     }
 }
 
@@ -1201,6 +1203,11 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
             kivPressed_ = frame;
         return;
     }
+    // A new range replaces the one drawn before.
+    if (trace_->EditModeIndex() == 3 && event->button() == Qt::LeftButton) {
+        rangeMask_->hide();
+        CopyItem()->setEnabled(false);
+    }
     const TLumPopup popup = trace_->MousePress(p.x(), p.y(), event->button() == Qt::RightButton);
     traceMenus_->Open(popup, event->globalPosition().toPoint());
 }
@@ -1231,8 +1238,12 @@ void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
     trace_->MouseRelease(p.x(), p.y());
     unsetCursor();
     traceMenus_->AfterRelease(p.y());
-    if (trace_->EditModeIndex() == 3 && !trace_->RangeBox().isEmpty())
+    // The range drawn stays marked until the mode changes, an edit is
+    // cancelled or the capture hides it.
+    if (trace_->EditModeIndex() == 3 && !trace_->RangeBox().isEmpty()) {
+        ShowRangeMask(trace_->RangeBox());
         CopyItem()->setEnabled(true);
+    }
 }
 
 int TImageWndLUM::KivFrameAt(const QPoint& point) const

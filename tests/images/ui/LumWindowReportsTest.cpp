@@ -276,6 +276,8 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     EXPECT_FALSE(clip->menuAction()->isEnabled());
     const QPoint from(150, 80);
     const QPoint to(230, 140);
+    const QRgb corner = w->RenderClient().pixel(from) & 0xFFFFFF;
+    const QRgb inside = w->RenderClient().pixel((from + to) / 2);
     QTest::mousePress(w.get(), Qt::LeftButton, {}, from);
     QTest::mouseMove(w.get(), (from + to) / 2);
     QTest::mouseMove(w.get(), to);
@@ -285,8 +287,30 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     EXPECT_FALSE(toFile->isEnabled());
     ASSERT_FALSE(capture.captures.empty());
     EXPECT_EQ(capture.captures.back(), QRect(from, to).adjusted(0, 0, -1, -1));
+    // The box stays drawn in inverted pixels round the range.
+    EXPECT_EQ(w->RenderClient().pixel(from) & 0xFFFFFF, ~corner & 0xFFFFFF);
+    EXPECT_EQ(w->RenderClient().pixel((from + to) / 2), inside);
 
+    // Hidden for a capture, the box leaves the picture; the capture and Clip stay.
+    const std::size_t captures = capture.captures.size();
+    w->HideRangeMask();
+    EXPECT_EQ(w->RenderClient().pixel(from) & 0xFFFFFF, corner);
+    EXPECT_EQ(capture.captures.size(), captures);
+    EXPECT_TRUE(clip->menuAction()->isEnabled());
+
+    // A click without a drag draws no range: the one before is gone, Clip is off.
+    w->ShowRangeMask(QRect(from, to));
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, to);
+    EXPECT_TRUE(w->RangeMask()->isHidden());
+    EXPECT_FALSE(clip->menuAction()->isEnabled());
+    EXPECT_EQ(capture.captures.size(), captures);
+
+    QTest::mousePress(w.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.get(), to);
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(clip->menuAction()->isEnabled());
     w->SetEditMode(16);
+    EXPECT_TRUE(w->RangeMask()->isHidden());
     EXPECT_FALSE(clip->menuAction()->isEnabled());
 }
 
