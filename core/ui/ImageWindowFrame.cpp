@@ -163,6 +163,18 @@ bool TManagerWindowHost::AzimuthEnabled()
     return manager != nullptr && manager->GetAzimuthEnabled() != 0;
 }
 
+bool TManagerWindowHost::GetLumWindowOptions(tagLumWindowOptions& options)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    if (manager == nullptr)
+        return false;
+    tagOrinOptions o {};
+    manager->GetOptions(o);
+    options = { o.DepthType, o.ThreeDType, o.ThreeDStep, o.RotationSpeed, o.TextColor, o.BackGroundColor,
+        o.GridColor };
+    return true;
+}
+
 void TManagerWindowHost::ShowColorAdjust()
 {
     if (TOrinManager* manager = TOrinManager::Current())

@@ -79,6 +79,7 @@ public:
     void ShowImageProperties() override { }
     void ShowColorAdjust() override;
     bool AzimuthEnabled() override;
+    bool GetLumWindowOptions(tagLumWindowOptions& options) override;
     void SetImageViewSize(TImageWindow& window, int height, int width) override;
     void SetViewTop(TImageWindow& window, double top) override;
     void SetViewMode(int mode) override;

@@ -3,6 +3,18 @@
 class TImageWindow;
 struct tagKivFrame;
 
+// The program's display settings a Lum window starts with; colours are
+// RGB values 0x00BBGGRR.
+struct tagLumWindowOptions {
+    int depthType; // 0 recorded, 1 both, 2 adjusted
+    int threeDType;
+    int rotationStep;
+    int rotationSpeed;
+    int textColour;
+    int backgroundColour;
+    int gridColour;
+};
+
 // The document manager's services the bitmap and KIV windows call. The
 // frame that creates a window passes one in; it outlives every window. A
 // window made without a host (a preview, a test) still shows its picture.
@@ -45,6 +57,8 @@ public:
     {
         return false;
     }
+    // The program's options for a Lum window; false keeps the window's own defaults.
+    virtual bool GetLumWindowOptions(tagLumWindowOptions& options) { return false; }
 
 protected:
     ~TImageWindowHost() = default;

@@ -435,8 +435,16 @@ void TImageWndLUM::ResetViewState()
     upwardHole_ = false;
     upwardAtView_ = false;
     orientationRef_ = 0;
-    depthType_ = 0;
-    threeDType_ = 0;
+    tagLumWindowOptions options { 0, threeDType_, 5, 8, textColour_, backgroundColour_, gridColour_ };
+    if (host_ != nullptr)
+        host_->GetLumWindowOptions(options);
+    depthType_ = options.depthType;
+    threeDType_ = options.threeDType;
+    rotationStep_ = options.rotationStep;
+    rotationSpeed_ = options.rotationSpeed;
+    textColour_ = options.textColour;
+    backgroundColour_ = options.backgroundColour;
+    gridColour_ = options.gridColour;
     viewModeIndex_ = 0;
     view3D_->Reset();
     view3D_->SetRotationStep(rotationStep_);

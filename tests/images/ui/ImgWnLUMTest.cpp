@@ -1,11 +1,13 @@
 #include "images/ui/ImgWnLUM.h"
 
 #include "../TempDir.h"
+#include "FakeImageWindowHost.h"
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
+#include "images/ui/Lum3DView.h"
 #include "images/ui/LumWnDispOption.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -588,3 +590,32 @@ TEST_F(ImgWnLUMTest, WorkInProgressIsDrawnInvertedOverThePicture)
 }
 
 } // namespace
+
+TEST_F(ImgWnLUMTest, AWindowStartsWithTheProgramsDisplayOptions)
+{
+    struct OptionsHost final : FakeImageWindowHost {
+        bool GetLumWindowOptions(tagLumWindowOptions& o) override
+        {
+            o = { 0, 1, 30, 16, 0x0000FF, 0x00FF00, 0xFF0000 };
+            return true;
+        }
+    } host;
+    TImageWndLUM w(9, &document, &host);
+    w.resize(800, 600);
+    ASSERT_EQ(w.OpenImage(Write(400), 2), 1);
+    EXPECT_EQ(w.ThreeDView()->RotationStep(), 30);
+    EXPECT_EQ(w.ThreeDView()->RotationSpeed(), 16);
+    const QImage client = w.RenderClient();
+    EXPECT_EQ(client.pixel(1, 1) & 0xFFFFFF, 0x00FF00u); // the background
+    // The depth scale's line in the grid colour (blue), its labels in the text colour (red).
+    const TLumLayout& l = w.Layout();
+    bool grid = false;
+    bool text = false;
+    for (int y = 0; y < l.pictureHeight; ++y)
+        for (int x = 0; x < l.pictureLeft; ++x) {
+            grid = grid || (client.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
+            text = text || (client.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+        }
+    EXPECT_TRUE(grid);
+    EXPECT_TRUE(text);
+}
