@@ -414,6 +414,7 @@ void TImageWndLUM::BuildMenus()
     QAction* colorAdjust = keyed(AddItem(correctMenu_, "cmColorAdjust", "色調補正(&C)", "&Color Adjustment"),
         QKeySequence(Qt::Key_F9));
     connect(colorAdjust, &QAction::triggered, this, [this, jp] {
+        view3D_->StopAutoRotation();
         if (trace_ && trace_->MeasureState() != kMeasureNothing) {
             if (Prompts::Current().Message("Warning",
                     jp ? "計測中です。計測をキャンセルしますか?"
@@ -935,6 +936,8 @@ void TImageWndLUM::VertScrolled(int position)
     lastVertPosition_ = position;
     vertScroll_->setEnabled(true);
     horzScroll_->setEnabled(true);
+    // Disabling took the focus off the bar; the keys go on scrolling from it.
+    vertScroll_->setFocus();
     loading_ = false;
     PlaceOverlay();
     RebuildMarks();
@@ -952,6 +955,8 @@ void TImageWndLUM::HorzScrolled(int position)
 
 void TImageWndLUM::ScrollByCommand(int command)
 {
+    // A command key stops the turning as any key does; its bars come back first.
+    view3D_->StopAutoRotation();
     if (!imageFile_.IsOpen() || vertScroll_->isHidden())
         return;
     const int position = ::ScrollByCommand(command, vertScroll_->value(), vertBar_);
@@ -961,6 +966,7 @@ void TImageWndLUM::ScrollByCommand(int command)
 
 void TImageWndLUM::AskReadDepth()
 {
+    view3D_->StopAutoRotation();
     if (!imageFile_.IsOpen() || vertScroll_->isHidden())
         return;
     const tagLumImageHeader& header = imageFile_.Header();
@@ -1003,6 +1009,7 @@ bool TImageWndLUM::ScrollToDepth(bool upward, double depth)
 
 void TImageWndLUM::ApplyZoom(int zoomIndex)
 {
+    view3D_->StopAutoRotation();
     zoomIndex = ZoomRange().ClampZoom(zoomIndex);
     if (zoomIndex != zoomIndex_) {
         zoomIndex_ = zoomIndex;
@@ -1468,6 +1475,9 @@ int TImageWndLUM::ShowDisplayOptions()
             wideImage_ = IsWideImage(pixelDisplay_, imageFile_.Width());
             if (wideImage_)
                 ClampZoomForWideImage(zoomIndex_, aspectIndex_, threeDType_);
+            // The wide image's range also lifts a zoom above 1/1 (2/1, 1.5/1) to it.
+            zoomIndex_ = ZoomRange().ClampZoom(zoomIndex_);
+            aspectIndex_ = ZoomRange().ClampAspect(aspectIndex_);
             ReportZoomLimits();
             if (host_ != nullptr)
                 host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);

@@ -222,19 +222,24 @@ TEST_F(LumWindowReportsTest, ZoomAndAspectChangesAndTheLimitsOfWideImagesGoToThe
     wide->SelectAspect(2);
     EXPECT_EQ(Only(host.Take(), { "zoom" }), Calls {});
 
-    // Turning pixel display on for a wide image reports its new limits.
-    auto scaled = Open(Write(100, 721), 1);
-    scaled->SelectZoom(9);
-    host.Take();
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->DispType->button(1)->click();
-        dialog->OKButton->click();
-    });
-    scaled->ShowDisplayOptions();
-    ASSERT_TRUE(scaled->PixelDisplay());
-    EXPECT_EQ(Only(host.Take(), { "limits", "zoom" }), (Calls { "limits 7 1", "zoom 7 1" }));
+    // Turning pixel display on for a wide image reports its new limits and
+    // brings a zoom from either side (1/3, 2/1) to 1/1.
+    for (const int zoom : { 9, 5 }) {
+        SCOPED_TRACE(zoom);
+        auto scaled = Open(Write(100, 721), 1);
+        scaled->SelectZoom(zoom);
+        host.Take();
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->DispType->button(1)->click();
+            dialog->OKButton->click();
+        });
+        scaled->ShowDisplayOptions();
+        ASSERT_TRUE(scaled->PixelDisplay());
+        EXPECT_EQ(Only(host.Take(), { "limits", "zoom" }), (Calls { "limits 7 1", "zoom 7 1" }));
+        EXPECT_EQ(scaled->ZoomIndex(), 7);
+    }
 }
 
 TEST_F(LumWindowReportsTest, ShowingCapturesTheWholeClientAndLosingActivationCancelsATrace)
