@@ -1,5 +1,6 @@
 #include "images/DrawLines.h"
 
+#include "images/SineFit.h"
 #include "platform/Sjis.h"
 
 #include <algorithm>
@@ -306,8 +307,8 @@ int TDrawLines::AddCrackMark(int recordNumber, const tagDiscontinuityRecord& rec
     TOverlayMark& m = Mark(slot);
     TakeRecord(m, record);
     m.anchorAzimuth = record.markAzimuth;
-    m.anchorDepth = record.recordedDepth
-        + record.traceAmplitude * std::sin((record.markAzimuth - record.tracePhase) * kRadiansPerDegree);
+    m.anchorDepth = TraceDepthAt(
+        { record.recordedDepth, record.traceAmplitude, record.tracePhase }, record.markAzimuth);
     PlaceNewButton(m);
     AssignFreeRow(slot);
     return markCount_;

@@ -185,6 +185,10 @@ TEST(DrawLines, AnchorsByKind)
     o.AddCrackMark(1, Crack(D(100), 0.01, 0.0, 90.0));
     EXPECT_DOUBLE_EQ(o.GetMark(1)->anchorDepth, D(100) + 0.01);
     EXPECT_DOUBLE_EQ(o.GetMark(1)->anchorAzimuth, 90.0);
+    // A plane along the hole has no sinusoid: its leader starts at the centre depth.
+    o.AddCrackMark(2, Crack(D(100), -1.0, 30.0, 300.0));
+    EXPECT_DOUBLE_EQ(o.GetMark(2)->anchorDepth, D(100));
+    EXPECT_DOUBLE_EQ(o.GetMark(2)->anchorAzimuth, 300.0);
     const struct {
         double a1, a2, expect;
     } widths[] = { { 350, 10, 0 }, { 10.9, 20.9, 15 }, { 200, 220, -150 }, { 90, 91, 90 } };
