@@ -62,13 +62,12 @@ void TTraceEdit::Start(
     PutLabelOnTrace(overlay);
 }
 
-void TTraceEdit::Resume(
-    const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay, int viewWidth)
+void TTraceEdit::Resume(const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay)
 {
     trace_ = trace;
     labelAzimuth_ = labelAzimuth;
     activeHandle_ = 0;
-    PlaceForView(overlay, viewWidth);
+    PlaceForView(overlay);
 }
 
 bool TTraceEdit::Press(const THandlePoint& press, int turnWidth, const TDrawLines& overlay)
@@ -96,15 +95,16 @@ void TTraceEdit::ReleaseHandle(int tag, const THandlePoint& centre, const TDrawL
     PutLabelOnTrace(overlay);
 }
 
-void TTraceEdit::PlaceForView(const TDrawLines& overlay, int viewWidth)
+void TTraceEdit::PlaceForView(const TDrawLines& overlay)
 {
     const double left = overlay.LeftAzimuth();
     const double d = (overlay.RightAzimuth() - left) / 6.0;
     const double azimuths[kTraceHandleCount] = { left + d, left + 3 * d, left + 5 * d };
-    const int columns[kTraceHandleCount] = { viewWidth / 6, viewWidth / 2, viewWidth * 5 / 6 };
-    for (int i = 0; i < kTraceHandleCount; ++i)
-        handles_[i]
-            = { columns[i], overlay.AzDepthToPixel(TraceDepthAt(trace_, azimuths[i]), azimuths[i]).y };
+    // The overlay knows where each azimuth is shown; a mirrored view runs right to left.
+    for (int i = 0; i < kTraceHandleCount; ++i) {
+        const TOverlayPoint p = overlay.AzDepthToPixel(TraceDepthAt(trace_, azimuths[i]), azimuths[i]);
+        handles_[i] = { p.x, p.y };
+    }
     PutLabelOnTrace(overlay);
 }
 

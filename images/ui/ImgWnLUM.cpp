@@ -1189,6 +1189,8 @@ void TImageWndLUM::PlaceTraceController()
     const TDrawLines& o = *overlay_;
     const int shown = std::max(sizes_.flatWidth - std::max(lastHorzPosition_ - layout_.imageLeft, 0), 0);
     const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - lastHorzPosition_, 0);
+    // Buttons are placed from the origin the marks are painted at, which moves when scrolled sideways.
+    overlay_->SetOriginX(originX);
     trace_->SetViewWidths(shown, shown);
     trace_->SetPlacement(QPoint(originX, layout_.imageTop), originX + shown + o.RowHeight(),
         metrics_.gapSmall + metrics_.attitudeTextWidth);

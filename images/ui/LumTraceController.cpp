@@ -84,7 +84,7 @@ void TLumTraceController::SetViewWidths(int turnWidth, int viewWidth)
     turnWidth_ = turnWidth;
     viewWidth_ = viewWidth;
     if (measureState_ == kMeasureTrace)
-        trace_.PlaceForView(overlay_, viewWidth_);
+        trace_.PlaceForView(overlay_);
 }
 
 void TLumTraceController::ToOverlay(int& x, int& y) const
@@ -170,7 +170,8 @@ TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
     }
     if (measureState_ != kMeasureWidth)
         dragging_ = true;
-    if (modeIndex_ == 0 && measureState_ == kMeasureTrace) {
+    // A discontinuity re-measured from its label keeps its handles in any mode.
+    if (measureState_ == kMeasureTrace) {
         dragHandle_ = HandleAt(x, y);
         if (dragHandle_ < 0 && trace_.Press({ x, y }, turnWidth_, overlay_) && repaint_)
             repaint_();
@@ -725,8 +726,7 @@ void TLumTraceController::Remeasure()
         return;
     if (const auto* d = std::get_if<tagDiscontinuityRecord>(&mark->record)) {
         edited_ = FixedPart(*d);
-        trace_.Resume(
-            { d->recordedDepth, d->traceAmplitude, d->tracePhase }, d->markAzimuth, overlay_, viewWidth_);
+        trace_.Resume({ d->recordedDepth, d->traceAmplitude, d->tracePhase }, d->markAzimuth, overlay_);
         measureState_ = kMeasureTrace;
     } else if (const auto* w = std::get_if<tagWidthRecord>(&mark->record)) {
         width_ = *w;

@@ -129,17 +129,35 @@ TEST(TraceHandles, NewTraceIsFlatThenFollowsItsHandles)
     EXPECT_DOUBLE_EQ(edit.Trace().centre, 10.05);
 }
 
-TEST(TraceHandles, ResumedTraceGetsHandlesAcrossTheView)
+TEST(TraceHandles, ResumedTraceGetsHandlesOnItsTraceAcrossTheView)
 {
-    const TDrawLines overlay = MakeOverlay();
-    TTraceEdit edit;
-    edit.Resume({ 10.1, 0.02, 30.0 }, 220.0, overlay, 360);
-    const int xs[] = { 60, 180, 300 };
+    // A mirrored view (an upward hole) shows the same azimuths right to left.
+    const struct {
+        bool mirrored;
+        int xs[3];
+        int labelX;
+    } cases[] = {
+        { false, { 60, 180, 300 }, 40 }, // 220 folds to -140
+        { true, { 300, 180, 60 }, 320 },
+    };
     const double azimuths[] = { -120.0, 0.0, 120.0 };
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(edit.Handle(i).x, xs[i]);
-        EXPECT_EQ(edit.Handle(i).y,
-            static_cast<int>((10.1 + 0.02 * std::sin((azimuths[i] - 30.0) * 0.01745329252) - 10.0) * 2000.0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mirrored);
+        TDrawLines overlay = MakeOverlay();
+        overlay.SetFlips(c.mirrored, false);
+        TTraceEdit edit;
+        edit.Resume({ 10.1, 0.02, 30.0 }, 220.0, overlay);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(edit.Handle(i).x, c.xs[i]) << i;
+            EXPECT_EQ(edit.Handle(i).y,
+                static_cast<int>(
+                    (10.1 + 0.02 * std::sin((azimuths[i] - 30.0) * 0.01745329252) - 10.0) * 2000.0))
+                << i;
+            // Each handle's own wall point lies on the trace, so a move refits through true points.
+            const auto [az, depth] = overlay.PixelToAzDepth(edit.Handle(i).x, edit.Handle(i).y);
+            EXPECT_NEAR(az, azimuths[i], 1.0) << i;
+            EXPECT_NEAR(TraceDepthAt(edit.Trace(), az), depth, 1e-3) << i;
+        }
+        EXPECT_EQ(edit.Handle(kLabelHandleTag).x, c.labelX);
     }
-    EXPECT_EQ(edit.Handle(kLabelHandleTag).x, 40); // 220 folds to -140
 }

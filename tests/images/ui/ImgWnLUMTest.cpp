@@ -8,6 +8,7 @@
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
+#include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -526,6 +527,40 @@ TEST_F(ImgWnLUMTest, MarksFollowThePictureWhenScrolledSideways)
             }
         }
         EXPECT_GE(found, 2);
+    }
+}
+
+// The label and KIV frame buttons take their clicks where their leaders are painted.
+TEST_F(ImgWnLUMTest, ButtonsSitOnTheirLeadersWhenScrolledSideways)
+{
+    auto w = Open(Write(3000), 1);
+    w->resize(600, 600);
+    w->SelectZoom(5);
+    w->SelectAspect(0);
+    QScrollBar* bar = w->HorzScroll();
+    ASSERT_FALSE(bar->isHidden());
+    w->SetMarkFiller([](TDrawLines& overlay) {
+        const double top = overlay.TopDepth();
+        tagWidthRecord record {};
+        record.recordedDepth1 = record.adjustedDepth1 = top + 0.02;
+        record.recordedDepth2 = record.adjustedDepth2 = top + 0.03;
+        record.widthValue = 10.0;
+        overlay.AddWidthMark(1, record);
+        overlay.AddRangeBox(2, 60.0, 20.0, top + 0.04, top + 0.02);
+    });
+    for (int position : { 0, 300, bar->maximum() }) {
+        SCOPED_TRACE(position);
+        bar->setValue(position);
+        w->RenderClient();
+        TDrawLines& overlay = *w->Overlay();
+        const QPoint origin = w->TraceController()->Origin();
+        const TOverlayScene scene = overlay.DrawMarks();
+        ASSERT_EQ(scene.texts.size(), 1u);
+        // The width's label is written 6 px right of its button's left edge.
+        EXPECT_EQ(overlay.GetMark(1)->button.x, origin.x() + scene.texts[0].x - 6);
+        const TOverlayRangeBox& box = *overlay.GetRangeBox(1);
+        const TOverlayPoint corner = overlay.AzDepthToPixel(box.topDepth, box.leftAzimuth);
+        EXPECT_EQ(box.button.x, origin.x() + corner.x - 6);
     }
 }
 

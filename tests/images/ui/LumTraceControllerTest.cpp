@@ -397,4 +397,29 @@ TEST_F(LumTraceControllerTest, TwoHandlesAtOneAzimuthStoreAParallelPlane)
     EXPECT_TRUE(std::isfinite(document.discontinuity.tracePhase));
 }
 
+TEST_F(LumTraceControllerTest, ARemeasuredTracesHandlesMoveInMeasureAndCommentMode)
+{
+    for (int mode : { 0, 1 }) {
+        SCOPED_TRACE(mode);
+        overlay.ClearAll();
+        controller.SetEditModeIndex(mode);
+        tagDiscontinuityRecord d {};
+        d.recordedDepth = kTop + 0.1;
+        d.traceAmplitude = 0.02;
+        d.tracePhase = 90.0;
+        d.markAzimuth = 140.0;
+        const int slot = overlay.AddCrackMark(4, d);
+        controller.LabelPress(slot, 0, true);
+        controller.Remeasure();
+        ASSERT_EQ(controller.MeasureState(), kMeasureTrace);
+        const TSineTrace before = controller.Trace().Trace();
+        const THandlePoint h1 = controller.Trace().Handle(1);
+        Drag(h1.x, h1.y, h1.x, h1.y + 40);
+        EXPECT_EQ(controller.Trace().Handle(1), (THandlePoint { h1.x, h1.y + 40 }));
+        EXPECT_NE(controller.Trace().Trace().centre, before.centre);
+        EXPECT_EQ(controller.MeasureState(), kMeasureTrace);
+        controller.Cancel();
+    }
+}
+
 } // namespace
