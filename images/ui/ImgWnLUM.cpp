@@ -1172,7 +1172,9 @@ void TImageWndLUM::PlaceOverlay()
     const int shown = sizes_.flatWidth - hidden;
     const bool mirrored = upwardAtView_;
     const double base = UnscrolledLeftAzimuth(orientationRef_);
-    const double left = mirrored ? -base - (hidden + shown) / scales.x : base + hidden / scales.x;
+    // Turned by 180 degrees, reference 4 counts from 0 as reference 2 does.
+    const double mirroredBase = orientationRef_ == 4 ? 0.0 : base;
+    const double left = mirrored ? -mirroredBase - (hidden + shown) / scales.x : base + hidden / scales.x;
     overlay_->SetHorizontalRange(shown, left);
     overlay_->SetFlips(mirrored, upwardHole_);
     if (host_ != nullptr && opened) {

@@ -5,6 +5,7 @@
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
+#include "images/LumImageHeader.h"
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
@@ -653,4 +654,30 @@ TEST_F(ImgWnLUMTest, AWindowStartsWithTheProgramsDisplayOptions)
         }
     EXPECT_TRUE(grid);
     EXPECT_TRUE(text);
+}
+
+TEST_F(ImgWnLUMTest, TheOverlaysLeftAzimuthFollowsTheOrientationReferenceAlsoTurned)
+{
+    // Left azimuth of the view at 1/1 by reference (a relative image shows half a turn in
+    // 180 px), upright and turned by 180 degrees.
+    struct Case {
+        int reference;
+        double upright;
+        double turned;
+    };
+    for (const Case c : { Case { 0, -180, -180 }, Case { 1, -90, -90 }, Case { 2, 0, -180 },
+             Case { 3, 90, -270 }, Case { 4, -180, -180 } }) {
+        SCOPED_TRACE(c.reference);
+        const std::string path = Write(400);
+        tagLumImageHeader header {};
+        ASSERT_EQ(ReadLumImageHeader(path.c_str(), &header), 8);
+        header.orientationRef = c.reference;
+        ASSERT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+        for (const int inclination : { -90, 90 }) {
+            document.inclination = inclination;
+            auto w = Open(path, 1);
+            ASSERT_NE(w->Overlay(), nullptr);
+            EXPECT_DOUBLE_EQ(w->Overlay()->LeftAzimuth(), inclination == 90 ? c.turned : c.upright);
+        }
+    }
 }
