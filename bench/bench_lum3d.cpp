@@ -2,15 +2,14 @@
 // it: the turn 1440 px wide (zoom 2/1, aspect 2:1) over a view 1000 rows
 // high, the cylinder projected, its furniture drawn, and the window painted
 // with 300 discontinuity traces on the facing wall.
+#include "bench/BenchLumImage.h"
 #include "core/DataRecords.h"
 #include "images/ui/ImgWnLUM.h"
-#include "tools/make-lum/LumImageMaker.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,34 +20,10 @@ constexpr int kLines = 20000;
 constexpr int kViewRows = 1000;
 constexpr int kTraces = 300;
 
-// The image file lives for the whole run, in a fresh directory removed at exit.
-class TBenchImage {
-public:
-    TBenchImage()
-    {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/orin-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir_ = pattern;
-        tagLumImageSpec spec;
-        spec.width = kImageWidth;
-        spec.lines = kLines;
-        spec.startDepth = 1000000;
-        spec.depthStep = 100;
-        spec.textured = true;
-        if (!WriteLumImage(Path(), spec).empty())
-            std::abort();
-    }
-    ~TBenchImage() { std::filesystem::remove_all(dir_); }
-    std::string Path() const { return dir_ + "/bench.LUM"; }
-
-private:
-    std::string dir_;
-};
-
-const TBenchImage& Image()
+// The image file lives for the whole run and is removed at exit.
+const TBenchLumImage& Image()
 {
-    static const TBenchImage image;
+    static const TBenchLumImage image(kImageWidth, kLines);
     return image;
 }
 
@@ -125,13 +100,5 @@ BENCHMARK(BM_RotationStepInnerWall)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,18 +1,16 @@
 // A full-screen Lum window on a 200 MB image: loading and rendering one
 // screenful after a scroll, and repainting with 300 marks, beside a bare
 // copy of the frame buffer.
+#include "bench/BenchLumImage.h"
 #include "images/DrawLines.h"
 #include "images/ui/ImgWnLUM.h"
-#include "tools/make-lum/LumImageMaker.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,34 +21,10 @@ constexpr int kClientHeight = 1080;
 constexpr int kImageWidth = 720;
 constexpr int kLines = 200 * 1000 * 1000 / (kImageWidth * 3 + 4);
 
-// The image file lives for the whole run, in a fresh directory removed at exit.
-class TBenchImage {
-public:
-    TBenchImage()
-    {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/orin-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir_ = pattern;
-        tagLumImageSpec spec;
-        spec.width = kImageWidth;
-        spec.lines = kLines;
-        spec.startDepth = 1000000;
-        spec.depthStep = 100;
-        spec.textured = true;
-        if (!WriteLumImage(Path(), spec).empty())
-            std::abort();
-    }
-    ~TBenchImage() { std::filesystem::remove_all(dir_); }
-    std::string Path() const { return dir_ + "/bench.LUM"; }
-
-private:
-    std::string dir_;
-};
-
-const TBenchImage& Image()
+// The image file lives for the whole run and is removed at exit.
+const TBenchLumImage& Image()
 {
-    static const TBenchImage image;
+    static const TBenchLumImage image(kImageWidth, kLines);
     return image;
 }
 
@@ -122,13 +96,5 @@ BENCHMARK(BM_FrameBufferMemcpy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

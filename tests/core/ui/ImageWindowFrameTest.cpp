@@ -1,8 +1,9 @@
 #include "core/ui/ImageWindowFrame.h"
+
+#include "ProgramFixture.h"
 #include "core/DataRecords.h"
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
-#include "core/StandInDocumentSide.h"
 #include "core/ui/LumMarkFiller.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
@@ -29,7 +30,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -40,12 +40,7 @@ class OneImageEditor final : public IImageLinkEditor {
 public:
     bool EditLinks(std::vector<tagImageLinkInfo>& links) override
     {
-        tagImageLinkInfo link {};
-        std::strncpy(link.Folder, folder.c_str(), sizeof link.Folder - 1);
-        std::strncpy(link.FileName, "A.LUM", sizeof link.FileName - 1);
-        link.Values[0] = 10;
-        link.Values[1] = 12;
-        links = { link };
+        links = { LumLink(folder, "A.LUM") };
         return true;
     }
     std::string folder;
@@ -53,53 +48,24 @@ public:
 
 // The program's own wiring (real controls, real windows on the main
 // window's MDI area) with a document of one generated Lum image.
-class ImageWindowFrameTest : public testing::Test {
+class ImageWindowFrameTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
-        tagLumImageSpec spec;
-        spec.lines = 2000;
-        spec.startDepth = 1000000;
-        spec.depthStep = 100;
-        spec.textured = true;
-        ASSERT_EQ(WriteLumImage(images.File("A.LUM"), spec), "");
+        ProgramFixture::SetUp();
+        ASSERT_EQ(WriteLumImage(images.File("A.LUM"), LinkedLumSpec()), "");
         editor.folder = images.Path() + "/";
 
-        TAppMainServices services;
-        services.dataFactory = &dataFactory;
-        services.windowFactory = &windowFactory;
-        services.showStartupLogo = [](int, int) {};
-        services.showAbout = [](int) {};
-        services.startInstance = [](const QString&, const QStringList&) { return true; };
-        services.openDocument = [](const QString&) {};
-        main
-            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
-        TAppMain& w = *main;
-        w.ImageFrame().SetLumCreator([&w, this] {
-            return CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
-        });
-        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
-        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
-        windowFactory.AttachFrame(&w.ImageFrame());
-        w.show();
+        MakeMain(editor, LumWiring::Bare);
+        main->show();
 
-        ASSERT_TRUE(w.Manager()->NewDocument());
-        w.PrepareDocumentWindows();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        unsetenv("ORIN_REGISTRY_DIR");
+        ASSERT_NO_FATAL_FAILURE(NewDocument());
     }
 
-    QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
     TLumImageWindowControl& Lum()
     {
         return dynamic_cast<TLumImageWindowControl&>(*main->Manager()->LumWindows());
     }
-    QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
     QWidget* ActivateLast()
     {
         QApplication::processEvents();
@@ -114,13 +80,8 @@ protected:
         QApplication::processEvents();
     }
 
-    ScratchFolder registry;
     ScratchFolder images;
-    ScriptedPrompts prompts;
     OneImageEditor editor;
-    TDocumentDataSideFactory dataFactory { {}, &editor, nullptr };
-    TStandInWindowFactory windowFactory;
-    std::unique_ptr<TAppMain> main;
 };
 
 TEST_F(ImageWindowFrameTest, TheNewDocumentsLumWindowIsAnActiveMdiChildOfItsKind)

@@ -1,3 +1,4 @@
+#include "ProgramFixture.h"
 #include "core/AdjustManagers.h"
 #include "core/CommentManager.h"
 #include "core/DataManager.h"
@@ -5,15 +6,10 @@
 #include "core/DiscontinuityManager.h"
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
-#include "core/StandInDocumentSide.h"
 #include "core/WidthManager.h"
-#include "core/ui/ImageWindowFrame.h"
-#include "core/ui/LumMarkFiller.h"
 #include "core/ui/Main.h"
 #include "images/DrawLines.h"
 #include "images/LumImageWindowControl.h"
-#include "images/ui/ImgWnBMP.h"
-#include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/LumTraceController.h"
 #include "tests/fixtures/ScratchFolder.h"
@@ -50,11 +46,11 @@ constexpr double kPhase = 200.0;
 
 // The program as Orin.cpp wires it (real manager, main window, Lum windows
 // editing through the current manager), on a generated sample document.
-class LumDocumentRoundTripTest : public testing::Test {
+class LumDocumentRoundTripTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        ProgramFixture::SetUp();
         tagSampleDocumentSpec spec;
         spec.folder = folder.Path();
         spec.top = sampleTop;
@@ -63,36 +59,12 @@ protected:
         ASSERT_EQ(MakeSampleDocument(spec), "");
         document = folder.File("SAMPLE.LMI");
 
-        TAppMainServices services;
-        services.dataFactory = &dataFactory;
-        services.windowFactory = &windowFactory;
-        services.showStartupLogo = [](int, int) {};
-        services.showAbout = [](int) {};
-        services.startInstance = [](const QString&, const QStringList&) { return true; };
-        services.openDocument = [](const QString&) {};
-        main
-            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
-        TAppMain& w = *main;
-        w.ImageFrame().SetLumCreator([&w, this] {
-            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
-            lum->SetTraceDocument(&traceLink);
-            lum->SetMarkFiller(FillLumMarks);
-            return lum;
-        });
-        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
-        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
-        windowFactory.AttachFrame(&w.ImageFrame());
-        w.resize(1200, 900);
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        MakeMain(linkEditor);
+        main->resize(1200, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         ASSERT_NO_FATAL_FAILURE(Open());
     }
-    void TearDown() override
-    {
-        main.reset();
-        unsetenv("ORIN_REGISTRY_DIR");
-    }
-
     // File > Open with the sample picked in the file dialog.
     void Open()
     {
@@ -182,6 +154,23 @@ protected:
         bar->setValue(low);
         Settle();
     }
+    // Opens further windows of the image until there is one a depth, and
+    // makes each `height` high and scrolled to its depth, in number order.
+    void OpenWindowsAt(
+        const std::vector<double>& depths, std::vector<TImageWndLUM*>& windows, int height = 800)
+    {
+        for (std::size_t k = 2; k <= depths.size(); ++k) {
+            main->Item("wmnNewLUM")->trigger();
+            Settle();
+        }
+        for (int k = 1; k <= static_cast<int>(depths.size()); ++k) {
+            TImageWndLUM* lum = LumWindow(k);
+            ASSERT_NE(lum, nullptr);
+            Enlarge(*lum, height);
+            ShowDepth(*lum, depths[k - 1]);
+            windows.push_back(lum);
+        }
+    }
     // Makes the window tall enough to show a whole trace.
     void Enlarge(TImageWndLUM& window, int height = 800)
     {
@@ -197,12 +186,7 @@ protected:
         for (double azimuth : { -120.0, 0.0, 120.0 })
             QTest::mouseClick(&window, Qt::LeftButton, {}, At(window, azimuth, SampleTraceDepth(azimuth)));
         ASSERT_EQ(window.TraceController()->MeasureState(), kMeasureTrace);
-        QTest::mouseClick(&window, Qt::RightButton, {}, At(window, 60.0, kDepth));
-        QMenu* popup = window.TraceMenus()->DiscoPopupMenu();
-        ASSERT_TRUE(popup->isVisible());
-        Item(popup, "pmOk")->trigger();
-        popup->hide();
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(AcceptMeasurement(window, At(window, 60.0, kDepth)));
     }
     static void Drag(QWidget* widget, const QPoint& from, const QPoint& to)
     {
@@ -237,6 +221,32 @@ protected:
         QMenu* popup = window.TraceMenus()->MeasurePopupMenu();
         EXPECT_TRUE(popup->isVisible());
         return popup;
+    }
+    // Picks an item of a mark label's popup; the popup goes.
+    static void ChooseOnLabel(TImageWndLUM& window, int slot, const char* item)
+    {
+        QMenu* popup = OpenLabelPopup(window, slot);
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, item)->trigger();
+        popup->hide();
+    }
+    // Types a comment into the open comment box and enters it.
+    static void TypeComment(QLineEdit* box, const char* text)
+    {
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        Settle();
+    }
+    // Ends a measurement with a right click at the point and OK in its popup.
+    static void AcceptMeasurement(TImageWndLUM& window, const QPoint& at)
+    {
+        QTest::mouseClick(&window, Qt::RightButton, {}, at);
+        QMenu* popup = window.TraceMenus()->DiscoPopupMenu();
+        ASSERT_TRUE(popup->isVisible());
+        Item(popup, "pmOk")->trigger();
+        popup->hide();
+        Settle();
     }
     std::vector<tagDiscontinuityFixed> Discontinuities() const
     {
@@ -276,20 +286,10 @@ protected:
     // `height` pixels high.
     void ExpectEditsToReachTheWindowsAtTheirDepthOnly(int height)
     {
-        const double depths[] = { kDepth - kAmplitude, kDepth - kAmplitude, 10.66, 11.5 };
-        for (int k = 2; k <= 4; ++k) {
-            main->Item("wmnNewLUM")->trigger();
-            Settle();
-        }
-        ASSERT_EQ(LumControl().WindowCount(), 4);
         std::vector<TImageWndLUM*> windows;
-        for (int k = 1; k <= 4; ++k) {
-            TImageWndLUM* lum = LumWindow(k);
-            ASSERT_NE(lum, nullptr);
-            Enlarge(*lum, height);
-            ShowDepth(*lum, depths[k - 1]);
-            windows.push_back(lum);
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            OpenWindowsAt({ kDepth - kAmplitude, kDepth - kAmplitude, 10.66, 11.5 }, windows, height));
+        ASSERT_EQ(LumControl().WindowCount(), 4);
         // Each window's entry in its control follows what it shows.
         for (int k = 1; k <= 4; ++k) {
             double top = 0;
@@ -327,11 +327,7 @@ protected:
         Settle();
         const int comments = MarksOf(same, 4);
         Drag(&editor, At(editor, -150.0, 10.59), At(editor, -60.0, 10.595));
-        QLineEdit* box = editor.TraceMenus()->CommentBox();
-        ASSERT_TRUE(box->isVisible());
-        QTest::keyClicks(box, "seen twice");
-        QTest::keyClick(box, Qt::Key_Return);
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(TypeComment(editor.TraceMenus()->CommentBox(), "seen twice"));
         EXPECT_EQ(MarksOf(editor, 4), comments + 1);
         EXPECT_EQ(MarksOf(same, 4), comments + 1);
         EXPECT_EQ(below.Overlay()->MarkCount(), 0);
@@ -339,10 +335,7 @@ protected:
 
         // The new trace deleted from the second window leaves the first.
         LumWindow(2);
-        QMenu* popup = OpenLabelPopup(same, SlotOf(same, 1, TracedNumber(&generated)));
-        ASSERT_TRUE(popup->isVisible());
-        Item(popup, "pmDelete")->trigger();
-        popup->hide();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(same, SlotOf(same, 1, TracedNumber(&generated)), "pmDelete"));
         Settle();
         EXPECT_EQ(TracedNumber(&generated), 0);
         EXPECT_EQ(MarksOf(same, 1), shown);
@@ -353,15 +346,9 @@ protected:
 
     double sampleTop = 10.0;
     double sampleStep = 0.001;
-    ScratchFolder registry;
     ScratchFolder folder;
     std::string document;
-    ScriptedPrompts prompts;
     TSingleImageLinkEditor linkEditor;
-    TDocumentDataSideFactory dataFactory { {}, &linkEditor, nullptr };
-    TStandInWindowFactory windowFactory;
-    TLumTraceManagerLink traceLink;
-    std::unique_ptr<TAppMain> main;
 };
 
 TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
@@ -394,25 +381,16 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
 
     // Line type and colour chosen on the new trace's label.
     for (const char* choice : { "pmpDashDotDot", "pmlBlue" }) {
-        QMenu* styles = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
-        ASSERT_TRUE(styles->isVisible());
-        Item(styles, choice)->trigger();
-        styles->hide();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, SlotOf(*lum, 1, traced), choice));
         Settle();
     }
     EXPECT_EQ(Discontinuities()[traced - 1].lineType, 4);
     EXPECT_EQ(Discontinuities()[traced - 1].colour, 0xFF0000);
 
     // A comment typed for the new trace through its label's popup.
-    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmComment")->trigger();
-    popup->hide();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, SlotOf(*lum, 1, traced), "pmComment"));
     QLineEdit* box = lum->TraceMenus()->CommentBox();
-    ASSERT_TRUE(box->isVisible());
-    QTest::keyClicks(box, "traced joint, open");
-    QTest::keyClick(box, Qt::Key_Return);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(TypeComment(box, "traced joint, open"));
 
     // A width dragged across the wall.
     const int widthsBefore = Data().Widths()->GetCount();
@@ -424,10 +402,7 @@ TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)
     Settle();
     const int commentsBefore = Data().Comments()->GetCount();
     Drag(lum, At(*lum, -150.0, 10.6), At(*lum, -60.0, 10.605));
-    ASSERT_TRUE(box->isVisible());
-    QTest::keyClicks(box, "open joint");
-    QTest::keyClick(box, Qt::Key_Return);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(TypeComment(box, "open joint"));
     ASSERT_EQ(Data().Comments()->GetCount(), commentsBefore + 1);
 
     const std::vector<tagDiscontinuityFixed> discontinuities = Discontinuities();
@@ -510,15 +485,8 @@ TEST_F(LumDocumentRoundTripTest, DeletingFromTheLabelPopupRemovesTheRecordWithIt
     tagWidthRecord kept {};
     ASSERT_NE(Data().Widths()->GetRecord(width, kept), 0);
     ASSERT_EQ(Data().Discontinuities()->FindDiscontinuityOfWidth(width), 2);
-    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 2, width));
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmComment")->trigger();
-    popup->hide();
-    QLineEdit* box = lum->TraceMenus()->CommentBox();
-    ASSERT_TRUE(box->isVisible());
-    QTest::keyClicks(box, "measured twice");
-    QTest::keyClick(box, Qt::Key_Return);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, SlotOf(*lum, 2, width), "pmComment"));
+    ASSERT_NO_FATAL_FAILURE(TypeComment(lum->TraceMenus()->CommentBox(), "measured twice"));
     ASSERT_NE(Data().Widths()->GetRecord(width, kept), 0);
     ASSERT_EQ(CommentText(kept.commentLink), "measured twice");
 
@@ -540,10 +508,7 @@ TEST_F(LumDocumentRoundTripTest, DeletingFromTheLabelPopupRemovesTheRecordWithIt
         const int marks = MarksOf(*lum, c.kind);
         const int attached = MarksOf(*lum, 4);
 
-        popup = OpenLabelPopup(*lum, slot);
-        ASSERT_TRUE(popup->isVisible());
-        Item(popup, "pmDelete")->trigger();
-        popup->hide();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, slot, "pmDelete"));
         Settle();
 
         EXPECT_EQ(
@@ -578,18 +543,9 @@ TEST_F(LumDocumentRoundTripTest, AnEditRefreshesTheOtherLumWindowsThatShowItsDep
 
 TEST_F(LumDocumentRoundTripTest, AfterAWindowClosesTheOthersAreStillToldByWhatTheyShow)
 {
-    for (int k = 2; k <= 3; ++k) {
-        main->Item("wmnNewLUM")->trigger();
-        Settle();
-    }
     std::vector<TImageWndLUM*> windows;
-    for (int k = 1; k <= 3; ++k) {
-        TImageWndLUM* lum = LumWindow(k);
-        ASSERT_NE(lum, nullptr);
-        Enlarge(*lum);
-        ShowDepth(*lum, kDepth - kAmplitude);
-        windows.push_back(lum);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        OpenWindowsAt({ kDepth - kAmplitude, kDepth - kAmplitude, kDepth - kAmplitude }, windows));
     // The first window closes as the user closes it; the others move up.
     LumWindow(1);
     main->MdiArea()->activeSubWindow()->close();
@@ -646,19 +602,9 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAn
     // Window 1 shows both places, window 2 only the old one (the sample's
     // second trace), window 3 only the new one, 0.18 m deeper.
     constexpr double kShift = 0.18;
-    const double depths[] = { kDepth - kAmplitude, kDepth - 0.14, kDepth + kShift - 0.01 };
-    for (int k = 2; k <= 3; ++k) {
-        main->Item("wmnNewLUM")->trigger();
-        Settle();
-    }
     std::vector<TImageWndLUM*> windows;
-    for (int k = 1; k <= 3; ++k) {
-        TImageWndLUM* lum = LumWindow(k);
-        ASSERT_NE(lum, nullptr);
-        Enlarge(*lum);
-        ShowDepth(*lum, depths[k - 1]);
-        windows.push_back(lum);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        OpenWindowsAt({ kDepth - kAmplitude, kDepth - 0.14, kDepth + kShift - 0.01 }, windows));
     auto holds = [](const TImageWndLUM* w, double depth) {
         return w->Overlay()->TopDepth() <= depth && depth <= w->Overlay()->BottomDepth();
     };
@@ -680,21 +626,13 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredTraceLeavesTheWindowsOfItsOldDepthAn
     const int sample = TracedNumber();
     tagDiscontinuityRecord before {};
     ASSERT_NE(Data().Discontinuities()->GetRecord(sample, before), 0);
-    QMenu* popup = OpenLabelPopup(editor, SlotOf(editor, 1, sample));
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmReMeasurement")->trigger();
-    popup->hide();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(editor, SlotOf(editor, 1, sample), "pmReMeasurement"));
     Settle();
     ASSERT_EQ(editor.TraceController()->MeasureState(), kMeasureTrace);
     for (double azimuth : { -120.0, 0.0, 120.0 })
         QTest::mouseClick(
             &editor, Qt::LeftButton, {}, At(editor, azimuth, SampleTraceDepth(azimuth) + kShift));
-    QTest::mouseClick(&editor, Qt::RightButton, {}, At(editor, 60.0, kDepth));
-    popup = editor.TraceMenus()->DiscoPopupMenu();
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmOk")->trigger();
-    popup->hide();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(AcceptMeasurement(editor, At(editor, 60.0, kDepth)));
 
     ASSERT_EQ(Data().Discontinuities()->GetCount(), 3);
     EXPECT_EQ(TracedNumber(), 0);
@@ -772,10 +710,7 @@ TEST_F(LumDocumentRoundTripTest, DeletingALinkedTraceKeepsItsWidthUnlinked)
     ShowDepth(*lum, kDepth - kAmplitude);
     const int traced = TracedNumber();
     ASSERT_EQ(Data().Discontinuities()->FindDiscontinuityOfWidth(1), traced);
-    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 1, traced));
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmDelete")->trigger();
-    popup->hide();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, SlotOf(*lum, 1, traced), "pmDelete"));
     Settle();
 
     EXPECT_EQ(Data().Discontinuities()->GetCount(), 2);
@@ -798,20 +733,12 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredWidthAndAChangedCommentTypeSurviveSa
     tagWidthRecord old {};
     ASSERT_NE(Data().Widths()->GetRecord(width, old), 0);
     ASSERT_NEAR(old.recordedDepth1, 10.7, 1e-9);
-    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 2, width));
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmReMeasurement")->trigger();
-    popup->hide();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, SlotOf(*lum, 2, width), "pmReMeasurement"));
     Settle();
     ASSERT_EQ(lum->TraceController()->MeasureState(), kMeasureWidth);
     // Its second point is dragged west and deeper.
     Drag(lum, At(*lum, old.azimuth2, old.recordedDepth2), At(*lum, -30.0, 10.74));
-    QTest::mouseClick(lum, Qt::RightButton, {}, At(*lum, 90.0, 10.75));
-    popup = lum->TraceMenus()->DiscoPopupMenu();
-    ASSERT_TRUE(popup->isVisible());
-    Item(popup, "pmOk")->trigger();
-    popup->hide();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(AcceptMeasurement(*lum, At(*lum, 90.0, 10.75)));
 
     tagWidthRecord w {};
     ASSERT_NE(Data().Widths()->GetRecord(width, w), 0);
@@ -836,7 +763,7 @@ TEST_F(LumDocumentRoundTripTest, ARemeasuredWidthAndAChangedCommentTypeSurviveSa
         if (CommentText(n) == "Core loss reported here")
             comment = n;
     ASSERT_GT(comment, 0);
-    popup = OpenLabelPopup(*lum, SlotOf(*lum, 4, comment));
+    QMenu* popup = OpenLabelPopup(*lum, SlotOf(*lum, 4, comment));
     ASSERT_TRUE(popup->isVisible());
     QAction* band = Item(popup, "pmcBanding");
     ASSERT_TRUE(band->isVisible());
@@ -882,10 +809,7 @@ TEST_F(LumDocumentRoundTripTest, TheCommentBoxEditsAndClearsCommentsThroughSave)
         ShowDepth(*lum, c.depth);
         const int slot = SlotOf(*lum, c.kind, c.number);
         ASSERT_GT(slot, 0);
-        QMenu* popup = OpenLabelPopup(*lum, slot);
-        ASSERT_TRUE(popup->isVisible());
-        Item(popup, "pmComment")->trigger();
-        popup->hide();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnLabel(*lum, slot, "pmComment"));
         QLineEdit* box = lum->TraceMenus()->CommentBox();
         ASSERT_TRUE(box->isVisible());
         EXPECT_EQ(box->text().toStdString(), c.shown);

@@ -1,18 +1,13 @@
+#include "ProgramFixture.h"
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
-#include "core/StandInDocumentSide.h"
-#include "core/ui/ImageWindowFrame.h"
-#include "core/ui/LumMarkFiller.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
 #include "images/DrawLines.h"
-#include "images/LumImageWindowControl.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
-#include "images/ui/LumTraceController.h"
 #include "images/ui/MoveFrame.h"
 #include "tests/fixtures/ScratchFolder.h"
-#include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>
@@ -25,7 +20,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -38,11 +32,6 @@ class LumAndKivEditor final : public IImageLinkEditor {
 public:
     bool EditLinks(std::vector<tagImageLinkInfo>& links) override
     {
-        tagImageLinkInfo lum {};
-        std::strncpy(lum.Folder, folder.c_str(), sizeof lum.Folder - 1);
-        std::strncpy(lum.FileName, "A.LUM", sizeof lum.FileName - 1);
-        lum.Values[0] = 10;
-        lum.Values[1] = 12;
         tagImageLinkInfo kiv {};
         kiv.Kind = 1;
         std::strncpy(kiv.Folder, folder.c_str(), sizeof kiv.Folder - 1);
@@ -51,7 +40,7 @@ public:
         kiv.Values[1] = kKivCentre;
         kiv.Values[2] = 0.0;
         kiv.Values[3] = 30.0;
-        links = { lum, kiv };
+        links = { LumLink(folder, "A.LUM"), kiv };
         return true;
     }
     std::string folder;
@@ -59,16 +48,12 @@ public:
 
 // The program's wiring of the Lum windows (as the program makes them: with
 // the manager's mark edits and marks) on a shown main window.
-class LumWindowManagerTest : public testing::Test {
+class LumWindowManagerTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
-        tagLumImageSpec spec;
-        spec.lines = 2000;
-        spec.startDepth = 1000000;
-        spec.depthStep = 100;
-        spec.textured = true;
+        ProgramFixture::SetUp();
+        const tagLumImageSpec spec = LinkedLumSpec();
         ASSERT_EQ(WriteLumImage(images.File("A.LUM"), spec), "");
         tagLumImageSpec wide = spec;
         wide.width = 721;
@@ -83,41 +68,14 @@ protected:
         ASSERT_EQ(WriteKivImage(images.File("K.HDR"), kiv), "");
         editor.folder = images.Path() + "/";
 
-        TAppMainServices services;
-        services.dataFactory = &dataFactory;
-        services.windowFactory = &windowFactory;
-        services.showStartupLogo = [](int, int) {};
-        services.showAbout = [](int) {};
-        services.startInstance = [](const QString&, const QStringList&) { return true; };
-        services.openDocument = [](const QString&) {};
-        main
-            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
-        TAppMain& w = *main;
-        w.ImageFrame().SetLumCreator([&w, this] {
-            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
-            lum->SetTraceDocument(&traceLink);
-            lum->SetMarkFiller(FillLumMarks);
-            return lum;
-        });
-        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
-        windowFactory.AttachFrame(&w.ImageFrame());
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        MakeMain(editor);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
 
-        ASSERT_TRUE(w.Manager()->NewDocument());
-        w.PrepareDocumentWindows();
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(NewDocument());
         ASSERT_EQ(Children().size(), 1);
         Activate(0);
     }
-    void TearDown() override
-    {
-        main.reset();
-        unsetenv("ORIN_REGISTRY_DIR");
-    }
-
-    QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
-    QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
     TImageWndLUM* Lum(int index) { return dynamic_cast<TImageWndLUM*>(Children().at(index)->widget()); }
     TImageWndLUM* Activate(int index)
     {
@@ -139,14 +97,8 @@ protected:
         return "none";
     }
 
-    ScratchFolder registry;
     ScratchFolder images;
-    ScriptedPrompts prompts;
     LumAndKivEditor editor;
-    TDocumentDataSideFactory dataFactory { {}, &editor, nullptr };
-    TStandInWindowFactory windowFactory;
-    TLumTraceManagerLink traceLink;
-    std::unique_ptr<TAppMain> main;
 };
 
 TEST_F(LumWindowManagerTest, TheMainWindowsButtonsShowTheModesOfTheActiveLumWindow)

@@ -1,6 +1,7 @@
 #include "images/ui/ImgWnLUM.h"
 
 #include "../TempDir.h"
+#include "FakeHoleDirection.h"
 #include "FakeImageWindowHost.h"
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
@@ -38,18 +39,6 @@ constexpr int kStart = 1000000; // 10 m
 constexpr int kStep = 100; // 1 mm a line
 constexpr QRgb kMarkColour = 0xFF00FF;
 
-class TFakeDocument : public TImageWindowDocument {
-public:
-    int inclination = -90;
-    int FindImageAtDepth(int, double) override { return 0; }
-    void GetDirectionAtDepth(double, int& azimuth, int& inc) override
-    {
-        azimuth = 0;
-        inc = inclination;
-    }
-    void RedrawPoleDiagram() override { }
-};
-
 class ImgWnLUMTest : public ::testing::Test {
 protected:
     std::string Write(int lines, int depthStep = kStep, int width = 360)
@@ -73,7 +62,7 @@ protected:
     }
 
     TempDir dir;
-    TFakeDocument document;
+    FakeHoleDirection document;
 };
 
 // Image line a coded pixel came from; nothing for a pixel of no line.

@@ -1,5 +1,6 @@
 #include "images/ui/Lum3DView.h"
 #include "../TempDir.h"
+#include "FakeHoleDirection.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
 #include "tools/make-lum/LumImageMaker.h"
@@ -14,17 +15,6 @@
 #include <set>
 
 namespace {
-
-class TDirections : public TImageWindowDocument {
-public:
-    int FindImageAtDepth(int, double) override { return 0; }
-    void GetDirectionAtDepth(double, int& azimuth, int& inclination) override
-    {
-        azimuth = 0;
-        inclination = -90;
-    }
-    void RedrawPoleDiagram() override { }
-};
 
 class Lum3DViewTest : public ::testing::Test {
 protected:
@@ -50,7 +40,7 @@ protected:
     }
 
     TempDir dir;
-    TDirections directions;
+    FakeHoleDirection directions;
     std::unique_ptr<TImageWndLUM> window;
     TLum3DView* view = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "../TempDir.h"
+#include "FakeHoleDirection.h"
 #include "FakeImageWindowHost.h"
 #include "controls/ui/NumEdit.h"
 #include "core/DataRecords.h"
@@ -34,17 +35,6 @@ namespace {
 constexpr int kStart = 1000000; // 10 m
 constexpr QRgb kBackground = 0xC0C0C0; // the window's colour before options
 constexpr QRgb kGrid = 0x000000;
-
-class TStraightHole : public TImageWindowDocument {
-public:
-    int FindImageAtDepth(int, double) override { return 0; }
-    void GetDirectionAtDepth(double, int& azimuth, int& inclination) override
-    {
-        azimuth = 0;
-        inclination = -90;
-    }
-    void RedrawPoleDiagram() override { }
-};
 
 // A discontinuity as the document hands it out: red, solid, one pixel wide.
 tagDiscontinuityFixed Crack(double depth, double amplitude, double phase = 0.0)
@@ -94,7 +84,7 @@ protected:
     int X(int pictureX) const { return window->Layout().pictureLeft + pictureX; }
 
     TempDir dir;
-    TStraightHole document;
+    FakeHoleDirection document;
     FakeImageWindowHost host;
     std::vector<tagDiscontinuityFixed> cracks;
     std::unique_ptr<TImageWndLUM> window;

@@ -1,4 +1,5 @@
 #include "../TempDir.h"
+#include "FakeHoleDirection.h"
 #include "core/Orientation.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
@@ -24,17 +25,6 @@ constexpr double kDiameter = 86.0; // mm, the maker's header
 constexpr int kTraceCentreLine = 200;
 constexpr int kTraceAmplitudeLines = 30;
 constexpr double kTracePhase = 120.0; // deepest azimuth
-
-class TDirections : public TImageWindowDocument {
-public:
-    int FindImageAtDepth(int, double) override { return 0; }
-    void GetDirectionAtDepth(double, int& azimuth, int& inclination) override
-    {
-        azimuth = 0;
-        inclination = -90;
-    }
-    void RedrawPoleDiagram() override { }
-};
 
 // A vertical hole's records kept as the document would, with the commands seen.
 class TRecords : public TLumTraceDocument {
@@ -164,7 +154,7 @@ protected:
     }
 
     TempDir dir;
-    TDirections directions;
+    FakeHoleDirection directions;
     TRecords records;
     std::unique_ptr<TImageWndLUM> window;
     TLumTraceController* controller = nullptr;

@@ -1,6 +1,7 @@
 #include "images/ui/ImgWnLUM.h"
 
 #include "../TempDir.h"
+#include "FakeHoleDirection.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/LumImageHeader.h"
@@ -83,19 +84,6 @@ private:
     }
 };
 
-class TDirection : public TImageWindowDocument {
-public:
-    int FindImageAtDepth(int, double) override { return 0; }
-    void GetDirectionAtDepth(double, int& azimuth, int& inc) override
-    {
-        azimuth = 0;
-        inc = inclination;
-    }
-    void RedrawPoleDiagram() override { }
-
-    int inclination = -90;
-};
-
 // Only the capture rectangle matters here; every edit is refused.
 class TCaptureOnly : public TLumTraceDocument {
 public:
@@ -118,6 +106,18 @@ public:
 
     std::vector<QRect> captures;
 };
+
+// The window's display options with one choice of a group picked, then OK.
+void PickDisplayOption(TImageWndLUM& window, QButtonGroup* TLumWnDispOption::*group, int id)
+{
+    QTimer::singleShot(0, [group, id] {
+        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        (dialog->*group)->button(id)->click();
+        dialog->OKButton->click();
+    });
+    window.ShowDisplayOptions();
+}
 
 class LumWindowReportsTest : public ::testing::Test {
 protected:
@@ -168,7 +168,7 @@ protected:
 
     TempDir dir;
     TTalkHost host;
-    TDirection document;
+    FakeHoleDirection document;
 };
 
 using Calls = std::vector<std::string>;
@@ -229,13 +229,7 @@ TEST_F(LumWindowReportsTest, ZoomAndAspectChangesAndTheLimitsOfWideImagesGoToThe
         auto scaled = Open(Write(100, 721), 1);
         scaled->SelectZoom(zoom);
         host.Take();
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->DispType->button(1)->click();
-            dialog->OKButton->click();
-        });
-        scaled->ShowDisplayOptions();
+        PickDisplayOption(*scaled, &TLumWnDispOption::DispType, 1);
         ASSERT_TRUE(scaled->PixelDisplay());
         EXPECT_EQ(Only(host.Take(), { "limits", "zoom" }), (Calls { "limits 7 1", "zoom 7 1" }));
         EXPECT_EQ(scaled->ZoomIndex(), 7);
@@ -407,13 +401,7 @@ TEST_F(LumWindowReportsTest, DirectionLettersFollowTheDocumentsInclinationAtTheT
     EXPECT_EQ(band(*linked), vertical);
 
     // The front labels of the level 3-D view take the same row.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->Type3D->button(1)->click();
-        dialog->OKButton->click();
-    });
-    linked->ShowDisplayOptions();
+    PickDisplayOption(*linked, &TLumWnDispOption::Type3D, 1);
     linked->SetViewMode(17);
     const QImage upright = linked->RenderClient();
     document.inclination = -60;

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/DocumentDataSide.h"
+#include "core/OrinManager.h"
+#include "core/StandInDocumentSide.h"
+#include "core/ui/ImageWindowFrame.h"
+#include "core/ui/LumMarkFiller.h"
+#include "core/ui/Main.h"
+#include "files/ImageLinkInfo.h"
+#include "images/ui/ImgWnBMP.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
+#include "images/ui/LumTraceController.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-lum/LumImageMaker.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The link dialog's answer for a Lum image in a folder (ending in '/'),
+// linked from 10 to 12 m.
+inline tagImageLinkInfo LumLink(const std::string& folder, const char* fileName)
+{
+    tagImageLinkInfo link {};
+    std::strncpy(link.Folder, folder.c_str(), sizeof link.Folder - 1);
+    std::strncpy(link.FileName, fileName, sizeof link.FileName - 1);
+    link.Values[0] = 10;
+    link.Values[1] = 12;
+    return link;
+}
+
+// A textured Lum image of 2000 lines 1 mm apart from 10 m: the range
+// LumLink links.
+inline tagLumImageSpec LinkedLumSpec()
+{
+    tagLumImageSpec spec;
+    spec.lines = 2000;
+    spec.startDepth = 1000000;
+    spec.depthStep = 100;
+    spec.textured = true;
+    return spec;
+}
+
+// The program as its start-up wires it: a main window on the real document
+// side, its image frame making real Lum, KIV and bitmap windows on the MDI
+// area, the registry in a scratch folder while the test runs. Owns the main
+// window and what it is wired to; the link editor belongs to the test and
+// outlives the main window, which goes in TearDown.
+class ProgramFixture : public testing::Test {
+protected:
+    void SetUp() override { setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1); }
+    void TearDown() override
+    {
+        main.reset();
+        unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    // How the frame's Lum windows are made: bare, or as the program makes
+    // them, editing through the current manager and drawing its marks.
+    enum class LumWiring { Bare, ManagerEdits };
+
+    // Makes `main`, not shown yet.
+    void MakeMain(IImageLinkEditor& linkEditor, LumWiring wiring = LumWiring::ManagerEdits)
+    {
+        dataFactory = std::make_unique<TDocumentDataSideFactory>(TDataSideHooks {}, &linkEditor, nullptr);
+        TAppMainServices services;
+        services.dataFactory = dataFactory.get();
+        services.windowFactory = &windowFactory;
+        services.showStartupLogo = [](int, int) {};
+        services.showAbout = [](int) {};
+        services.startInstance = [](const QString&, const QStringList&) { return true; };
+        services.openDocument = [](const QString&) {};
+        main
+            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
+        TAppMain& w = *main;
+        w.ImageFrame().SetLumCreator([&w, this, wiring] {
+            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
+            if (wiring == LumWiring::ManagerEdits) {
+                lum->SetTraceDocument(&traceLink);
+                lum->SetMarkFiller(FillLumMarks);
+            }
+            return lum;
+        });
+        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
+        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&w.ImageFrame());
+    }
+    // A new document through the link dialog, its windows made.
+    void NewDocument()
+    {
+        ASSERT_TRUE(main->Manager()->NewDocument());
+        main->PrepareDocumentWindows();
+        QApplication::processEvents();
+    }
+
+    QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
+    QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
+
+    ScratchFolder registry;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TDocumentDataSideFactory> dataFactory;
+    TStandInWindowFactory windowFactory;
+    TLumTraceManagerLink traceLink;
+    std::unique_ptr<TAppMain> main;
+};
