@@ -1,10 +1,9 @@
-#include "core/DataRecords.h"
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
-#include "core/ui/LumMarkFiller.h"
 #include "core/ui/ImageWindowFrame.h"
+#include "core/ui/LumWindowWiring.h"
 #include "core/ui/Main.h"
 #include "images/ui/ColorAdjustDlg.h"
 #include "images/ui/ImgWnBMP.h"
@@ -64,15 +63,7 @@ int main(int argc, char** argv)
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
         frame.SetLumCreator([&] {
-            TImageWndLUM* lum
-                = CreateLumImageWindow(&main.WindowHost(), &windowFactory.AsDocument(), nullptr);
-            lum->SetTraceDocument(&traceLink);
-            lum->SetMarkFiller(FillLumMarks);
-            lum->SetVisibleDiscontinuities([](int& number, tagDiscontinuityFixed& record) {
-                TOrinManager* manager = TOrinManager::Current();
-                return manager != nullptr && manager->GetNextVisibleDiscontinuity(number, record);
-            });
-            return lum;
+            return CreateDocumentLumWindow(&main.WindowHost(), &windowFactory.AsDocument(), &traceLink);
         });
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });

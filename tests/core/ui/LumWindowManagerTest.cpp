@@ -227,3 +227,22 @@ TEST_F(LumWindowKivFrameManagerTest, MovingTheFrameStoresItsNewCentreInTheDocume
 }
 
 } // namespace
+
+TEST_F(LumWindowManagerTest, AdjustedDepthLabelsFollowTheDocumentsDepthCorrection)
+{
+    TOrinManager& m = *main->Manager();
+    tagOrinOptions options {};
+    m.GetOptions(options);
+    options.DepthType = 2;
+    prompts.ExpectMessage(PromptAnswer::No, "Will you change current document option?");
+    m.ApplyOptions(options);
+    main->Item("wmnNewLUM")->trigger();
+    TImageWndLUM* w = Activate(static_cast<int>(Children().size()) - 1);
+    const auto scale = [w] { return w->RenderClient().copy(0, 0, w->Layout().pictureLeft, w->height()); };
+    const QImage uncorrected = scale();
+    // A correction of one metre at 10.5 m moves every adjusted label.
+    int n = 1;
+    ASSERT_TRUE(m.EditDepthAdjustPoint(2, n, tagDepthAdjustPoint { 10.5, 11.5 }));
+    QApplication::processEvents();
+    EXPECT_NE(scale(), uncorrected);
+}

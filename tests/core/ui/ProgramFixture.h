@@ -4,7 +4,7 @@
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
 #include "core/ui/ImageWindowFrame.h"
-#include "core/ui/LumMarkFiller.h"
+#include "core/ui/LumWindowWiring.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
 #include "images/ui/ImgWnBMP.h"
@@ -84,12 +84,9 @@ protected:
             = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
         TAppMain& w = *main;
         w.ImageFrame().SetLumCreator([&w, this, wiring] {
-            TImageWndLUM* lum = CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
-            if (wiring == LumWiring::ManagerEdits) {
-                lum->SetTraceDocument(&traceLink);
-                lum->SetMarkFiller(FillLumMarks);
-            }
-            return lum;
+            if (wiring == LumWiring::ManagerEdits)
+                return CreateDocumentLumWindow(&w.WindowHost(), &windowFactory.AsDocument(), &traceLink);
+            return CreateLumImageWindow(&w.WindowHost(), &windowFactory.AsDocument(), nullptr);
         });
         w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
         w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
