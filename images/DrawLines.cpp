@@ -539,6 +539,7 @@ void TDrawLines::ClearAll()
         boxes_[i] = TOverlayRangeBox {};
     markCount_ = 0;
     boxCount_ = 0;
+    draggedButton_ = 0;
     rows_.fill(0);
 }
 
@@ -859,6 +860,13 @@ void TDrawLines::AddCommentTexts(TOverlayScene& scene, const tagCommentRecord& r
             TOverlayTextKind::Plain, lines[k], 0, 0, 0.0 });
 }
 
+void TDrawLines::DragButton(int slot, int windowY)
+{
+    draggedButton_ = ValidSlot(slot) ? slot : 0;
+    if (draggedButton_ != 0)
+        Mark(slot).button.y = windowY;
+}
+
 TOverlayScene TDrawLines::DrawMarks()
 {
     TOverlayScene scene;
@@ -882,7 +890,8 @@ TOverlayScene TDrawLines::DrawMarks()
                     pen.LineTo({ labelRight, baseY - 2 });
             }
             m.button.x = originX_ + labelLeft;
-            m.button.y = originY_ + baseY - 6;
+            if (s != draggedButton_)
+                m.button.y = originY_ + baseY - 6;
         } else if (linkedWidth) {
             m.button.x = originX_ + labelLeft + 10;
             m.button.y = originY_ + baseY - rowHeight_ + 3;

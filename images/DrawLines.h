@@ -205,6 +205,9 @@ public:
     int RowEntry(int row) const;
     int FindLabelNear(int y, int slot) const;
     bool MoveLabelToRow(int slot);
+    // The label button of a slot being dragged stays at a window height
+    // while marks are drawn; slot 0 lets it go.
+    void DragButton(int slot, int windowY);
     void AssignFreeRow(int slot);
 
     // Lays out the labels, places the buttons and returns what to paint.
@@ -260,6 +263,7 @@ private:
     int widthDecimals_ = 2;
     TTextWidth textWidth_;
     int markCount_ = 0;
+    int draggedButton_ = 0;
     std::array<TOverlayMark, kMaxMarks> marks_ {};
     std::array<int, kMaxLabelRows + 1> rows_ {};
     int boxCount_ = 0;

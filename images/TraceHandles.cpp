@@ -62,12 +62,13 @@ void TTraceEdit::Start(
     PutLabelOnTrace(overlay);
 }
 
-void TTraceEdit::Resume(const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay)
+void TTraceEdit::Resume(
+    const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay, int viewWidth)
 {
     trace_ = trace;
     labelAzimuth_ = labelAzimuth;
     activeHandle_ = 0;
-    PlaceForView(overlay);
+    PlaceForView(overlay, viewWidth);
 }
 
 bool TTraceEdit::Press(const THandlePoint& press, int turnWidth, const TDrawLines& overlay)
@@ -95,15 +96,14 @@ void TTraceEdit::ReleaseHandle(int tag, const THandlePoint& centre, const TDrawL
     PutLabelOnTrace(overlay);
 }
 
-void TTraceEdit::PlaceForView(const TDrawLines& overlay)
+void TTraceEdit::PlaceForView(const TDrawLines& overlay, int viewWidth)
 {
-    const double left = overlay.LeftAzimuth();
-    const double d = (overlay.RightAzimuth() - left) / 6.0;
-    const double azimuths[kTraceHandleCount] = { left + d, left + 3 * d, left + 5 * d };
-    // The overlay knows where each azimuth is shown; a mirrored view runs right to left.
+    const int columns[kTraceHandleCount] = { viewWidth / 6, viewWidth / 2, viewWidth * 5 / 6 };
+    // Each handle takes the azimuth its column shows: a mirrored view runs
+    // right to left, and the trace is drawn the same way.
     for (int i = 0; i < kTraceHandleCount; ++i) {
-        const TOverlayPoint p = overlay.AzDepthToPixel(TraceDepthAt(trace_, azimuths[i]), azimuths[i]);
-        handles_[i] = { p.x, p.y };
+        const double azimuth = overlay.PixelToAzDepth(columns[i], 0).first;
+        handles_[i] = { columns[i], overlay.AzDepthToPixel(TraceDepthAt(trace_, azimuth), azimuth).y };
     }
     PutLabelOnTrace(overlay);
 }

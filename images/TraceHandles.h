@@ -51,7 +51,7 @@ public:
     // A click at (x, y) starts a flat trace at the clicked depth.
     void Start(const THandlePoint& click, int turnWidth, double labelAzimuth, const TDrawLines& overlay);
     // An existing trace to re-measure: handles are placed for the view.
-    void Resume(const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay);
+    void Resume(const TSineTrace& trace, double labelAzimuth, const TDrawLines& overlay, int viewWidth);
 
     // A press left of the turn's end moves the nearest handle there and
     // refits. Returns whether the trace changed.
@@ -59,9 +59,9 @@ public:
     // End of a handle drag: the label handle takes its azimuth, any other
     // handle refits.
     void ReleaseHandle(int tag, const THandlePoint& centre, const TDrawLines& overlay);
-    // After scrolling, zooming or resizing: handles on the trace at the
-    // azimuths 1/6, 1/2 and 5/6 across the view's span.
-    void PlaceForView(const TDrawLines& overlay);
+    // After scrolling, zooming or resizing: handles at 1/6, 1/2 and 5/6 of
+    // the view, on the trace.
+    void PlaceForView(const TDrawLines& overlay, int viewWidth);
 
     const TSineTrace& Trace() const { return trace_; }
     double LabelAzimuth() const { return labelAzimuth_; }

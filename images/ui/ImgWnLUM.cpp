@@ -267,6 +267,7 @@ void TImageWndLUM::CancelEdit()
 {
     if (trace_ != nullptr)
         trace_->Cancel();
+    traceMenus_->HideCommentBox();
     rangeMask_->hide();
     CopyItem()->setEnabled(false);
     update();
@@ -826,10 +827,24 @@ void TImageWndLUM::PaintClient(QImage& target)
     painter.drawImage(QPoint(layout_.pictureLeft, 0), picture_, QRect(hpos, 0, room, layout_.pictureHeight));
 
     painter.setClipRect(layout_.pictureLeft, 0, room, height());
+    // The range drawn stays marked over either view.
+    const auto paintRangeMask = [&] {
+        if (rangeMask_->isHidden())
+            return;
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rangeMask_->geometry());
+    };
     if (view3D_->ThreeD()) {
         // The 3-D view shows the discontinuities as traces on the wall, without labels.
         if (overlay_ != nullptr)
             DrawTraces3D(painter, layout_.pictureLeft - hpos);
+        // A range is the only edit a 3-D view takes.
+        if (trace_ != nullptr && trace_->MeasureState() == kMeasureRange)
+            trace_->Paint(painter, 0, 0);
+        paintRangeMask();
         return;
     }
     if (overlay_ != nullptr) {
@@ -841,13 +856,7 @@ void TImageWndLUM::PaintClient(QImage& target)
     // Work in progress last, inverted, so drawing it twice takes it away.
     if (trace_ != nullptr)
         trace_->Paint(painter, trace_->Origin().x(), trace_->Origin().y());
-    if (!rangeMask_->isHidden()) {
-        painter.setClipping(false);
-        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rangeMask_->geometry());
-    }
+    paintRangeMask();
 }
 
 QImage TImageWndLUM::RenderClient()
@@ -1114,6 +1123,7 @@ bool TImageWndLUM::SetViewMode(int mode)
 {
     if (trace_ != nullptr)
         trace_->Cancel();
+    traceMenus_->HideCommentBox();
     if (view3D_->ChangeView(mode == 17 ? 1 : mode == 18 ? 2 : 0)) {
         viewModeIndex_ = view3D_->ViewKind();
         // A 3-D view edits ranges only; the flat view starts measuring again.
@@ -1188,13 +1198,14 @@ void TImageWndLUM::PlaceTraceController()
 {
     if (trace_ == nullptr)
         return;
-    const TDrawLines& o = *overlay_;
     const int shown = std::max(sizes_.flatWidth - std::max(lastHorzPosition_ - layout_.imageLeft, 0), 0);
     const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - lastHorzPosition_, 0);
     // Buttons are placed from the origin the marks are painted at, which moves when scrolled sideways.
     overlay_->SetOriginX(originX);
     trace_->SetViewWidths(shown, shown);
-    trace_->SetPlacement(QPoint(originX, layout_.imageTop), originX + shown + o.RowHeight(),
+    trace_->SetMaskSize(std::max(width() - metrics_.vertBarWidth - originX, 0), layout_.imageHeight);
+    const int labelStart = layout_.labelColumnLeft - layout_.turnRight;
+    trace_->SetPlacement(QPoint(originX, layout_.imageTop), originX + shown + labelStart,
         metrics_.gapSmall + metrics_.attitudeTextWidth);
     trace_->SetDefaultLabelAzimuth(DefaultLabelAzimuth(upwardAtView_, orientationRef_ != 0, orientationRef_));
     trace_->SetHoleDiameter(imageFile_.IsOpen() ? imageFile_.Header().diameter / 1000.0 : 0.0);
@@ -1210,12 +1221,12 @@ void TImageWndLUM::SetTraceDocument(TLumTraceDocument* document)
 void TImageWndLUM::mousePressEvent(QMouseEvent* event)
 {
     view3D_->StopAutoRotation();
-    if (trace_ == nullptr || view3D_->ThreeD() || !imageFile_.IsOpen()) {
+    if (!MouseEdits() || !imageFile_.IsOpen()) {
         QWidget::mousePressEvent(event);
         return;
     }
     const QPoint p = event->position().toPoint();
-    if (const int frame = KivFrameAt(p); frame != 0) {
+    if (const int frame = view3D_->ThreeD() ? 0 : KivFrameAt(p); frame != 0) {
         if (event->button() == Qt::RightButton)
             MoveKivFrame(frame);
         else if (event->button() == Qt::LeftButton)
@@ -1231,9 +1242,14 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
     traceMenus_->Open(popup, event->globalPosition().toPoint());
 }
 
+bool TImageWndLUM::MouseEdits() const
+{
+    return trace_ != nullptr && (!view3D_->ThreeD() || trace_->EditModeIndex() == 3);
+}
+
 void TImageWndLUM::mouseMoveEvent(QMouseEvent* event)
 {
-    if (trace_ == nullptr || view3D_->ThreeD())
+    if (!MouseEdits())
         return;
     trace_->MouseMove(event->position().toPoint().x(), event->position().toPoint().y());
     if (trace_->LabelDragging()) {
@@ -1244,7 +1260,7 @@ void TImageWndLUM::mouseMoveEvent(QMouseEvent* event)
 
 void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (trace_ == nullptr || view3D_->ThreeD())
+    if (!MouseEdits())
         return;
     const QPoint p = event->position().toPoint();
     if (kivPressed_ != 0) {

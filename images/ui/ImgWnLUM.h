@@ -189,6 +189,8 @@ private:
     // depth: the document's for a linked window, else the image header's.
     int LabelRow() const;
     void PlaceTraceController();
+    // A 3-D view takes the mouse only to draw a range.
+    bool MouseEdits() const;
     void SetBarValue(QScrollBar* bar, int value);
     TZoomRange ZoomRange() const;
     double ScaleStepMetres() const;

@@ -84,7 +84,13 @@ void TLumTraceController::SetViewWidths(int turnWidth, int viewWidth)
     turnWidth_ = turnWidth;
     viewWidth_ = viewWidth;
     if (measureState_ == kMeasureTrace)
-        trace_.PlaceForView(overlay_);
+        trace_.PlaceForView(overlay_, viewWidth_);
+}
+
+void TLumTraceController::SetMaskSize(int width, int height)
+{
+    maskWidth_ = width;
+    maskHeight_ = height;
 }
 
 void TLumTraceController::ToOverlay(int& x, int& y) const
@@ -115,7 +121,8 @@ int TLumTraceController::HandleAt(int x, int y) const
 {
     for (int tag = kLabelHandleTag; tag >= 0; --tag) {
         const THandlePoint& h = trace_.Handle(tag);
-        if (std::abs(x - h.x) <= kHandleCentreOffset && std::abs(y - h.y) <= kHandleCentreOffset)
+        if (HandleVisible(h, maskWidth_, maskHeight_) && std::abs(x - h.x) <= kHandleCentreOffset
+            && std::abs(y - h.y) <= kHandleCentreOffset)
             return tag;
     }
     return -1;
@@ -408,6 +415,7 @@ void TLumTraceController::Cancel()
     dragging_ = false;
     rubberShown_ = false;
     labelDragging_ = false;
+    overlay_.DragButton(0, 0);
     linkDrop_ = false;
     labelNear_ = 0;
     commentPending_ = false;
@@ -587,7 +595,7 @@ TLumPopup TLumTraceController::LabelPress(int slot, int y, bool rightButton)
         return TLumPopup::Measure;
     }
     popupMark_ = slot;
-    labelY_ = y;
+    labelGrabY_ = y - mark->button.y;
     labelDragging_ = !(mark->kind == 2 && mark->partner != 0);
     linkDrop_ = false;
     return TLumPopup::None;
@@ -597,7 +605,10 @@ void TLumTraceController::LabelMove(int y)
 {
     if (!labelDragging_)
         return;
-    labelY_ = y;
+    // The button follows the mouse up and down; dropped, it names the new row.
+    overlay_.DragButton(popupMark_, y - labelGrabY_);
+    if (repaint_)
+        repaint_();
     const TOverlayMark* dragged = overlay_.GetMark(popupMark_);
     labelNear_ = overlay_.FindLabelNear(y, popupMark_);
     const TOverlayMark* near = overlay_.GetMark(labelNear_);
@@ -664,12 +675,16 @@ void TLumTraceController::Paint(QPainter& painter, int originX, int originY) con
             THandlePoint centre = trace_.Handle(tag);
             if (tag == dragHandle_)
                 centre = { rubberX_, rubberY_ };
+            if (!HandleVisible(centre, maskWidth_, maskHeight_))
+                continue;
             const THandlePoint corner = HandleTopLeft(centre);
             painter.fillRect(corner.x, corner.y, kHandleSize, kHandleSize,
                 tag == kLabelHandleTag ? QColor(Qt::red) : QColor(Qt::cyan));
         }
     }
     for (int tag = 0; points && tag < 2; ++tag) {
+        if (!HandleVisible(ends[tag], maskWidth_, maskHeight_))
+            continue;
         const THandlePoint corner = HandleTopLeft(ends[tag]);
         painter.fillRect(corner.x, corner.y, kHandleSize, kHandleSize, QColor(Qt::cyan));
     }
@@ -698,7 +713,8 @@ int TLumTraceController::PointHandleAt(int x, int y) const
 {
     const auto handles = PointHandles();
     for (int tag = 1; tag >= 0; --tag) {
-        if (std::abs(x - handles[tag].x) <= kHandleCentreOffset
+        if (HandleVisible(handles[tag], maskWidth_, maskHeight_)
+            && std::abs(x - handles[tag].x) <= kHandleCentreOffset
             && std::abs(y - handles[tag].y) <= kHandleCentreOffset)
             return tag;
     }
@@ -726,7 +742,8 @@ void TLumTraceController::Remeasure()
         return;
     if (const auto* d = std::get_if<tagDiscontinuityRecord>(&mark->record)) {
         edited_ = FixedPart(*d);
-        trace_.Resume({ d->recordedDepth, d->traceAmplitude, d->tracePhase }, d->markAzimuth, overlay_);
+        trace_.Resume(
+            { d->recordedDepth, d->traceAmplitude, d->tracePhase }, d->markAzimuth, overlay_, viewWidth_);
         measureState_ = kMeasureTrace;
     } else if (const auto* w = std::get_if<tagWidthRecord>(&mark->record)) {
         width_ = *w;
@@ -895,7 +912,10 @@ TLumTraceMenus::TLumTraceMenus(
     disco_->setObjectName(QStringLiteral("DiscoPopupMenu"));
     measure_->setObjectName(QStringLiteral("MeasurePopupMenu"));
     on(item(disco_, { "pmOk", "決定(&O)", "&Accept" }), [](TLumTraceController& c) { c.Ok(); });
-    on(item(disco_, { "pmCancel", "取り止め(&C)", "&Cancel" }), [](TLumTraceController& c) { c.Cancel(); });
+    on(item(disco_, { "pmCancel", "取り止め(&C)", "&Cancel" }), [this](TLumTraceController& c) {
+        c.Cancel();
+        HideCommentBox();
+    });
     on(item(disco_, { "pmRetry", "戻る(&R)", "&Return" }), [](TLumTraceController& c) { c.Retry(); });
 
     on(item(measure_, { "pmReMeasurement", "再計測(&R)", "&Retry" }),
@@ -979,6 +999,12 @@ void TLumTraceMenus::ShowCommentBox(int x, int y, int width)
     box_->setFocus();
 }
 
+void TLumTraceMenus::HideCommentBox()
+{
+    box_->hide();
+    box_->clear();
+}
+
 void TLumTraceMenus::CommitBox()
 {
     if (box_->isHidden())
@@ -992,7 +1018,11 @@ void TLumTraceMenus::CommitBox()
 void TLumTraceMenus::AfterRelease(int windowY)
 {
     TLumTraceController* c = controller_();
-    if (c == nullptr || !c->CommentPending() || c->PopupMark() != 0 || box_->isVisible())
+    if (c == nullptr || !c->CommentPending()) {
+        HideCommentBox();
+        return;
+    }
+    if (c->PopupMark() != 0 || box_->isVisible())
         return;
     box_->clear();
     const QRect place = c->PopupCommentPlace();

@@ -87,6 +87,9 @@ public:
     int EditModeIndex() const { return modeIndex_; }
     // Shown width of one turn and the overlay's view width, in pixels.
     void SetViewWidths(int turnWidth, int viewWidth);
+    // Size of the image mask; a handle whose centre lies outside is neither
+    // drawn nor grabbed.
+    void SetMaskSize(int width, int height);
     // Window position of the overlay's (0, 0) and the label column (left
     // edge and width, window pixels), for the comment box.
     void SetPlacement(const QPoint& origin, int labelLeft, int labelWidth);
@@ -180,6 +183,8 @@ private:
     int measureState_ = kMeasureNothing;
     int turnWidth_ = 0;
     int viewWidth_ = 0;
+    int maskWidth_ = 0;
+    int maskHeight_ = 0;
     double defaultLabelAzimuth_ = 140.0;
     double holeDiameter_ = 0.0;
     TTraceEdit trace_;
@@ -194,7 +199,8 @@ private:
     int dragHandle_ = -1;
     bool skipClick_ = false;
     int popupMark_ = -1;
-    int labelY_ = 0;
+    // Mouse height within the dragged label button.
+    int labelGrabY_ = 0;
     bool labelDragging_ = false;
     bool linkDrop_ = false;
     int labelNear_ = 0;
@@ -227,8 +233,10 @@ public:
     void Open(TLumPopup popup, const QPoint& globalPos);
     // Shows the box for a new comment at the label column at a window row.
     void ShowCommentBox(int x, int y, int width);
+    // A cancelled edit takes the box and its text away without a commit.
+    void HideCommentBox();
     // After a release: a new comment drawn takes its text in the box at the
-    // release row (window pixels).
+    // release row (window pixels); a box whose comment was dropped goes.
     void AfterRelease(int windowY);
 
     QMenu* DiscoPopupMenu() const { return disco_; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -131,33 +132,39 @@ TEST(TraceHandles, NewTraceIsFlatThenFollowsItsHandles)
 
 TEST(TraceHandles, ResumedTraceGetsHandlesOnItsTraceAcrossTheView)
 {
-    // A mirrored view (an upward hole) shows the same azimuths right to left.
+    // A mirrored view (an upward hole) shows the azimuths right to left; a
+    // view may start at any azimuth.
     const struct {
         bool mirrored;
-        int xs[3];
-        int labelX;
+        double left;
+        double azimuths[3]; // shown at columns 60, 180, 300
+        std::optional<int> labelX;
     } cases[] = {
-        { false, { 60, 180, 300 }, 40 }, // 220 folds to -140
-        { true, { 300, 180, 60 }, 320 },
+        { false, -180.0, { -120.0, 0.0, 120.0 }, 40 }, // 220 folds to -140
+        { true, -180.0, { 120.0, 0.0, -120.0 }, 320 },
+        { false, 0.0, { 60.0, 180.0, 300.0 }, std::nullopt },
     };
-    const double azimuths[] = { -120.0, 0.0, 120.0 };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mirrored);
+        SCOPED_TRACE(testing::Message() << c.mirrored << " " << c.left);
         TDrawLines overlay = MakeOverlay();
+        overlay.SetHorizontalRange(360, c.left);
         overlay.SetFlips(c.mirrored, false);
         TTraceEdit edit;
-        edit.Resume({ 10.1, 0.02, 30.0 }, 220.0, overlay);
+        edit.Resume({ 10.1, 0.02, 30.0 }, 220.0, overlay, 360);
+        const int xs[] = { 60, 180, 300 };
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(edit.Handle(i).x, c.xs[i]) << i;
+            EXPECT_EQ(edit.Handle(i).x, xs[i]) << i;
             EXPECT_EQ(edit.Handle(i).y,
                 static_cast<int>(
-                    (10.1 + 0.02 * std::sin((azimuths[i] - 30.0) * 0.01745329252) - 10.0) * 2000.0))
+                    (10.1 + 0.02 * std::sin((c.azimuths[i] - 30.0) * 0.01745329252) - 10.0) * 2000.0))
                 << i;
             // Each handle's own wall point lies on the trace, so a move refits through true points.
             const auto [az, depth] = overlay.PixelToAzDepth(edit.Handle(i).x, edit.Handle(i).y);
-            EXPECT_NEAR(az, azimuths[i], 1.0) << i;
+            EXPECT_NEAR(az, c.azimuths[i], 1e-9) << i;
             EXPECT_NEAR(TraceDepthAt(edit.Trace(), az), depth, 1e-3) << i;
         }
-        EXPECT_EQ(edit.Handle(kLabelHandleTag).x, c.labelX);
+        if (c.labelX) {
+            EXPECT_EQ(edit.Handle(kLabelHandleTag).x, *c.labelX);
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "images/ui/LumTraceController.h"
 #include "images/DrawLines.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +95,7 @@ protected:
         overlay.SetViewGeometry(0, 0, 360, 400, 500, 380, kTop, kPixelsPerMetre, 1.0);
         overlay.SetHorizontalRange(360, 0.0);
         controller.SetViewWidths(360, 360);
+        controller.SetMaskSize(500, 400);
     }
 
     static int Row(double depth) { return static_cast<int>((depth - kTop) * kPixelsPerMetre); }
@@ -420,6 +423,87 @@ TEST_F(LumTraceControllerTest, ARemeasuredTracesHandlesMoveInMeasureAndCommentMo
         EXPECT_EQ(controller.MeasureState(), kMeasureTrace);
         controller.Cancel();
     }
+}
+
+TEST_F(LumTraceControllerTest, HandlesOutsideTheMaskAreNeitherDrawnNorGrabbed)
+{
+    const QRgb handle = QColor(Qt::cyan).rgb();
+    constexpr int kOriginY = 50;
+    auto paint = [this] {
+        QImage image(500, 500, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        controller.Paint(painter, 0, kOriginY);
+        return image;
+    };
+
+    // A trace reaching above the view: its handle at 300 degrees lies over the header.
+    tagDiscontinuityRecord d {};
+    d.recordedDepth = kTop + 0.01;
+    d.traceAmplitude = 0.03;
+    d.markAzimuth = 140.0;
+    int slot = overlay.AddCrackMark(4, d);
+    controller.LabelPress(slot, 0, true);
+    controller.Remeasure();
+    ASSERT_EQ(controller.MeasureState(), kMeasureTrace);
+    const THandlePoint inside = controller.Trace().Handle(0);
+    const THandlePoint above = controller.Trace().Handle(2);
+    ASSERT_GE(inside.y, 0);
+    ASSERT_LT(above.y, 0);
+    QImage image = paint();
+    EXPECT_EQ(image.pixel(inside.x, inside.y + kOriginY), handle);
+    EXPECT_NE(image.pixel(above.x, above.y + kOriginY), handle);
+    controller.Cancel();
+
+    // A re-measured width whose second point lies below the image keeps it.
+    overlay.ClearAll();
+    tagWidthRecord w {};
+    w.recordedDepth1 = kTop + 0.05;
+    w.recordedDepth2 = kTop + 0.21;
+    w.azimuth1 = w.azimuth2 = 100.0;
+    slot = overlay.AddWidthMark(7, w);
+    controller.LabelPress(slot, 0, true);
+    controller.Remeasure();
+    ASSERT_EQ(controller.MeasureState(), kMeasureWidth);
+    const TOverlayPoint p1 = overlay.AzDepthToPixel(w.recordedDepth1, w.azimuth1);
+    const TOverlayPoint p2 = overlay.AzDepthToPixel(w.recordedDepth2, w.azimuth2);
+    ASSERT_GE(p2.y, 400);
+    image = paint();
+    EXPECT_EQ(image.pixel(p1.x, p1.y + kOriginY), handle);
+    EXPECT_NE(image.pixel(p2.x, p2.y + kOriginY), handle);
+    Drag(p2.x, p2.y, p2.x, 300);
+    controller.LabelPress(slot, 0, true);
+    controller.Ok();
+    ASSERT_FALSE(document.calls.empty());
+    EXPECT_EQ(document.calls.back().kind, 'W');
+    EXPECT_DOUBLE_EQ(document.width.recordedDepth2, CutDecimals(kTop + 0.21, 5));
+}
+
+TEST_F(LumTraceControllerTest, ADraggedLabelButtonFollowsTheMouseAndDropsOnTheRowUnderIt)
+{
+    tagDiscontinuityRecord d {};
+    d.recordedDepth = kTop + 0.05;
+    d.traceAmplitude = 0.01;
+    const int slot = overlay.AddCrackMark(5, d);
+    overlay.DrawMarks();
+    const TOverlayButton start = overlay.GetMark(slot)->button;
+    const int row = overlay.GetMark(slot)->labelRow;
+    const int rows = 5;
+    const int moved = start.y + rows * overlay.RowHeight();
+
+    controller.MousePress(start.x + 1, start.y + 2, false);
+    controller.MouseMove(start.x + 1, moved + 2);
+    EXPECT_EQ(overlay.GetMark(slot)->button.y, moved);
+    EXPECT_EQ(controller.LabelDropCursor(), 0);
+    // A repaint while dragging keeps the button at the mouse.
+    overlay.DrawMarks();
+    EXPECT_EQ(overlay.GetMark(slot)->button.y, moved);
+
+    controller.MouseRelease(start.x + 1, moved + 2);
+    EXPECT_TRUE(document.calls.empty());
+    EXPECT_EQ(overlay.GetMark(slot)->labelRow, row + rows);
+    EXPECT_EQ(overlay.GetMark(slot)->button.y, moved);
+    EXPECT_FALSE(controller.LabelDragging());
 }
 
 } // namespace

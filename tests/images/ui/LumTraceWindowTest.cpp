@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -237,6 +238,65 @@ TEST_F(LumTraceWindowTest, DeleteFromTheLabelRemovesTheRecordAndItsComment)
     EXPECT_TRUE(records.discontinuities.empty());
     EXPECT_TRUE(records.comments.empty());
     EXPECT_EQ(window->Overlay()->MarkCount(), 0);
+}
+
+TEST_F(LumTraceWindowTest, ACancelledEditTakesTheCommentBoxAwayWithItsText)
+{
+    QLineEdit* box = window->TraceMenus()->CommentBox();
+    QMenu* disco = window->TraceMenus()->DiscoPopupMenu();
+    const std::function<void()> cancels[] = {
+        [&] { window->SetEditMode(16); },
+        [&] { Item(disco, "pmCancel")->trigger(); },
+    };
+    for (const auto& cancel : cancels) {
+        window->SetEditMode(32);
+        Drag(At(50, 10.2), At(150, 10.21));
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, "lost");
+        cancel();
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(records.comments.empty());
+    }
+    // The next comment is taken as usual.
+    window->SetEditMode(32);
+    Drag(At(50, 10.2), At(150, 10.21));
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "kept");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(records.comments.size(), 1u);
+    EXPECT_STREQ(records.comments.begin()->second.text, "kept");
+}
+
+TEST_F(LumTraceWindowTest, TheCommentBoxOpensAtTheLabelColumnsLeftEdge)
+{
+    tagDiscontinuityFixed d {};
+    d.recordedDepth = 10.2;
+    d.traceAmplitude = 0.02;
+    records.discontinuities[1] = d;
+    records.next = 2;
+    window->RefreshMarks();
+    window->RenderClient();
+    ASSERT_EQ(window->Overlay()->MarkCount(), 1);
+    // A label's button stands at the label column's left edge.
+    const TOverlayButton b = window->Overlay()->GetMark(1)->button;
+    ASSERT_TRUE(b.exists && b.visible);
+
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(b.x + b.size / 2, b.y + b.size / 2));
+    QMenu* popup = window->TraceMenus()->MeasurePopupMenu();
+    ASSERT_TRUE(popup->isVisible());
+    Item(popup, "pmComment")->trigger();
+    popup->hide();
+    QLineEdit* box = window->TraceMenus()->CommentBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->x(), b.x);
+    QTest::keyClick(box, Qt::Key_Escape);
+    window->SetEditMode(16);
+
+    window->SetEditMode(32);
+    Drag(At(50, 10.25), At(150, 10.26));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->x(), b.x);
 }
 
 } // namespace

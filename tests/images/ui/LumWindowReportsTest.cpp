@@ -313,6 +313,41 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     EXPECT_FALSE(clip->menuAction()->isEnabled());
 }
 
+TEST_F(LumWindowReportsTest, ARangeIsDrawnOnA3DViewWhereTracesAreNotEdited)
+{
+    TCaptureOnly capture;
+    auto w = Make();
+    w->SetTraceDocument(&capture);
+    ASSERT_EQ(w->OpenImage(Write(), 1), 1);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QMenu* clip = w->EditMenu()->findChild<QMenu*>(QStringLiteral("emCopy"));
+    ASSERT_NE(clip, nullptr);
+
+    w->SetViewMode(17);
+    ASSERT_EQ(w->TraceController()->EditModeIndex(), 3);
+    const QPoint from(150, 80);
+    const QPoint to(230, 140);
+    const QImage before = w->RenderClient();
+    QTest::mousePress(w.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.get(), (from + to) / 2);
+    QTest::mouseMove(w.get(), to);
+    // The box follows the mouse while it is drawn.
+    EXPECT_EQ(w->RenderClient().pixel(from) & 0xFFFFFF, ~before.pixel(from) & 0xFFFFFF);
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
+    ASSERT_FALSE(capture.captures.empty());
+    EXPECT_EQ(capture.captures.back(), QRect(from, to).adjusted(0, 0, -1, -1));
+    EXPECT_TRUE(clip->menuAction()->isEnabled());
+    const QImage marked = w->RenderClient();
+    EXPECT_EQ(marked.pixel(from) & 0xFFFFFF, ~before.pixel(from) & 0xFFFFFF);
+    EXPECT_EQ(marked.pixel((from + to) / 2), before.pixel((from + to) / 2));
+
+    // Measuring on the cylinder starts no trace.
+    w->SetEditMode(16);
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, (from + to) / 2);
+    EXPECT_EQ(w->TraceController()->MeasureState(), kMeasureNothing);
+}
+
 class LumWindowKivFrameTest : public LumWindowReportsTest {
 protected:
     void SetUp() override
