@@ -2,6 +2,7 @@
 
 #include "core/DocumentSeams.h"
 #include "core/MainCommandCodes.h"
+#include "core/Orientation.h"
 #include "core/OrinManager.h"
 #include "images/KivWindowLayout.h"
 
@@ -171,7 +172,18 @@ bool TManagerWindowHost::GetLumWindowOptions(tagLumWindowOptions& options)
     tagOrinOptions o {};
     manager->GetOptions(o);
     options = { o.DepthType, o.ThreeDType, o.ThreeDStep, o.RotationSpeed, o.TextColor, o.BackGroundColor,
-        o.GridColor };
+        o.GridColor, o.ShowDrawLine != 0, o.ShowCuttingLine != 0, o.ShowKivFrame != 0, o.TipSize,
+        o.WidthDecimals };
+    return true;
+}
+
+bool TManagerWindowHost::FormatAttitudeText(std::string& text, int notation, int dipDirection, int dip)
+{
+    TOrinManager* manager = TOrinManager::Current();
+    if (manager == nullptr)
+        return false;
+    const int pair[2] = { dipDirection, dip };
+    manager->FormatOrientationText(text, notation, pair, kNotationDipDirection, 1);
     return true;
 }
 

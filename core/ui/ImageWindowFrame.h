@@ -80,6 +80,7 @@ public:
     void ShowColorAdjust() override;
     bool AzimuthEnabled() override;
     bool GetLumWindowOptions(tagLumWindowOptions& options) override;
+    bool FormatAttitudeText(std::string& text, int notation, int dipDirection, int dip) override;
     void SetImageViewSize(TImageWindow& window, int height, int width) override;
     void SetViewTop(TImageWindow& window, double top) override;
     void SetViewMode(int mode) override;

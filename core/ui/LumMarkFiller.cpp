@@ -20,16 +20,6 @@ void AttachComment(TDrawLines& overlay, TCommentManager& comments, int slot, int
         overlay.AddAttachedComment(slot, commentLink, comment);
 }
 
-// Record numbers [first, last] of a store's range answer, empty when none.
-bool RangeOf(int32_t found, int32_t& first, int32_t& last, int32_t count)
-{
-    if (found == 0 || count <= 0)
-        return false;
-    first = std::max<int32_t>(first, 1);
-    last = std::min<int32_t>(last, count);
-    return first <= last;
-}
-
 } // namespace
 
 void FillLumMarks(TDrawLines& overlay)
@@ -39,51 +29,48 @@ void FillLumMarks(TDrawLines& overlay)
     TDataManager* store = side ? side->DataStore() : nullptr;
     if (!store)
         return;
+    overlay.SetNotation(manager->GetOrientationNotation());
     const double top = std::min(overlay.TopDepth(), overlay.BottomDepth());
     const double bottom = std::max(overlay.TopDepth(), overlay.BottomDepth());
     TCommentManager& comments = *store->Comments();
 
-    // The stores' ranges may run one record past the view; each kind keeps
-    // only what reaches it.
+    // Every record is looked at: a trace centred far above the view may
+    // still reach into it, and a width or comment may start above the view
+    // and end in it, so a range of keys cannot pick them.
     auto inView = [top, bottom](double depth) { return top <= depth && depth < bottom; };
-    int32_t first = 0;
-    int32_t last = 0;
     // Widths first, so that their discontinuities can link them.
     TWidthManager& widths = *store->Widths();
-    if (RangeOf(widths.GetRangeIndexes(top, bottom, first, last), first, last, widths.GetCount())) {
-        for (int32_t n = first; n <= last; ++n) {
-            tagWidthRecord record {};
-            if (widths.GetRecord(n, record) != 0
-                && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
-                AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
-        }
+    for (int32_t n = 1, count = widths.GetCount(); n <= count; ++n) {
+        tagWidthRecord record {};
+        if (widths.GetRecord(n, record) != 0
+            && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
+            AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
     }
-    first = last = 0;
     TDiscontinuityManager& cracks = *store->Discontinuities();
-    if (RangeOf(cracks.GetRangeIndexes(top, bottom, first, last), first, last, cracks.GetCount())) {
-        for (int32_t n = first; n <= last; ++n) {
-            tagDiscontinuityRecord record {};
-            if (cracks.GetRecord(n, record) == 0)
-                continue;
-            // A negative amplitude marks a plane along the hole.
-            const double reach = std::max(record.traceAmplitude, 0.0);
-            if (record.recordedDepth + reach >= top && record.recordedDepth - reach < bottom)
-                AttachComment(overlay, comments, overlay.AddCrackMark(n, record), record.commentLink);
-            if (record.widthLink > 0)
-                overlay.LinkWidthMark(n, record.widthLink);
-        }
+    for (int32_t n = 1, count = cracks.GetCount(); n <= count; ++n) {
+        tagDiscontinuityFixed fixed {};
+        if (cracks.GetFixed(n, fixed) == 0)
+            continue;
+        // A negative amplitude marks a plane along the hole.
+        const double reach = std::max(fixed.traceAmplitude, 0.0);
+        if (!(fixed.recordedDepth + reach >= top && fixed.recordedDepth - reach < bottom))
+            continue;
+        tagDiscontinuityRecord record {};
+        if (cracks.GetRecord(n, record) == 0)
+            continue;
+        AttachComment(overlay, comments, overlay.AddCrackMark(n, record), record.commentLink);
+        // A discontinuity outside the overlay links nothing there.
+        if (record.widthLink > 0)
+            overlay.LinkWidthMark(n, record.widthLink);
     }
-    first = last = 0;
-    if (RangeOf(comments.GetRangeIndexes(top, bottom, first, last), first, last, comments.GetCount())) {
-        for (int32_t n = first; n <= last; ++n) {
-            tagCommentRecord record {};
-            // Attached comments came with their owners above; their owner
-            // number is not stored in the file, so their type tells them.
-            if (comments.GetRecord(n, record) != 0 && record.type != CommentOfWidth
-                && record.type != CommentOfDiscontinuity && record.text[0] != '\0'
-                && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
-                overlay.AddCommentMark(n, record);
-        }
+    for (int32_t n = 1, count = comments.GetCount(); n <= count; ++n) {
+        tagCommentRecord record {};
+        // Attached comments came with their owners above; their owner
+        // number is not stored in the file, so their type tells them.
+        if (comments.GetRecord(n, record) != 0 && record.type != CommentOfWidth
+            && record.type != CommentOfDiscontinuity && record.text[0] != '\0'
+            && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
+            overlay.AddCommentMark(n, record);
     }
     // Frames of the linked KIV images, by link number, when one of their ends is in view.
     tagImageLinkInfo link {};

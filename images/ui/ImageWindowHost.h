@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TImageWindow;
 struct tagKivFrame;
 
@@ -13,6 +15,12 @@ struct tagLumWindowOptions {
     int textColour;
     int backgroundColour;
     int gridColour;
+    // Taken by the mark overlay when the window makes it.
+    bool showDrawLine = true;
+    bool showCuttingLine = true;
+    bool showKivFrame = true;
+    int tipSize = 6; // px; below 5 the overlay keeps its own
+    int widthDecimals = 2;
 };
 
 // The document manager's services the bitmap and KIV windows call. The
@@ -59,6 +67,12 @@ public:
     }
     // The program's options for a Lum window; false keeps the window's own defaults.
     virtual bool GetLumWindowOptions(tagLumWindowOptions& options) { return false; }
+    // A discontinuity's attitude (dip direction, dip) as the document writes
+    // it in that notation; false leaves the text to the window.
+    virtual bool FormatAttitudeText(std::string& text, int notation, int dipDirection, int dip)
+    {
+        return false;
+    }
 
 protected:
     ~TImageWindowHost() = default;

@@ -65,27 +65,32 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-// Label texts of the overlay in the overlay's notation and the document's units.
-TOverlayTextFormat LabelFormat(const TDrawLines& overlay)
+// Label texts of the overlay in the overlay's notation and the document's
+// units; attitudes as the document writes them when the host can.
+TOverlayTextFormat LabelFormat(const TDrawLines& overlay, TImageWindowHost* host)
 {
-    return [notation = overlay.Notation(), decimals = overlay.WidthDecimals()](const TOverlayText& item) {
-        char text[64] = {};
-        switch (item.kind) {
-        case TOverlayTextKind::Attitude:
-            FormatOrientationText(text, sizeof text, notation,
-                TOrientationPair { item.dipDirection, item.dip }, kNotationDipDirection, true, false);
-            break;
-        case TOverlayTextKind::Width:
-            FormatWidthText(text, sizeof text, item.value, decimals, true);
-            break;
-        case TOverlayTextKind::Depth:
-            FormatDepthText(text, sizeof text, item.value, true);
-            break;
-        case TOverlayTextKind::Plain:
-            break;
-        }
-        return SjisToQString(text);
-    };
+    return
+        [notation = overlay.Notation(), decimals = overlay.WidthDecimals(), host](const TOverlayText& item) {
+            char text[64] = {};
+            switch (item.kind) {
+            case TOverlayTextKind::Attitude:
+                if (std::string written; host != nullptr
+                    && host->FormatAttitudeText(written, notation, item.dipDirection, item.dip))
+                    return SjisToQString(written);
+                FormatOrientationText(text, sizeof text, notation,
+                    TOrientationPair { item.dipDirection, item.dip }, kNotationDipDirection, true, false);
+                break;
+            case TOverlayTextKind::Width:
+                FormatWidthText(text, sizeof text, item.value, decimals, true);
+                break;
+            case TOverlayTextKind::Depth:
+                FormatDepthText(text, sizeof text, item.value, true);
+                break;
+            case TOverlayTextKind::Plain:
+                break;
+            }
+            return SjisToQString(text);
+        };
 }
 
 // The shown rows as a top-down picture; the bitmap stores them bottom row first.
@@ -849,8 +854,8 @@ void TImageWndLUM::PaintClient(QImage& target)
     }
     if (overlay_ != nullptr) {
         const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
-        PaintOverlayScene(
-            painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_, LabelFormat(*overlay_));
+        PaintOverlayScene(painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_,
+            LabelFormat(*overlay_, host_));
         PaintOverlayButtons(painter, *overlay_);
     }
     // Work in progress last, inverted, so drawing it twice takes it away.
@@ -1152,6 +1157,15 @@ double TImageWndLUM::DepthSpanFor(int viewHeight, int zoomIndex) const
 void TImageWndLUM::CreateOverlay()
 {
     overlay_ = std::make_unique<TDrawLines>();
+    tagLumWindowOptions options { 0, threeDType_, rotationStep_, rotationSpeed_, textColour_,
+        backgroundColour_, gridColour_ };
+    if (host_ != nullptr && host_->GetLumWindowOptions(options)) {
+        overlay_->SetShowDrawLine(options.showDrawLine);
+        overlay_->SetShowCuttingLine(options.showCuttingLine);
+        overlay_->SetShowKivFrame(options.showKivFrame);
+        overlay_->SetButtonSize(options.tipSize);
+        overlay_->SetWidthDecimals(options.widthDecimals);
+    }
     overlay_->SetFontHeight(QFontMetrics(font()).height());
     overlay_->SetTextMeasure(FontTextWidth(font()));
     {

@@ -1,9 +1,13 @@
 #include "core/ui/ImageWindowFrame.h"
 
 #include "ProgramFixture.h"
+#include "core/DataManager.h"
 #include "core/DataRecords.h"
 #include "core/DocumentDataSide.h"
+#include "core/LumTemplate.h"
+#include "core/Orientation.h"
 #include "core/OrinManager.h"
+#include "core/OrinOptions.h"
 #include "core/ui/LumMarkFiller.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
@@ -32,6 +36,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -427,4 +434,134 @@ TEST_F(ImageWindowFrameTest, LumWindowShowsTheDocumentsDiscontinuitiesInItsDepth
     lum->SetMarkFiller(FillLumMarks);
     ASSERT_EQ(lum->Overlay()->MarkCount(), 1);
     EXPECT_EQ(lum->Overlay()->GetMark(1)->recordNumber, 1);
+}
+
+TEST_F(ImageWindowFrameTest, LumWindowMarksRecordsThatReachItsViewFromOutsideIt)
+{
+    auto* lum = dynamic_cast<TImageWndLUM*>(Children().front()->widget());
+    ASSERT_NE(lum, nullptr);
+    TDataManager& store = *main->Manager()->DataSide()->DataStore();
+    TLumTemplate dipDirection;
+    dipDirection.AddItem(REC_DEPTH, REC_DEPTH, ITEM_LENGTH, nullptr);
+    dipDirection.AddItem(REC_DIR_DIP, REC_DIR_DIP, ITEM_DIPDIR_DIP, nullptr);
+    ASSERT_TRUE(store.ApplyTemplate(dipDirection, -1));
+    lum->SetMarkFiller(FillLumMarks);
+    ASSERT_NE(lum->Overlay(), nullptr);
+    EXPECT_EQ(lum->Overlay()->Notation(), kNotationDipDirection);
+    const double top = lum->Overlay()->TopDepth();
+    const double bottom = lum->Overlay()->BottomDepth();
+    ASSERT_LT(top, bottom);
+
+    // Centred 0.3 m above the view: only the steep trace reaches down into it.
+    const struct {
+        double centre, amplitude;
+        bool shown;
+    } cracks[] = { { top - 0.3, 0.5, true }, { top - 0.3, 0.1, false }, { top - 0.3, -1.0, false },
+        { bottom + 0.3, 0.5, true }, { bottom + 0.3, 0.2, false } };
+    for (const auto& c : cracks) {
+        tagDiscontinuityFixed record {};
+        record.recordedDepth = record.adjustedDepth = c.centre;
+        record.tracePhase = 60;
+        record.traceAmplitude = c.amplitude;
+        int n = 0;
+        ASSERT_GT(main->Manager()->EditDiscontinuity(2, n, record), 0);
+    }
+    // Widths and a band comment that start above the view and end in it, or lie wholly outside.
+    const struct {
+        double depth1, depth2;
+        bool shown;
+    } spans[] = { { top - 0.05, top + 0.01, true }, { top - 0.05, top - 0.01, false },
+        { bottom - 0.01, bottom + 0.05, true } };
+    for (const auto& s : spans) {
+        tagWidthRecord width {};
+        width.recordedDepth1 = width.adjustedDepth1 = s.depth1;
+        width.recordedDepth2 = width.adjustedDepth2 = s.depth2;
+        width.azimuth1 = 10;
+        width.azimuth2 = 20;
+        int n = 0;
+        ASSERT_GT(main->Manager()->EditWidth(2, n, width), 0);
+        tagCommentRecord band {};
+        band.type = 1;
+        band.recordedDepth1 = band.adjustedDepth1 = s.depth1;
+        band.recordedDepth2 = band.adjustedDepth2 = s.depth2;
+        std::strcpy(band.text, "band");
+        n = 0;
+        ASSERT_GT(main->Manager()->EditComment(2, n, band), 0);
+    }
+    lum->SetMarkFiller(FillLumMarks);
+    const TDrawLines& overlay = *lum->Overlay();
+    std::multiset<std::pair<int, double>> shown;
+    for (int slot = 1; slot <= overlay.MarkCount(); ++slot) {
+        const TOverlayMark& m = *overlay.GetMark(slot);
+        if (const auto* r = std::get_if<tagDiscontinuityRecord>(&m.record))
+            shown.insert({ m.kind, r->recordedDepth * 1000 + r->traceAmplitude });
+        else if (const auto* r = std::get_if<tagWidthRecord>(&m.record))
+            shown.insert({ m.kind, r->recordedDepth1 * 1000 + r->recordedDepth2 });
+        else if (const auto* r = std::get_if<tagCommentRecord>(&m.record))
+            shown.insert({ m.kind, r->recordedDepth1 * 1000 + r->recordedDepth2 });
+    }
+    std::multiset<std::pair<int, double>> expected;
+    for (const auto& c : cracks)
+        if (c.shown)
+            expected.insert({ 1, c.centre * 1000 + c.amplitude });
+    for (const auto& s : spans)
+        if (s.shown) {
+            expected.insert({ 2, s.depth1 * 1000 + s.depth2 });
+            expected.insert({ 4, s.depth1 * 1000 + s.depth2 });
+        }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(ImageWindowFrameTest, ANewLumWindowsMarksTakeTheProgramsMarkOptions)
+{
+    TOrinManager& manager = *main->Manager();
+    tagOrinOptions options {};
+    manager.GetOptions(options);
+    options.ShowDrawLine = 0;
+    options.ShowCuttingLine = 0;
+    options.ShowKivFrame = 0;
+    options.TipSize = 9;
+    options.WidthDecimals = 1;
+    manager.SetDocumentOptions(options);
+    main->MdiArea()->setActiveSubWindow(Children().front());
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+    TImageWndLUM* lum = nullptr;
+    for (QMdiSubWindow* sub : Children())
+        if (auto* w = dynamic_cast<TImageWndLUM*>(sub->widget()); w && w != Children().front()->widget())
+            lum = w;
+    ASSERT_NE(lum, nullptr);
+    ASSERT_NE(lum->Overlay(), nullptr);
+    const TDrawLines& overlay = *lum->Overlay();
+    EXPECT_FALSE(overlay.ShowDrawLine());
+    EXPECT_FALSE(overlay.ShowCuttingLine());
+    EXPECT_FALSE(overlay.ShowKivFrame());
+    EXPECT_EQ(overlay.ButtonSize(), 9);
+    EXPECT_EQ(overlay.WidthDecimals(), 1);
+    EXPECT_FALSE(lum->ShowTraceLineButton()->isChecked());
+}
+
+TEST_F(ImageWindowFrameTest, LumWindowAttitudeLabelsAreWrittenAsTheDocumentWritesThem)
+{
+    TImageWindowHost& host = main->WindowHost();
+    TDataManager& store = *main->Manager()->DataSide()->DataStore();
+    std::string text;
+    ASSERT_TRUE(host.FormatAttitudeText(text, kNotationDipDirection, 120, 45));
+    EXPECT_EQ(text, "120/45");
+    // Without azimuth information the dip alone.
+    store.EnableAzimuth = 0;
+    ASSERT_TRUE(host.FormatAttitudeText(text, kNotationDipDirection, 120, 45));
+    EXPECT_EQ(text, "45");
+    store.EnableAzimuth = 1;
+    // Old documents snap a dip of 89 to vertical.
+    char plain[64] = {};
+    FormatOrientationText(
+        plain, sizeof plain, kNotationStrikeDip, { 120, 89 }, kNotationDipDirection, true, false);
+    store.SetFileVersion(400);
+    ASSERT_TRUE(host.FormatAttitudeText(text, kNotationStrikeDip, 120, 89));
+    EXPECT_NE(text, plain);
+    store.SetFileVersion(405);
+    ASSERT_TRUE(host.FormatAttitudeText(text, kNotationStrikeDip, 120, 89));
+    EXPECT_EQ(text, plain);
 }

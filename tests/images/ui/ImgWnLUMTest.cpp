@@ -29,9 +29,12 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -669,4 +672,61 @@ TEST_F(ImgWnLUMTest, TheOverlaysLeftAzimuthFollowsTheOrientationReferenceAlsoTur
             EXPECT_DOUBLE_EQ(w->Overlay()->LeftAzimuth(), inclination == 90 ? c.turned : c.upright);
         }
     }
+}
+
+TEST_F(ImgWnLUMTest, ALinkedWindowsMarksStartWithTheProgramsMarkOptions)
+{
+    struct OptionsHost final : FakeImageWindowHost {
+        bool GetLumWindowOptions(tagLumWindowOptions& o) override
+        {
+            o = { 0, 1, 30, 16, 0x0000FF, 0x00FF00, 0xFF0000, false, false, false, 9, 1 };
+            return true;
+        }
+    } host;
+    TImageWndLUM w(9, &document, &host);
+    w.resize(800, 600);
+    ASSERT_EQ(w.OpenImage(Write(400), 1), 1);
+    ASSERT_NE(w.Overlay(), nullptr);
+    EXPECT_FALSE(w.Overlay()->ShowDrawLine());
+    EXPECT_FALSE(w.Overlay()->ShowCuttingLine());
+    EXPECT_FALSE(w.Overlay()->ShowKivFrame());
+    EXPECT_EQ(w.Overlay()->ButtonSize(), 9);
+    EXPECT_EQ(w.Overlay()->WidthDecimals(), 1);
+    EXPECT_FALSE(w.ShowTraceLineButton()->isChecked());
+    // A window on its own keeps the overlay's defaults without asking.
+    FakeImageWindowHost plain;
+    TImageWndLUM own(9, &document, &plain);
+    own.resize(800, 600);
+    ASSERT_EQ(own.OpenImage(Write(400), 1), 1);
+    EXPECT_TRUE(own.Overlay()->ShowCuttingLine());
+    EXPECT_EQ(own.Overlay()->ButtonSize(), 6);
+    EXPECT_EQ(own.Overlay()->WidthDecimals(), 2);
+}
+
+TEST_F(ImgWnLUMTest, AttitudeLabelsAreWrittenByTheHostInTheOverlaysNotation)
+{
+    struct AttitudeHost final : FakeImageWindowHost {
+        bool FormatAttitudeText(std::string& text, int notation, int dipDirection, int dip) override
+        {
+            asked.push_back({ notation, dipDirection, dip });
+            text = "ATT";
+            return true;
+        }
+        std::vector<std::array<int, 3>> asked;
+    } host;
+    TImageWndLUM w(9, &document, &host);
+    w.resize(800, 600);
+    ASSERT_EQ(w.OpenImage(Write(3000), 1), 1);
+    w.SetMarkFiller([top = w.TopDepth() / 100000.0](TDrawLines& overlay) {
+        overlay.SetNotation(7);
+        tagDiscontinuityRecord record {};
+        record.recordedDepth = top + 0.05;
+        record.dipDirection = 120;
+        record.dip = 45;
+        record.lineWidth = 1;
+        overlay.AddCrackMark(1, record);
+    });
+    w.RenderClient();
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_EQ(host.asked.back(), (std::array<int, 3> { 7, 120, 45 }));
 }
