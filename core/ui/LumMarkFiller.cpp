@@ -30,23 +30,28 @@ void FillLumMarks(TDrawLines& overlay)
     if (!store)
         return;
     overlay.SetNotation(manager->GetOrientationNotation());
+    FillLumMarksFrom(overlay, *store);
+}
+
+void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
+{
     const double top = std::min(overlay.TopDepth(), overlay.BottomDepth());
     const double bottom = std::max(overlay.TopDepth(), overlay.BottomDepth());
-    TCommentManager& comments = *store->Comments();
+    TCommentManager& comments = *store.Comments();
 
     // Every record is looked at: a trace centred far above the view may
     // still reach into it, and a width or comment may start above the view
     // and end in it, so a range of keys cannot pick them.
     auto inView = [top, bottom](double depth) { return top <= depth && depth < bottom; };
     // Widths first, so that their discontinuities can link them.
-    TWidthManager& widths = *store->Widths();
+    TWidthManager& widths = *store.Widths();
     for (int32_t n = 1, count = widths.GetCount(); n <= count; ++n) {
         tagWidthRecord record {};
         if (widths.GetRecord(n, record) != 0
             && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
             AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
     }
-    TDiscontinuityManager& cracks = *store->Discontinuities();
+    TDiscontinuityManager& cracks = *store.Discontinuities();
     for (int32_t n = 1, count = cracks.GetCount(); n <= count; ++n) {
         tagDiscontinuityFixed fixed {};
         if (cracks.GetFixed(n, fixed) == 0)
@@ -74,12 +79,12 @@ void FillLumMarks(TDrawLines& overlay)
     }
     // Frames of the linked KIV images, by link number, when one of their ends is in view.
     tagImageLinkInfo link {};
-    for (int32_t n = 1; store->GetImageLink(n, link); ++n) {
+    for (int32_t n = 1; store.GetImageLink(n, link); ++n) {
         double frameTop = 0.0;
         double frameBottom = 0.0;
         double left = 0.0;
         double right = 0.0;
-        if (store->GetKivFrame(n, frameTop, frameBottom, left, right) == 0)
+        if (store.GetKivFrame(n, frameTop, frameBottom, left, right) == 0)
             continue;
         const auto inView = [&](double depth) { return depth >= top && depth < bottom; };
         if (inView(frameTop) || inView(frameBottom))
