@@ -1157,8 +1157,8 @@ double TImageWndLUM::DepthSpanFor(int viewHeight, int zoomIndex) const
 void TImageWndLUM::CreateOverlay()
 {
     overlay_ = std::make_unique<TDrawLines>();
-    tagLumWindowOptions options { 0, threeDType_, rotationStep_, rotationSpeed_, textColour_,
-        backgroundColour_, gridColour_ };
+    // Only the mark options are taken here; the rest came with the view state.
+    tagLumWindowOptions options {};
     if (host_ != nullptr && host_->GetLumWindowOptions(options)) {
         overlay_->SetShowDrawLine(options.showDrawLine);
         overlay_->SetShowCuttingLine(options.showCuttingLine);
