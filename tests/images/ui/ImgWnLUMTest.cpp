@@ -63,6 +63,15 @@ protected:
         EXPECT_EQ(window->OpenImage(path, linked), 1);
         return window;
     }
+    // A linked window whose picture (2/1 at 2:1) needs the sideways bar.
+    std::unique_ptr<TImageWndLUM> OpenWiderThanItsWindow()
+    {
+        auto window = Open(Write(3000), 1);
+        window->resize(600, 600);
+        window->SelectZoom(5);
+        window->SelectAspect(0);
+        return window;
+    }
 
     TempDir dir;
     FakeHoleDirection document;
@@ -454,10 +463,7 @@ TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
 
 TEST_F(ImgWnLUMTest, DraggingTheSidewaysThumbMovesThePictureOnRelease)
 {
-    auto w = Open(Write(3000), 1);
-    w->resize(600, 600);
-    w->SelectZoom(5);
-    w->SelectAspect(0);
+    auto w = OpenWiderThanItsWindow();
     QScrollBar* bar = w->HorzScroll();
     ASSERT_FALSE(bar->isHidden());
     const QImage atStart = w->RenderClient();
@@ -475,10 +481,7 @@ TEST_F(ImgWnLUMTest, DraggingTheSidewaysThumbMovesThePictureOnRelease)
 // wherever the horizontal bar stands.
 TEST_F(ImgWnLUMTest, MarksFollowThePictureWhenScrolledSideways)
 {
-    auto w = Open(Write(3000), 1);
-    w->resize(600, 600);
-    w->SelectZoom(5);
-    w->SelectAspect(0);
+    auto w = OpenWiderThanItsWindow();
     QScrollBar* bar = w->HorzScroll();
     ASSERT_FALSE(bar->isHidden());
     const double top = w->TopDepth() / 100000.0;
@@ -526,10 +529,7 @@ TEST_F(ImgWnLUMTest, MarksFollowThePictureWhenScrolledSideways)
 // The label and KIV frame buttons take their clicks where their leaders are painted.
 TEST_F(ImgWnLUMTest, ButtonsSitOnTheirLeadersWhenScrolledSideways)
 {
-    auto w = Open(Write(3000), 1);
-    w->resize(600, 600);
-    w->SelectZoom(5);
-    w->SelectAspect(0);
+    auto w = OpenWiderThanItsWindow();
     QScrollBar* bar = w->HorzScroll();
     ASSERT_FALSE(bar->isHidden());
     w->SetMarkFiller([](TDrawLines& overlay) {
