@@ -209,7 +209,10 @@ void TImageWndLUM::Activated()
 
 void TImageWndLUM::Deactivated()
 {
+    // Focusing the bar of a window going inactive would activate it again.
+    deactivating_ = true;
     view3D_->StopAutoRotation();
+    deactivating_ = false;
     if (trace_ != nullptr && (trace_->MeasureState() != kMeasureNothing || trace_->EditedRecord() != 0))
         CancelEdit();
 }
@@ -1126,9 +1129,7 @@ bool TImageWndLUM::SetEditMode(int mode)
 
 bool TImageWndLUM::SetViewMode(int mode)
 {
-    if (trace_ != nullptr)
-        trace_->Cancel();
-    traceMenus_->HideCommentBox();
+    CancelEdit();
     if (view3D_->ChangeView(mode == 17 ? 1 : mode == 18 ? 2 : 0)) {
         viewModeIndex_ = view3D_->ViewKind();
         // A 3-D view edits ranges only; the flat view starts measuring again.
@@ -1388,7 +1389,8 @@ void TImageWndLUM::AutoRotationChanged(bool running)
         horzScroll_->show();
     if (vertScrollWasVisible_) {
         vertScroll_->show();
-        vertScroll_->setFocus();
+        if (!deactivating_)
+            vertScroll_->setFocus();
     }
     vertScrollWasVisible_ = horzScrollWasVisible_ = false;
 }

@@ -251,6 +251,7 @@ private:
     int lastVertPosition_ = -1;
     int lastHorzPosition_ = 0;
     bool loading_ = false;
+    bool deactivating_ = false;
     bool settingBar_ = false;
     int kivPressed_ = 0;
 

@@ -6,6 +6,7 @@
 #include "images/DrawLines.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
+#include "images/ui/Lum3DView.h"
 #include "images/ui/MoveFrame.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tools/make-lum/LumImageMaker.h"
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -245,4 +247,19 @@ TEST_F(LumWindowManagerTest, AdjustedDepthLabelsFollowTheDocumentsDepthCorrectio
     ASSERT_TRUE(m.EditDepthAdjustPoint(2, n, tagDepthAdjustPoint { 10.5, 11.5 }));
     QApplication::processEvents();
     EXPECT_NE(scale(), uncorrected);
+}
+
+TEST_F(LumWindowManagerTest, ClickingAnotherWindowStopsTheTurningOneAndLeavesItBehind)
+{
+    main->Item("wmnNewLUM")->trigger();
+    ASSERT_EQ(Children().size(), 2u);
+    TImageWndLUM* turning = Activate(0);
+    turning->SetViewMode(17);
+    turning->ThreeDView()->StartAutoRotation();
+    ASSERT_TRUE(turning->ThreeDView()->AutoRotating());
+    Activate(1);
+    EXPECT_FALSE(turning->ThreeDView()->AutoRotating());
+    EXPECT_EQ(main->MdiArea()->activeSubWindow(), Children().at(1));
+    // Its bars are back, without taking the focus from the window clicked.
+    EXPECT_FALSE(turning->VertScroll()->isHidden());
 }

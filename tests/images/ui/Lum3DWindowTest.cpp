@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -258,7 +259,8 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
         EXPECT_FALSE(window->ThreeDView()->Timer()->isActive());
         EXPECT_FALSE(vert->isHidden());
         EXPECT_FALSE(horz->isHidden());
-        if (window->isVisible())
+        // A window going inactive leaves the focus where it is.
+        if (window->isVisible() && std::string(stop.name) != "deactivation")
             EXPECT_EQ(window->focusWidget(), vert);
     }
 

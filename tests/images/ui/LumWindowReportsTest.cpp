@@ -342,6 +342,12 @@ TEST_F(LumWindowReportsTest, ARangeIsDrawnOnA3DViewWhereTracesAreNotEdited)
     EXPECT_EQ(marked.pixel(from) & 0xFFFFFF, ~before.pixel(from) & 0xFFFFFF);
     EXPECT_EQ(marked.pixel((from + to) / 2), before.pixel((from + to) / 2));
 
+    // Another view takes the range away with Clip.
+    w->SetViewMode(18);
+    EXPECT_FALSE(clip->menuAction()->isEnabled());
+    w->SetViewMode(17);
+    EXPECT_EQ(w->RenderClient().pixel(from), before.pixel(from));
+
     // Measuring on the cylinder starts no trace.
     w->SetEditMode(16);
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, (from + to) / 2);
