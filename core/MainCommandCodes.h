@@ -31,6 +31,13 @@ inline bool IsJapanese(int language)
     return language == kLanguageJapanese;
 }
 
+// The edit commands of the document manager's record and correction-point edits.
+enum TRecordCommand : int {
+    rcAdd = 2,
+    rcUpdate = 4,
+    rcDelete = 8,
+};
+
 // Window kinds of child forms, and the main window as a mode source.
 enum TWindowKind : int {
     wkOther = 0,

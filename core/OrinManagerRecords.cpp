@@ -21,20 +21,12 @@
 
 namespace {
 
-constexpr int kAdd = 2;
-constexpr int kUpdate = 4;
-constexpr int kDelete = 8;
-
 constexpr int kKindDiscontinuity = 1;
 constexpr int kKindWidth = 2;
 constexpr int kKindComment = 4;
 
 constexpr int kOwnerWidth = 4;
 constexpr int kOwnerDiscontinuity = 5;
-
-constexpr int kWindowWidthSheet = 4;
-constexpr int kWindowDiscontinuitySheet = 5;
-constexpr int kWindowLum = 33;
 
 const std::string kCaption = "LUMO Data Processing Program";
 
@@ -77,8 +69,8 @@ void NotifyRecordEdit(TLumDataWindowControlSeam* dataWindows, TLumImageWindowCon
     double oldDepth, double newDepth)
 {
     if (dataWindows) {
-        if (command == kDelete) {
-            dataWindows->NotifyRecordChanged(kind, kDelete, given, result, removed, "");
+        if (command == rcDelete) {
+            dataWindows->NotifyRecordChanged(kind, rcDelete, given, result, removed, "");
         } else {
             Record stored {};
             char text[kCommentTextSize];
@@ -89,7 +81,7 @@ void NotifyRecordEdit(TLumDataWindowControlSeam* dataWindows, TLumImageWindowCon
     }
     if (lumWindows)
         lumWindows->NotifyRecordChange(
-            kind, command, given, result, oldDepth, command == kDelete ? 0 : newDepth);
+            kind, command, given, result, oldDepth, command == rcDelete ? 0 : newDepth);
 }
 
 } // namespace
@@ -365,13 +357,13 @@ bool TOrinManager::EditDepthAdjustPoint(int command, int& n, const tagDepthAdjus
     double end = 0;
     int32_t done = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         done = points.InsertPoint(position, start, end, point.recordedDepth, point.adjustedDepth);
         break;
-    case kUpdate:
+    case rcUpdate:
         done = points.ModifyPoint(position, start, end, point);
         break;
-    case kDelete:
+    case rcDelete:
         done = points.DeletePoint(position, start, end);
         break;
     default:
@@ -408,13 +400,13 @@ bool TOrinManager::EditDirectionAdjustPoint(int command, int& n, const tagDirect
     double end = 0;
     int32_t done = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         done = points.InsertPoint(position, start, end, point);
         break;
-    case kUpdate:
+    case rcUpdate:
         done = points.ModifyPoint(position, start, end, point);
         break;
-    case kDelete:
+    case rcDelete:
         done = points.DeletePoint(position, start, end);
         break;
     default:
@@ -475,25 +467,25 @@ int TOrinManager::EditDiscontinuity(int command, int& n, const tagDiscontinuityF
     double oldDepth = record.recordedDepth;
     int result = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         result = store.AddFixedRecord(record);
         if (result != 0)
             n = result;
         break;
-    case kUpdate: {
+    case rcUpdate: {
         tagDiscontinuityFixed old {};
         if (store.GetFixed(n, old) != 0)
             oldDepth = old.recordedDepth;
         result = store.ModifyFixed(n, record);
         break;
     }
-    case kDelete: {
+    case rcDelete: {
         tagDiscontinuityFixed old {};
         if (store.GetFixed(n, old) == 0)
             return 0;
         if (old.commentLink != 0) {
             int owner = n;
-            EditAttachedComment(kDelete, kOwnerDiscontinuity, owner, "");
+            EditAttachedComment(rcDelete, kOwnerDiscontinuity, owner, "");
         }
         oldDepth = old.recordedDepth;
         result = store.DeleteRecord(n);
@@ -520,7 +512,7 @@ int TOrinManager::EditDiscontinuityRow(int command, int& n, double widthValue, c
     TDiscontinuityManager& store = *data->Discontinuities();
     const int given = n;
     int result = 0;
-    if (command == kUpdate) {
+    if (command == rcUpdate) {
         tagDiscontinuityFixed old {};
         const double oldDepth = store.GetFixed(n, old) != 0 ? old.recordedDepth : 0;
         result = store.SetRowValues(n, widthValue, values);
@@ -530,8 +522,8 @@ int TOrinManager::EditDiscontinuityRow(int command, int& n, double widthValue, c
         store.GetFixed(result, fixed);
         if (lumWindows_)
             lumWindows_->NotifyRecordChange(
-                kKindDiscontinuity, kUpdate, given, result, oldDepth, fixed.recordedDepth);
-    } else if (command == kDelete) {
+                kKindDiscontinuity, rcUpdate, given, result, oldDepth, fixed.recordedDepth);
+    } else if (command == rcDelete) {
         tagDiscontinuityFixed old {};
         if (store.GetFixed(n, old) == 0)
             return 0;
@@ -539,14 +531,14 @@ int TOrinManager::EditDiscontinuityRow(int command, int& n, double widthValue, c
             UnlinkWidth(n);
         if (old.commentLink != 0) {
             int owner = n;
-            EditAttachedComment(kDelete, kOwnerDiscontinuity, owner, "");
+            EditAttachedComment(rcDelete, kOwnerDiscontinuity, owner, "");
         }
         result = store.DeleteRecord(n);
         if (result == 0)
             return 0;
         if (lumWindows_)
             lumWindows_->NotifyRecordChange(
-                kKindDiscontinuity, kDelete, given, result, old.recordedDepth, old.recordedDepth);
+                kKindDiscontinuity, rcDelete, given, result, old.recordedDepth, old.recordedDepth);
     } else {
         return -1;
     }
@@ -563,7 +555,7 @@ int TOrinManager::DeleteWidth(int n, tagWidthRecord& record, double& meanDepth)
     const int linked = data.FindDiscontinuityOfWidth(n);
     if (record.commentLink != 0) {
         int owner = n;
-        EditAttachedComment(kDelete, kOwnerWidth, owner, "");
+        EditAttachedComment(rcDelete, kOwnerWidth, owner, "");
         widths.GetRecord(n, record);
     }
     meanDepth = (record.recordedDepth1 + record.recordedDepth2) / 2;
@@ -591,14 +583,14 @@ int TOrinManager::EditWidth(int command, int& n, tagWidthRecord& record)
     tagWidthRecord removed {};
     int result = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         result = widths.InsertRecord(record);
         if (result != 0) {
             n = result;
             discontinuities.ShiftWidthLinksUp(result);
         }
         break;
-    case kUpdate: {
+    case rcUpdate: {
         record.widthValue = data->WallDistance(
             record.recordedDepth1, record.recordedDepth2, record.azimuth1, record.azimuth2);
         tagWidthRecord old {};
@@ -614,11 +606,11 @@ int TOrinManager::EditWidth(int command, int& n, tagWidthRecord& record)
             tagDiscontinuityRecord stored {};
             discontinuities.GetRecord(linked, stored);
             if (dataWindows_)
-                dataWindows_->NotifyRecordChanged(kKindDiscontinuity, kUpdate, linked, linked, &stored, "");
+                dataWindows_->NotifyRecordChanged(kKindDiscontinuity, rcUpdate, linked, linked, &stored, "");
         }
         break;
     }
-    case kDelete:
+    case rcDelete:
         result = DeleteWidth(n, removed, oldDepth);
         break;
     default:
@@ -636,7 +628,7 @@ int TOrinManager::EditWidth(int command, int& n, tagWidthRecord& record)
 
 int TOrinManager::EditWidthRow(int command, int& n)
 {
-    if (command != kDelete)
+    if (command != rcDelete)
         return -1;
     if (!Store())
         return 0;
@@ -647,7 +639,7 @@ int TOrinManager::EditWidthRow(int command, int& n)
     if (result == 0)
         return 0;
     if (lumWindows_)
-        lumWindows_->NotifyRecordChange(kKindWidth, kDelete, given, result, meanDepth, meanDepth);
+        lumWindows_->NotifyRecordChange(kKindWidth, rcDelete, given, result, meanDepth, meanDepth);
     SetModified();
     return result;
 }
@@ -664,12 +656,12 @@ int TOrinManager::EditComment(int command, int& n, const tagCommentRecord& recor
     bool deleted = false;
     int result = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         result = comments.AddRecord(record);
         if (result != 0)
             n = result;
         break;
-    case kUpdate:
+    case rcUpdate:
         if (record.text[0] != '\0') {
             tagCommentRecord old {};
             if (comments.GetRecord(n, old) != 0)
@@ -680,7 +672,7 @@ int TOrinManager::EditComment(int command, int& n, const tagCommentRecord& recor
             break;
         }
         [[fallthrough]];
-    case kDelete:
+    case rcDelete:
         if (comments.GetRecord(n, removed) == 0)
             return -1;
         oldDepth = removed.recordedDepth1;
@@ -702,7 +694,7 @@ int TOrinManager::EditComment(int command, int& n, const tagCommentRecord& recor
     }
     if (lumWindows_)
         lumWindows_->NotifyRecordChange(
-            kKindComment, command, given, result, oldDepth, command == kDelete ? 0 : record.recordedDepth1);
+            kKindComment, command, given, result, oldDepth, command == rcDelete ? 0 : record.recordedDepth1);
     if (addOns_)
         addOns_->CommentChanged(command, n);
     SetModified();
@@ -715,8 +707,8 @@ int TOrinManager::EditAttachedComment(int command, int ownerKind, int& owner, co
     if (!data || (ownerKind != kOwnerWidth && ownerKind != kOwnerDiscontinuity))
         return 0;
     const char* given = text != nullptr ? text : "";
-    if (command == kUpdate && given[0] == '\0')
-        command = kDelete;
+    if (command == rcUpdate && given[0] == '\0')
+        command = rcDelete;
     // The owner's comment link, 0 when the owner is missing or has none.
     int link = 0;
     if (ownerKind == kOwnerDiscontinuity) {
@@ -730,15 +722,15 @@ int TOrinManager::EditAttachedComment(int command, int ownerKind, int& owner, co
     }
     int result = 0;
     switch (command) {
-    case kAdd:
+    case rcAdd:
         result = ownerKind == kOwnerDiscontinuity ? data->Discontinuities()->AttachComment(owner, given)
                                                   : data->Widths()->AttachComment(owner, given);
         break;
-    case kUpdate:
+    case rcUpdate:
         if (link != 0 && data->Comments()->SetText(link, given) != 0)
             result = link;
         break;
-    case kDelete:
+    case rcDelete:
         if (link != 0
             && (ownerKind == kOwnerDiscontinuity ? data->Discontinuities()->DeleteLinkedComment(owner)
                                                  : data->Widths()->DeleteLinkedComment(owner))
@@ -753,7 +745,7 @@ int TOrinManager::EditAttachedComment(int command, int ownerKind, int& owner, co
     SetModified();
     int number = 0;
     const int kind = ActiveKind(number);
-    if (kind != kWindowWidthSheet && kind != kWindowDiscontinuitySheet && dataWindows_)
+    if (kind != wkWidthSheet && kind != wkDiscontinuitySheet && dataWindows_)
         dataWindows_->NotifyRecordChanged(kKindComment, command, owner, owner, nullptr, given);
     if (lumWindows_)
         lumWindows_->NotifyAdjustChange(-1);
@@ -767,7 +759,7 @@ bool TOrinManager::LinkWidth(int discontinuity, int width)
         return false;
     int number = 0;
     const int kind = ActiveKind(number);
-    const int skip = kind == kWindowLum ? number : -1;
+    const int skip = kind == wkLumWindow ? number : -1;
     if (data->HasLinkedWidth(discontinuity)) {
         if (dataWindows_ && !dataWindows_->RefreshDiscontinuitySheet(discontinuity))
             return false;
@@ -780,7 +772,7 @@ bool TOrinManager::LinkWidth(int discontinuity, int width)
     if (data->Widths()->GetWidthValue(width, widthValue) == 0
         || !data->SetWidthLink(discontinuity, width, widthValue))
         return false;
-    if (kind == kWindowLum && dataWindows_)
+    if (kind == wkLumWindow && dataWindows_)
         dataWindows_->NotifyWidthLinked(discontinuity, width, widthValue);
     if (lumWindows_)
         lumWindows_->NotifyLink(discontinuity, width, widthValue, skip);
@@ -801,7 +793,7 @@ bool TOrinManager::UnlinkWidth(int discontinuity)
         int number = 0;
         const int kind = ActiveKind(number);
         if (lumWindows_)
-            lumWindows_->NotifyUnlink(discontinuity, kind == kWindowLum ? number : -1);
+            lumWindows_->NotifyUnlink(discontinuity, kind == wkLumWindow ? number : -1);
     }
     SetModified();
     return true;

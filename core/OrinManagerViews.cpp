@@ -163,20 +163,11 @@ int TOrinManager::FindImageAtDepth(int windowKind, double depth)
 
 int TOrinManager::ImageAtWindowTop(int windowKind, int windowNumber)
 {
-    TFileManager* files = Files();
-    if (!files || windowKind == wkKivWindow)
-        return 0;
-    TLumImageWindowControlBase* control = ImageControl(windowKind);
-    if (!control)
-        return 0;
-    const int image = control->ImageNumberOf(windowNumber);
-    if (!files->IsLinkTabled(image))
-        return image;
     double top = 0;
     double bottom = 0;
     if (!lumWindows_ || !lumWindows_->GetDepthRange(windowNumber, top, bottom))
         top = 0;
-    return files->ImageAtDepth(windowKind, top);
+    return ImageAtDepthForWindow(windowKind, windowNumber, top);
 }
 
 int TOrinManager::ImageAtDepthForWindow(int windowKind, int windowNumber, double depth)

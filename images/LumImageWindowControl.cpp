@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kAdd = 2;
-constexpr int kUpdate = 4;
-constexpr int kDelete = 8;
 constexpr int kDepthAdjustChanged = 31;
 constexpr int kDirectionAdjustChanged = 32;
 constexpr int kMostZoomedOut = 13;
@@ -25,17 +22,17 @@ int CommandFor(const tagImageWindowInfo& entry, int command, double oldDepth, do
     const bool holdsOld = Holds(entry, oldDepth);
     const bool holdsNew = Holds(entry, newDepth);
     switch (command) {
-    case kAdd:
-        return holdsNew ? kAdd : 0;
-    case kDelete:
-        return holdsOld ? kDelete : 0;
-    case kUpdate:
+    case rcAdd:
+        return holdsNew ? rcAdd : 0;
+    case rcDelete:
+        return holdsOld ? rcDelete : 0;
+    case rcUpdate:
         if (holdsOld && holdsNew)
-            return kUpdate;
+            return rcUpdate;
         if (holdsNew)
-            return kAdd;
+            return rcAdd;
         if (holdsOld)
-            return kDelete;
+            return rcDelete;
         return 0;
     default:
         return 0;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QString>
@@ -17,6 +18,21 @@ int ImageWindowLanguage(const TImageWindowHost* host)
 QString ImageWindowText(int language, const char* japanese, const char* english)
 {
     return QString::fromUtf8(language == 17 ? japanese : english);
+}
+
+void ReleaseImageWindow(QWidget& window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        sub->deleteLater();
+    else
+        window.deleteLater();
+}
+
+void FocusImageWindow(QWidget& window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()); sub != nullptr && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    window.setFocus();
 }
 
 void ResizeImageClient(QWidget& window, tagExtent client)

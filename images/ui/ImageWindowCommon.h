@@ -15,6 +15,11 @@ class TImageWindowHost;
 int ImageWindowLanguage(const TImageWindowHost* host);
 QString ImageWindowText(int language, const char* japanese, const char* english);
 
+// Ends a window (its MDI frame when it has one) once control returns to the event loop.
+void ReleaseImageWindow(QWidget& window);
+// Brings the window's MDI frame to the front and gives the window the focus.
+void FocusImageWindow(QWidget& window);
+
 // Grows or shrinks the window (its MDI frame when it has one) so its client
 // area becomes `client`.
 void ResizeImageClient(QWidget& window, tagExtent client);

@@ -92,17 +92,12 @@ TImageWndBMP::~TImageWndBMP() = default;
 
 void TImageWndBMP::Release()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->deleteLater();
-    else
-        deleteLater();
+    ReleaseImageWindow(*this);
 }
 
 void TImageWndBMP::Focus()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && sub->mdiArea() != nullptr)
-        sub->mdiArea()->setActiveSubWindow(sub);
-    setFocus();
+    FocusImageWindow(*this);
 }
 
 void TImageWndBMP::Activated()

@@ -89,17 +89,12 @@ TImageWndKIV::~TImageWndKIV() = default;
 
 void TImageWndKIV::Release()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->deleteLater();
-    else
-        deleteLater();
+    ReleaseImageWindow(*this);
 }
 
 void TImageWndKIV::Focus()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && sub->mdiArea() != nullptr)
-        sub->mdiArea()->setActiveSubWindow(sub);
-    setFocus();
+    FocusImageWindow(*this);
 }
 
 void TImageWndKIV::Activated()

@@ -5,6 +5,7 @@
 #include "core/ValueText.h"
 #include "images/DrawLines.h"
 #include "images/ui/DepthChoiceDlg.h"
+#include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumScalePainter.h"
@@ -1551,16 +1552,10 @@ void TImageWndLUM::HideRangeMask()
 
 void TImageWndLUM::Release()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->deleteLater();
-    else
-        deleteLater();
+    ReleaseImageWindow(*this);
 }
 
 void TImageWndLUM::Focus()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        if (QMdiArea* area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-    setFocus();
+    FocusImageWindow(*this);
 }

@@ -1,5 +1,6 @@
 #include "images/ui/LumTraceController.h"
 
+#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "images/DrawLines.h"
 #include "platform/ui/SjisQt.h"
@@ -300,7 +301,7 @@ void TLumTraceController::FinishWidth(int x, int y)
         record.lineWidth = 1;
         record.colour = kDefaultColour;
         int n = 0;
-        document_->EditWidth(2, n, record);
+        document_->EditWidth(rcAdd, n, record);
     }
     Changed();
 }
@@ -376,7 +377,7 @@ void TLumTraceController::Ok()
             record.lineWidth = 1;
             record.colour = kDefaultColour;
         }
-        document_->EditDiscontinuity(n != 0 ? 4 : 2, n, record);
+        document_->EditDiscontinuity(n != 0 ? rcUpdate : rcAdd, n, record);
     } else if (document_ != nullptr && state == kMeasureWidth) {
         tagWidthRecord record = width_;
         record.recordedDepth1 = CutDecimals(record.recordedDepth1, 5);
@@ -394,7 +395,7 @@ void TLumTraceController::Ok()
             record.azimuth1 += 360.0;
         if (record.azimuth2 < 0)
             record.azimuth2 += 360.0;
-        document_->EditWidth(4, n, record);
+        document_->EditWidth(rcUpdate, n, record);
     } else if (document_ != nullptr && state == kMeasureComment) {
         tagCommentRecord record = comment_;
         double depth1[2] = { record.recordedDepth1, record.recordedDepth1 };
@@ -403,7 +404,7 @@ void TLumTraceController::Ok()
         document_->ConvertDepth(1, depth2);
         record.adjustedDepth1 = depth1[1];
         record.adjustedDepth2 = depth2[1];
-        document_->EditComment(4, n, record);
+        document_->EditComment(rcUpdate, n, record);
     }
     Changed();
 }
@@ -435,12 +436,12 @@ void TLumTraceController::Delete()
     if (document_ != nullptr) {
         int n = removed.recordNumber;
         if (removed.kind == 1) {
-            document_->EditDiscontinuity(8, n, tagDiscontinuityFixed {});
+            document_->EditDiscontinuity(rcDelete, n, tagDiscontinuityFixed {});
         } else if (removed.kind == 2) {
             tagWidthRecord none {};
-            document_->EditWidth(8, n, none);
+            document_->EditWidth(rcDelete, n, none);
         } else if (removed.kind == 4) {
-            document_->EditComment(8, n, tagCommentRecord {});
+            document_->EditComment(rcDelete, n, tagCommentRecord {});
         }
     }
     Changed();
@@ -484,15 +485,15 @@ void TLumTraceController::SetLineStyle(int lineType, int colour)
     if (const auto* d = std::get_if<tagDiscontinuityRecord>(&mark->record)) {
         tagDiscontinuityFixed record = FixedPart(*d);
         apply(record);
-        document_->EditDiscontinuity(4, n, record);
+        document_->EditDiscontinuity(rcUpdate, n, record);
     } else if (const auto* w = std::get_if<tagWidthRecord>(&mark->record)) {
         tagWidthRecord record = *w;
         apply(record);
-        document_->EditWidth(4, n, record);
+        document_->EditWidth(rcUpdate, n, record);
     } else if (const auto* c = std::get_if<tagCommentRecord>(&mark->record)) {
         tagCommentRecord record = *c;
         apply(record);
-        document_->EditComment(4, n, record);
+        document_->EditComment(rcUpdate, n, record);
     }
     Changed();
 }
@@ -518,7 +519,7 @@ void TLumTraceController::SetCommentType(int type)
     tagCommentRecord record = *c;
     record.type = type;
     int n = mark->recordNumber;
-    document_->EditComment(4, n, record);
+    document_->EditComment(rcUpdate, n, record);
     Changed();
 }
 
@@ -540,7 +541,7 @@ void TLumTraceController::CommitComment(const std::string& text)
             comment_.adjustedDepth1 = depth1[1];
             comment_.adjustedDepth2 = depth2[1];
             int n = 0;
-            document_->EditComment(2, n, comment_);
+            document_->EditComment(rcAdd, n, comment_);
         }
         Changed();
         return;
@@ -555,18 +556,18 @@ void TLumTraceController::CommitComment(const std::string& text)
             return;
         }
         int n = owner->recordNumber;
-        const int number = document_->EditAttachedComment(
-            attached ? 4 : 2, owner->kind == 1 ? CommentOfDiscontinuity : CommentOfWidth, n, text.c_str());
+        const int number = document_->EditAttachedComment(attached ? rcUpdate : rcAdd,
+            owner->kind == 1 ? CommentOfDiscontinuity : CommentOfWidth, n, text.c_str());
         const int link = text.empty() ? 0 : number;
         if (number != 0) {
             if (const auto* d = std::get_if<tagDiscontinuityRecord>(&owner->record)) {
                 tagDiscontinuityFixed record = FixedPart(*d);
                 record.commentLink = link;
-                document_->EditDiscontinuity(4, n, record);
+                document_->EditDiscontinuity(rcUpdate, n, record);
             } else if (const auto* w = std::get_if<tagWidthRecord>(&owner->record)) {
                 tagWidthRecord record = *w;
                 record.commentLink = link;
-                document_->EditWidth(4, n, record);
+                document_->EditWidth(rcUpdate, n, record);
             }
         }
         Changed();
@@ -578,7 +579,7 @@ void TLumTraceController::CommitComment(const std::string& text)
     tagCommentRecord record = *c;
     CopyText(record, text);
     int n = owner->recordNumber;
-    document_->EditComment(4, n, record);
+    document_->EditComment(rcUpdate, n, record);
     Changed();
 }
 
