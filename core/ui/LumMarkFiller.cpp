@@ -86,7 +86,6 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
         double right = 0.0;
         if (store.GetKivFrame(n, frameTop, frameBottom, left, right) == 0)
             continue;
-        const auto inView = [&](double depth) { return depth >= top && depth < bottom; };
         if (inView(frameTop) || inView(frameBottom))
             overlay.AddRangeBox(n, right, left, frameBottom, frameTop);
     }

@@ -10,6 +10,16 @@
 #include <QString>
 #include <QWidget>
 
+QColor RgbColour(int rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+int RgbValue(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
 int ImageWindowLanguage(const TImageWindowHost* host)
 {
     return host != nullptr ? host->Language() : 9;

@@ -2,6 +2,8 @@
 
 #include "images/BitmapZoom.h"
 
+#include <QColor>
+
 class QActionGroup;
 class QScrollBar;
 class QString;
@@ -10,6 +12,10 @@ class TImageWindowHost;
 
 // Pieces the bitmap and KIV image windows share. Nothing here owns the
 // widgets it is given.
+
+// A record's or option's RGB value (0x00BBGGRR) as a colour, and back.
+QColor RgbColour(int rgb);
+int RgbValue(const QColor& colour);
 
 // The host's language, English without a host.
 int ImageWindowLanguage(const TImageWindowHost* host);

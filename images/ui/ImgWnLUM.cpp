@@ -7,6 +7,7 @@
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImageWindowHost.h"
+#include "images/ui/ImgWnBMP.h"
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumScalePainter.h"
 #include "images/ui/LumTraceController.h"
@@ -92,19 +93,6 @@ TOverlayTextFormat LabelFormat(const TDrawLines& overlay, TImageWindowHost* host
             }
             return SjisToQString(text);
         };
-}
-
-// The shown rows as a top-down picture; the bitmap stores them bottom row first.
-QImage BitmapRows(RDIBitmap& bitmap, int rows)
-{
-    const int width = bitmap.Width();
-    rows = std::min(rows, bitmap.Height());
-    if (width <= 0 || rows <= 0 || bitmap.BitCount() != 24)
-        return {};
-    QImage image(width, rows, QImage::Format_BGR888);
-    for (int row = 0; row < rows; ++row)
-        std::memcpy(image.scanLine(row), bitmap.RowPointer(row), static_cast<std::size_t>(width) * 3);
-    return image;
 }
 
 } // namespace
@@ -708,14 +696,15 @@ void TImageWndLUM::RenderPicture()
             return;
         picture_ = std::move(picture);
     }
-    picture_.fill(OverlayColour(backgroundColour_));
+    picture_.fill(RgbColour(backgroundColour_));
     QPainter painter(&picture_);
     painter.setFont(font());
     if (view3D_->ThreeD()) {
         RenderCylinder(painter);
         return;
     }
-    const QImage rows = BitmapRows(shownBitmap_, sampling_.rows);
+    // The shown bitmap holds exactly the loaded rows.
+    const QImage rows = sampling_.rows > 0 ? BitmapToImage(shownBitmap_) : QImage();
     if (!rows.isNull() && depthSpan_ > 0) {
         // The rows cover a little more depth than the view; scale them by depth
         // so that each row lands where the depth scale and the marks put it.
@@ -775,7 +764,7 @@ void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
     const auto draw = [&](double depth, double amplitude, double phase, int colour, int width, int type) {
         if (!(depth + amplitude >= top && depth - amplitude < bottom))
             return;
-        QPen pen(OverlayColour(colour));
+        QPen pen(RgbColour(colour));
         pen.setWidth(std::max(width, 1));
         pen.setStyle(OverlayPenStyle(type));
         painter.setPen(pen);
@@ -811,7 +800,7 @@ void TImageWndLUM::PaintClient(QImage& target)
 {
     if (target.size() != size())
         target = QImage(size(), QImage::Format_RGB32);
-    target.fill(OverlayColour(backgroundColour_));
+    target.fill(RgbColour(backgroundColour_));
     if (!imageFile_.IsOpen() || picture_.isNull())
         return;
     QPainter painter(&target);

@@ -1,5 +1,6 @@
 #include "images/ui/Lum3DView.h"
 
+#include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/LumScalePainter.h"
 
@@ -174,13 +175,6 @@ void TLum3DView::UpdateViewMenu(QMenu* viewMenu) const
         left->setChecked(left_);
 }
 
-namespace {
-QColor FrameColour(int rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-}
-
 void PaintCylinderFrame(QPainter& painter, const TLumLayout& layout, const TLum3DFrame& frame,
     TCylinderView& cylinder, int angle, const std::vector<TFrontLabel>& labels, int letterWidth,
     int letterHeight, const TFrameColours& colours)
@@ -202,12 +196,12 @@ void PaintCylinderFrame(QPainter& painter, const TLumLayout& layout, const TLum3
     const double rx = frame.radiusX;
     const double ry = frame.radiusY;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(FrameColour(colours.background));
+    painter.setPen(RgbColour(colours.background));
     painter.drawEllipse(top, rx, ry);
     cylinder.BuildDirectionArrow(frame.arrowSize, angle);
     if (const auto arrow
         = cylinder.DirectionArrow(frame.arrowLeft, frame.arrowCentreY, frame.arrowWidth, frame.arrowHeight)) {
-        painter.setPen(FrameColour(colours.grid));
+        painter.setPen(RgbColour(colours.grid));
         painter.drawEllipse(QPoint(arrow->centre.x, arrow->centre.y), arrow->radiusX, arrow->radiusY);
         for (const auto& line : arrow->lines)
             painter.drawLine(line[0].x, line[0].y, line[1].x, line[1].y);

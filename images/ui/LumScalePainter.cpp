@@ -1,14 +1,11 @@
 #include "images/ui/LumScalePainter.h"
 
+#include "images/ui/ImageWindowCommon.h"
+
 #include <QPainter>
 #include <QString>
 
 namespace {
-QColor FromRgb(int rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 constexpr int kAdjustedColour = 0x0000FF; // red
 }
 
@@ -17,8 +14,8 @@ void PaintDepthScale(QPainter& painter, const TLumLayout& layout, int height,
     int textColour, int backgroundColour, const TDepthLabelFormat& format)
 {
     painter.save();
-    painter.fillRect(0, 0, layout.pictureLeft, height, FromRgb(backgroundColour));
-    painter.setPen(FromRgb(gridColour));
+    painter.fillRect(0, 0, layout.pictureLeft, height, RgbColour(backgroundColour));
+    painter.setPen(RgbColour(gridColour));
     painter.drawLine(
         layout.tickRight, layout.imageTop, layout.tickRight, layout.imageTop + layout.imageHeight);
     for (const TDepthTick& tick : ticks)
@@ -26,7 +23,7 @@ void PaintDepthScale(QPainter& painter, const TLumLayout& layout, int height,
     painter.setBackgroundMode(Qt::TransparentMode);
     if (format) {
         for (const TDepthLabel& label : labels) {
-            painter.setPen(FromRgb(label.adjusted ? kAdjustedColour : textColour));
+            painter.setPen(RgbColour(label.adjusted ? kAdjustedColour : textColour));
             const QRect box(QPoint(label.left, label.top), QPoint(label.right - 1, label.bottom - 1));
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, format(label));
         }
@@ -39,18 +36,18 @@ void PaintDirectionBand(QPainter& painter, const TLumLayout& layout, int viewWid
     int textColour, int backgroundColour)
 {
     painter.save();
-    painter.fillRect(0, 0, layout.pictureWidth, layout.imageTop, FromRgb(backgroundColour));
-    painter.setPen(FromRgb(gridColour));
+    painter.fillRect(0, 0, layout.pictureWidth, layout.imageTop, RgbColour(backgroundColour));
+    painter.setPen(RgbColour(gridColour));
     const int left = layout.imageLeft;
     painter.drawLine(left, layout.directionLineY, left + viewWidth, layout.directionLineY);
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const TDirectionLabel& label : labels) {
         const int x = left + label.x;
-        painter.setPen(FromRgb(gridColour));
+        painter.setPen(RgbColour(gridColour));
         painter.drawLine(x, layout.directionTickTop, x, layout.directionLineY);
         const int boxWidth = label.boxLetters * letterWidth;
         const QRect box(x - boxWidth / 2, layout.directionTickTop - letterHeight, boxWidth, letterHeight);
-        painter.setPen(FromRgb(textColour));
+        painter.setPen(RgbColour(textColour));
         painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(label.text));
     }
     painter.restore();

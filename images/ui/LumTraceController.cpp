@@ -452,8 +452,9 @@ void TLumTraceController::Unlink()
     const TOverlayMark* mark = overlay_.GetMark(popupMark_);
     if (mark == nullptr || mark->kind != 1 || mark->partner <= 0)
         return;
-    if (document_ != nullptr)
-        document_->UnlinkWidth(mark->recordNumber);
+    // A link the document keeps stays shown.
+    if (document_ != nullptr && !document_->UnlinkWidth(mark->recordNumber))
+        return;
     overlay_.UnlinkMark(popupMark_);
     if (repaint_)
         repaint_();

@@ -2,6 +2,7 @@
 
 #include "controls/ui/NumEdit.h"
 #include "core/OrinOptions.h"
+#include "images/ui/ImageWindowCommon.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,20 +19,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor FromBgr(std::int32_t value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-std::int32_t ToBgr(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 void Paint(QFrame* shape, std::int32_t value)
 {
     shape->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(FromBgr(value).name()));
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(RgbColour(value).name()));
 }
 }
 
@@ -201,10 +192,10 @@ void TLumWnDispOption::showEvent(QShowEvent* event)
 void TLumWnDispOption::PickColour(QFrame* shape)
 {
     const int index = shape == TextColShape ? 0 : shape == BackColShape ? 1 : 2;
-    QColor colour = FromBgr(colours_[index]);
+    QColor colour = RgbColour(colours_[index]);
     if (!ChooseColor || !ChooseColor(colour))
         return;
-    colours_[index] = ToBgr(colour);
+    colours_[index] = RgbValue(colour);
     Paint(shape, colours_[index]);
 }
 

@@ -1,16 +1,12 @@
 #include "images/ui/OverlayPainter.h"
 
+#include "images/ui/ImageWindowCommon.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
-
-QColor OverlayColour(int rgb)
-{
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 Qt::PenStyle OverlayPenStyle(int lineType)
 {
@@ -53,7 +49,7 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
     for (const TOverlayPath& path : scene.paths) {
         if (path.points.size() < 2)
             continue;
-        QPen pen(OverlayColour(path.pen.colour));
+        QPen pen(RgbColour(path.pen.colour));
         pen.setWidth(std::max(path.pen.width, 1));
         pen.setStyle(OverlayPenStyle(path.pen.style));
         painter.setPen(pen);
@@ -63,7 +59,7 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
             polygon << QPoint(p.x, p.y);
         painter.drawPolyline(polygon);
     }
-    painter.setPen(OverlayColour(textColour));
+    painter.setPen(RgbColour(textColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     const int ascent = painter.fontMetrics().ascent();
     for (const TOverlayText& text : scene.texts) {

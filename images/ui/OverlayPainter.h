@@ -11,8 +11,6 @@ class QFont;
 class QPainter;
 class QString;
 
-// An RGB value of the records (0x00BBGGRR) as a colour.
-QColor OverlayColour(int rgb);
 // Line types 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
 Qt::PenStyle OverlayPenStyle(int lineType);
 

@@ -70,7 +70,7 @@ public:
     bool UnlinkWidth(int d) override
     {
         calls.push_back({ 'U', 0, d });
-        return true;
+        return unlinks;
     }
     void SetCaptureRect(int left, int top, int right, int bottom) override
     {
@@ -85,6 +85,7 @@ public:
     std::vector<int> capture;
     int attachedKind = 0;
     std::string attachedText;
+    bool unlinks = true;
 };
 
 class LumTraceControllerTest : public ::testing::Test {
@@ -249,6 +250,13 @@ TEST_F(LumTraceControllerTest, DeleteRemovesTheMarkAndUnlinkDropsTheLink)
     overlay.AddWidthMark(1, w);
     overlay.LinkWidthMark(3, 1);
     ASSERT_GT(overlay.GetMark(slot)->partner, 0);
+
+    // A link the document refuses to drop stays shown.
+    document.unlinks = false;
+    EXPECT_EQ(controller.LabelPress(slot, 0, true), TLumPopup::Measure);
+    controller.Unlink();
+    EXPECT_GT(overlay.GetMark(slot)->partner, 0);
+    document.unlinks = true;
 
     EXPECT_EQ(controller.LabelPress(slot, 0, true), TLumPopup::Measure);
     controller.Unlink();
