@@ -37,7 +37,10 @@ int TBitmapWindowControl::OpenWindow(int imageNumber, const std::string& path, d
     entry.BottomDepth = depth;
     entry.Form = window;
     window->SetTag(WindowCount() + 1);
-    window->OpenImage(path);
+    if (window->OpenImage(path) != 1) {
+        window->Release();
+        return 0;
+    }
     // The zoom buttons follow the zoom the window opened with.
     entry.ZoomIndex = window->ZoomIndex();
     return Append(entry);

@@ -39,7 +39,10 @@ int TKivImageWindowControl::Open(
     entry.Form = window;
     window->SetTag(WindowCount() + 1);
     window->SetImageNumber(entry.ImageNumber);
-    window->OpenImage(path);
+    if (window->OpenImage(path) != 1) {
+        window->Release();
+        return 0;
+    }
     // The zoom buttons follow the zoom the window opened with.
     entry.ZoomIndex = window->ZoomIndex();
     return Append(entry);

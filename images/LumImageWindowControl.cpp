@@ -87,7 +87,11 @@ int TLumImageWindowControl::OpenWindow(int imageNumber, const std::string& path,
         return 0;
     entry.Form = window;
     window->SetTag(WindowCount() + 1);
-    window->OpenImage(path, entry.Linked ? 1 : 2);
+    // A file the window cannot read leaves no empty window behind.
+    if (window->OpenImage(path, entry.Linked ? 1 : 2) != 1) {
+        window->Release();
+        return 0;
+    }
     return Append(entry);
 }
 

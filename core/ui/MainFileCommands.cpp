@@ -287,8 +287,10 @@ void TAppMain::OpenImageFile()
         || !Prompts::Current().OpenFile(language_ == 17 ? "画像ファイルを開く" : "Open Image File",
             "Image files (*.LUM *.lum *.HDR *.hdr *.BMP *.bmp *.TIF *.tif);;All files (*)", "", path))
         return;
-    if (const int kind = ImageWindowKindOfFile(path))
-        manager_->OpenFileWindow(kind, path);
+    if (const int kind = ImageWindowKindOfFile(path); kind != 0 && !manager_->OpenFileWindow(kind, path))
+        Prompts::Current().Message(language_ == 17 ? "エラー" : "Error",
+            language_ == 17 ? "画像ファイルを開けませんでした。" : "The image file could not be opened.",
+            PromptButtons::Ok, PromptIcon::Error);
 }
 
 void TAppMain::fmSensorDataClick()

@@ -762,7 +762,8 @@ void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
     painter.save();
     painter.setBrush(Qt::NoBrush);
     const auto draw = [&](double depth, double amplitude, double phase, int colour, int width, int type) {
-        if (!(depth + amplitude >= top && depth - amplitude < bottom))
+        // A plane along the hole (negative amplitude) cuts the wall in no ellipse.
+        if (amplitude < 0.0 || !(depth + amplitude >= top && depth - amplitude < bottom))
             return;
         QPen pen(RgbColour(colour));
         pen.setWidth(std::max(width, 1));

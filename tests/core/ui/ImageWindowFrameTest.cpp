@@ -308,6 +308,17 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
         step->click();
         EXPECT_NE(window->ZoomIndex(), zoom);
     }
+    // A file no window can read opens nothing and says so.
+    {
+        std::ofstream(images.File("Bad.LUM"), std::ios::binary) << "not an image";
+        const auto before = Children().size();
+        prompts.ExpectOpenFile(images.File("Bad.LUM"))
+            .ExpectMessage(PromptAnswer::Ok, "The image file could not be opened.");
+        main->Item("fmOpenLUM")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_EQ(Children().size(), before);
+    }
     // A cancelled choice opens nothing.
     const auto before = Children().size();
     prompts.ExpectOpenFile(std::nullopt);

@@ -215,6 +215,32 @@ TEST_F(Lum3DWindowTest, TracesAreDrawnOnTheFacingHalfOfTheWall)
     EXPECT_FALSE(redNear(client, cx, innerRing - 36));
 }
 
+TEST_F(Lum3DWindowTest, APlaneAlongTheHoleDrawsNoTraceOnTheCylinder)
+{
+    window = std::make_unique<TImageWndLUM>(9, &document, &host);
+    window->resize(700, 600);
+    ASSERT_EQ(window->OpenImage(Write(8000), 1), 1);
+    window->SetVisibleDiscontinuities([this](int& number, tagDiscontinuityFixed& record) {
+        if (number >= int(cracks.size()))
+            return false;
+        record = cracks[number++];
+        return true;
+    });
+    // At 1/10 the view spans more than the plane's 2 m "amplitude".
+    window->SelectZoom(13);
+    const double top = window->TopDepth() / 100000.0;
+    const double span = window->DepthSpan() / 100000.0;
+    ASSERT_GT(span, 2.0);
+    cracks = { Crack(top + span / 2, -1.0) };
+    window->SetViewMode(18);
+    const QImage client = window->RenderClient();
+    int red = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            red += IsRed(client.pixel(x, y));
+    EXPECT_EQ(red, 0);
+}
+
 TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
 {
     struct Stop {
