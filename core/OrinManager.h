@@ -276,7 +276,6 @@ private:
     void ClearWindowState();
 
     TChildFormSeam* activeChild_ = nullptr;
-    int activeKind_ = 0;
     int lastLumNumber_ = 0;
     int lastLinkedLumNumber_ = 0;
     const void* bitmapSource_ = nullptr;

@@ -25,11 +25,6 @@ constexpr int kKivLink = 1;
 constexpr int kBmpLink = 5;
 constexpr int kTifLink = 6;
 
-std::string FullPath(const tagImageLinkInfo& link)
-{
-    return std::string(link.Folder) + link.FileName;
-}
-
 bool SameLink(const tagImageLinkInfo& a, const tagImageLinkInfo& b)
 {
     return a.Kind == b.Kind && a.ImageNumber == b.ImageNumber && std::strcmp(a.Folder, b.Folder) == 0
@@ -90,7 +85,7 @@ int TOrinManager::ChooseLumImage(std::string& path, bool lumOnly)
         if (!store->GetImageLink(n, link) || (lumOnly && link.Kind != kLumLink))
             continue;
         positions.push_back(n - 1);
-        rows.push_back({ FullPath(link), link.Values[0], link.Values[1] });
+        rows.push_back({ JoinLinkPath(link.Folder, link.FileName), link.Values[0], link.Values[1] });
     }
     if (rows.empty())
         return -1;
@@ -112,7 +107,7 @@ void TOrinManager::OpenImageWindow(int n)
     tagImageLinkInfo link {};
     if (!store || !files || !store->GetImageLink(n, link))
         return;
-    const std::string path = FullPath(link);
+    const std::string path = JoinLinkPath(link.Folder, link.FileName);
     const int image = FileNumberOfLink(n);
     if (image <= 0)
         return;
@@ -510,8 +505,6 @@ int TOrinManager::SaveImageCapture()
 
 void TOrinManager::ForgetChild(const TChildFormSeam* form)
 {
-    if (form && form == activeChild_) {
+    if (form && form == activeChild_)
         activeChild_ = nullptr;
-        activeKind_ = wkOther;
-    }
 }

@@ -100,7 +100,6 @@ TFileManager* TOrinManager::Files() const
 void TOrinManager::ClearWindowState()
 {
     activeChild_ = nullptr;
-    activeKind_ = wkOther;
     lastLumNumber_ = 0;
     lastLinkedLumNumber_ = 0;
     viewSync_ = 0;
@@ -140,7 +139,6 @@ int TOrinManager::ActiveKind(int& windowNumber)
 void TOrinManager::SetActiveChild(TChildFormSeam* form)
 {
     activeChild_ = form;
-    activeKind_ = GetWindowKind(form);
     Tell(mccChildActivated, 0);
     if (form)
         Tell(form->Tag() >= 0 ? mccPrintImageOnly : mccPrintDataOnly, 0);
@@ -179,7 +177,6 @@ void TOrinManager::ChildActivated()
         else if (kind != wkLumWindow)
             windowFactory_.HideColorAdjustDialog();
     }
-    activeKind_ = kind;
 
     if (IsDataKind(kind)) {
         Tell(mccChildActivated, 0);

@@ -184,6 +184,7 @@ private:
     int rotationTag_ = 0;
     std::map<QString, ItemPair> items_;
     std::map<QString, QToolButton*> buttons_;
-    QWidget* mergedForm_ = nullptr;
+    // Guarded: a new form may take a closed one's address.
+    QPointer<QWidget> mergedForm_;
     std::vector<QPointer<QAction>> mergedMenus_;
 };

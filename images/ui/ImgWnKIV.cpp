@@ -25,8 +25,6 @@ constexpr int kLumReadOk = 8;
 TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     : QWidget(parent)
     , host_(host)
-    , rawBitmap_(std::make_unique<RDIBitmap>())
-    , shownBitmap_(std::make_unique<RDIBitmap>())
     , horzScroll_(new QScrollBar(Qt::Horizontal, this))
     , vertScroll_(new QScrollBar(Qt::Vertical, this))
     , goLumBtn_(new QToolButton(this))
@@ -138,8 +136,6 @@ int TImageWndKIV::OpenImage(const std::string& path)
     QImage picture = BitmapToImage(*shown);
     if (picture.isNull())
         return 0;
-    rawBitmap_ = std::move(raw);
-    shownBitmap_ = std::move(shown);
     picture_ = std::move(picture);
 
     imagePath_ = path;

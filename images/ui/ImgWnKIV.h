@@ -8,14 +8,12 @@
 #include <QImage>
 #include <QWidget>
 
-#include <memory>
 #include <string>
 
 class QActionGroup;
 class QMenu;
 class QScrollBar;
 class QToolButton;
-class RDIBitmap;
 class TImageWindowHost;
 
 // The MDI child showing one KIV image (a header and its TIFF or BMP
@@ -82,8 +80,6 @@ private:
     tagExtent CanvasExtent() const { return { layout_.canvasWidth, layout_.canvasHeight }; }
 
     TImageWindowHost* host_;
-    std::unique_ptr<RDIBitmap> rawBitmap_;
-    std::unique_ptr<RDIBitmap> shownBitmap_;
     QImage picture_;
     QImage canvas_;
     tagKivTextMetrics metrics_ {};
