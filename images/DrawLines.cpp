@@ -270,11 +270,6 @@ int TDrawLines::TracePixelY(double amplitude, double centreDepth, double phase, 
     return AzDepthToPixel(depth, azimuth).y;
 }
 
-int TDrawLines::CommentRows(const tagCommentRecord& record) const
-{
-    return static_cast<int>(WrapCommentText(CommentText(record), kCommentLineLimit, textWidth_).size());
-}
-
 int TDrawLines::AddMark(int kind, int recordNumber, bool renumber)
 {
     if (renumber) {
@@ -339,7 +334,8 @@ int TDrawLines::AddCommentMark(int recordNumber, const tagCommentRecord& record)
     const int slot = AddMark(4, recordNumber, true);
     TOverlayMark& m = Mark(slot);
     TakeRecord(m, record);
-    m.labelRows = CommentRows(record);
+    m.commentLines = WrapCommentText(CommentText(record), kCommentLineLimit, textWidth_);
+    m.labelRows = static_cast<int>(m.commentLines.size());
     switch (record.type) {
     case 0:
         m.anchorDepth = record.recordedDepth1;
@@ -372,7 +368,8 @@ int TDrawLines::AddAttachedComment(int ownerSlot, int commentNumber, const tagCo
     const int slot = AddMark(4, commentNumber, false);
     TOverlayMark& m = Mark(slot);
     TakeRecord(m, record);
-    m.labelRows = CommentRows(record);
+    m.commentLines = WrapCommentText(CommentText(record), kCommentLineLimit, textWidth_);
+    m.labelRows = static_cast<int>(m.commentLines.size());
     m.partner = -ownerSlot;
     owner.attachedComment = slot;
     owner.labelRows = 1 + m.labelRows + (owner.kind == 1 && owner.partner > 0 ? 1 : 0);
@@ -852,9 +849,9 @@ void TDrawLines::HideButtons()
         boxes_[i].button.visible = false;
 }
 
-void TDrawLines::AddCommentTexts(TOverlayScene& scene, const tagCommentRecord& record, int firstRow) const
+void TDrawLines::AddCommentTexts(TOverlayScene& scene, const TOverlayMark& comment, int firstRow) const
 {
-    const auto lines = WrapCommentText(CommentText(record), kCommentLineLimit, textWidth_);
+    const std::vector<std::string>& lines = comment.commentLines;
     for (std::size_t k = 0; k < lines.size(); ++k)
         scene.texts.push_back({ viewWidth_ + labelColumnStart_, (firstRow + int(k)) * rowHeight_,
             TOverlayTextKind::Plain, lines[k], 0, 0, 0.0 });
@@ -915,7 +912,7 @@ TOverlayScene TDrawLines::DrawMarks()
             case 1:
             case 2:
                 if (showDrawLine_)
-                    AddCommentTexts(scene, *c, m.labelRow);
+                    AddCommentTexts(scene, m, m.labelRow);
                 if (c->type == 1 && showCuttingLine_) {
                     const int x = viewWidth_ - labelColumnStart_ / 2;
                     pen.Line({ x, y1 }, { x, AzDepthToPixel(c->recordedDepth2, 0.0).y });
@@ -925,7 +922,7 @@ TOverlayScene TDrawLines::DrawMarks()
                 break;
             case 3: {
                 if (showDrawLine_)
-                    AddCommentTexts(scene, *c, m.labelRow + 1);
+                    AddCommentTexts(scene, m, m.labelRow + 1);
                 if (showCuttingLine_)
                     pen.Line({ 0, y1 }, { labelLeft, y1 });
                 const int v = viewWidth_;
@@ -948,8 +945,8 @@ TOverlayScene TDrawLines::DrawMarks()
             scene.texts.push_back(*label);
         }
         if (showDrawLine_ && m.attachedComment != 0 && ValidSlot(m.attachedComment)) {
-            if (const auto* c = std::get_if<tagCommentRecord>(&Mark(m.attachedComment).record))
-                AddCommentTexts(scene, *c, m.labelRow + (m.kind == 1 && m.partner > 0 ? 2 : 1));
+            if (const TOverlayMark& c = Mark(m.attachedComment); c.kind == 4)
+                AddCommentTexts(scene, c, m.labelRow + (m.kind == 1 && m.partner > 0 ? 2 : 1));
         }
     }
 

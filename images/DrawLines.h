@@ -100,6 +100,7 @@ struct TOverlayMark {
     int recordNumber;
     std::variant<std::monostate, tagDiscontinuityRecord, tagWidthRecord, tagCommentRecord> record;
     TOverlayButton button;
+    std::vector<std::string> commentLines; // a comment's label text, wrapped once when added
 };
 
 struct TOverlayRangeBox {
@@ -228,14 +229,13 @@ private:
     int AddMark(int kind, int recordNumber, bool renumber);
     void PlaceNewButton(TOverlayMark& mark);
     void UpdateDerived();
-    int CommentRows(const tagCommentRecord& record) const;
     void EraseSlot(int slot);
     void DetachFromOwner(int slot);
     int FindMark(int kind, int recordNumber) const;
     bool OwnsLabel(const TOverlayMark& mark) const;
     void AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen style, int lineType, double amplitude,
         double phase, double centreDepth) const;
-    void AddCommentTexts(TOverlayScene& scene, const tagCommentRecord& record, int firstRow) const;
+    void AddCommentTexts(TOverlayScene& scene, const TOverlayMark& comment, int firstRow) const;
 
     int originX_ = 0;
     int originY_ = 0;
