@@ -446,6 +446,10 @@ int TOrinManager::ImportSensorData(const std::string& path)
     int32_t first = 0;
     int32_t last = 0;
     data->DirectionAdjust()->UpdateAdjustedDepths(DepthAdjustChanged, first, last, bottom, top);
+    // New hole directions change the attitudes of the traces, as a direction edit does.
+    if (data->Discontinuities()->RecomputeAfterAdjust(DirectionAdjustChanged, first, last, bottom, top) != 0
+        && dataWindows_)
+        dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, DirectionAdjustChanged, first, last);
     if (lumWindows_)
         lumWindows_->NotifyAdjustChangeToOthers(DirectionAdjustChanged, top, bottom);
     if (dataWindows_ && dataWindows_->IsDataWindowOpen(dwDirectionSheet)) {

@@ -832,13 +832,9 @@ TEST_F(RecordsTest, TemplateInformationAndExchange)
     EXPECT_EQ(m->ImportPolnetData("/d/x.DSD"), 8);
 }
 
-TEST_F(RecordsTest, SensorImportReportsWhetherTheFileWasRead)
+// A sensor file of one direction packet at 10 m (azimuth 30).
+std::string WriteSensorFile(ScratchFolder& folder)
 {
-    EXPECT_EQ(m->ImportSensorData("/nonexistent/x.LMS"), 0);
-    EXPECT_FALSE(m->IsModified());
-    EXPECT_EQ(log, CallLog {});
-
-    ScratchFolder folder;
     std::string stream = std::string(512, '\0');
     const unsigned char packets[]
         = { 0x10, 0x06, 0, 0, 0, 0, 'C', 'Q', 0x20, 8, 0, 0, 0x03, 0xE8, 0, 30, 0xFF, 0xC4 };
@@ -847,13 +843,46 @@ TEST_F(RecordsTest, SensorImportReportsWhetherTheFileWasRead)
     tagLumImageHeader header {};
     header.topDepth = 10.0;
     header.direction = 1;
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    EXPECT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    return path;
+}
+
+TEST_F(RecordsTest, SensorImportReportsWhetherTheFileWasRead)
+{
+    EXPECT_EQ(m->ImportSensorData("/nonexistent/x.LMS"), 0);
+    EXPECT_FALSE(m->IsModified());
+    EXPECT_EQ(log, CallLog {});
+
+    ScratchFolder folder;
+    const std::string path = WriteSensorFile(folder);
     EXPECT_EQ(m->ImportSensorData(path), 1);
     ASSERT_EQ(m->GetDirectionAdjustCount(), 1);
     tagDirectionPoint point {};
     ASSERT_TRUE(m->GetDirectionAdjustPoint(1, point));
     EXPECT_EQ(point.azimuth, 30);
     EXPECT_EQ(log, (CallLog { "lum others 32 0 100", "main 20114=1" }));
+}
+
+TEST_F(RecordsTest, SensorImportRecomputesTheAttitudesOfTheTraces)
+{
+    tagDiscontinuityFixed trace = Disc(50.0);
+    trace.tracePhase = 90;
+    trace.traceAmplitude = 0.02;
+    int n = 0;
+    ASSERT_GT(m->EditDiscontinuity(2, n, trace), 0);
+    ScratchFolder folder;
+    ASSERT_EQ(m->ImportSensorData(WriteSensorFile(folder)), 1);
+    double depth[2] = {};
+    int stored[2] = {};
+    int link = 0;
+    double value = 0;
+    tagUserValue values[32] = {};
+    char text[129] = {};
+    ASSERT_TRUE(m->GetDiscontinuity(n, depth, stored, link, value, values, text));
+    int expected[2] = {};
+    m->StrikeDipOfTrace(depth, 90, 0.02, expected);
+    EXPECT_EQ(stored[0], expected[0]);
+    EXPECT_EQ(stored[1], expected[1]);
 }
 
 TEST_F(RecordsTest, OrientationTextFollowsTheDocumentSettings)
