@@ -1,8 +1,8 @@
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
-#include "core/RecordLists.h"
 #include "files/LmiData.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
+#include "model/RecordLists.h"
 
 #include <benchmark/benchmark.h>
 

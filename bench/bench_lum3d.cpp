@@ -3,8 +3,8 @@
 // high, the cylinder projected, its furniture drawn, and the window painted
 // with 300 discontinuity traces on the facing wall.
 #include "bench/BenchLumImage.h"
-#include "core/DataRecords.h"
 #include "images/ui/ImgWnLUM.h"
+#include "model/DataRecords.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

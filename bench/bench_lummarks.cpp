@@ -1,13 +1,13 @@
 // Refilling a Lum window's marks from a document at the stores' full size of
 // 32000 discontinuities, widths and comments: every record is looked at,
 // since traces and spans may reach the view from far outside it.
-#include "core/CommentManager.h"
 #include "core/DataManager.h"
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
-#include "core/WidthManager.h"
 #include "core/ui/LumMarkFiller.h"
 #include "images/DrawLines.h"
+#include "model/CommentManager.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
+#include "model/WidthManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Sorted record stores at their full size of 32000 records, beside
 // std::lower_bound on a sorted std::vector of the same keys.
-#include "core/RecordLists.h"
+#include "model/RecordLists.h"
 
 #include <benchmark/benchmark.h>
 

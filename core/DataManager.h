@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DataModelInterfaces.h"
 #include "core/DataSideSeams.h"
 #include "core/DocumentSeams.h"
+#include "model/DataModelInterfaces.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "core/DocumentDataSide.h"
 
-#include "core/AdjustManagers.h"
 #include "core/DataManager.h"
-#include "core/DataRecords.h"
 #include "core/FileManager.h"
-#include "core/InformationManager.h"
-#include "core/LumTemplate.h"
 #include "files/ImageLinkInfo.h"
+#include "model/AdjustManagers.h"
+#include "model/DataRecords.h"
+#include "model/InformationManager.h"
+#include "model/LumTemplate.h"
 #include "platform/Prompts.h"
 #include "platform/Sjis.h"
 

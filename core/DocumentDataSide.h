@@ -2,7 +2,7 @@
 
 #include "core/DataSideSeams.h"
 #include "core/DocumentSeams.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <memory>
 #include <vector>

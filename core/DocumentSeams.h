@@ -64,24 +64,6 @@ public:
     virtual void EndSheetPrint() = 0;
 };
 
-// The Lum control adds what the lifecycle gives a freshly opened window.
-class TLumImageWindowControlSeam : public TLumImageWindowControlBase {
-public:
-    virtual void StoreColorOffsets(int windowNumber, int red, int green, int blue) = 0;
-
-    // Record changes told by the document manager; kind 1 discontinuity,
-    // 2 width, 4 comment; command 2 add, 4 update, 8 delete.
-    virtual bool NotifyRecordChange(
-        int recordKind, int command, int numberBefore, int numberAfter, double oldDepth, double newDepth)
-    {
-        return true;
-    }
-    virtual bool NotifyLink(int discontinuity, int width, double widthValue, int skipWindow) { return true; }
-    virtual bool NotifyUnlink(int discontinuity, int skipWindow) { return true; }
-    virtual bool NotifyAdjustChangeToOthers(int reason, double fromDepth, double toDepth) { return true; }
-    virtual bool NotifyAdjustChange(int reason) { return true; }
-};
-
 // Members of the data-window control.
 enum TDataWindowMember : int {
     dwDepthSheet = 0,

@@ -1,10 +1,10 @@
 #include "core/FileManager.h"
 
-#include "core/CommonHelpers.h"
-#include "core/RecordLists.h"
 #include "files/ImageLinkInfo.h"
 #include "files/LmsData.h"
-#include "images/LumImageHeader.h"
+#include "model/CommonHelpers.h"
+#include "model/LumImageHeader.h"
+#include "model/RecordLists.h"
 #include "platform/Prompts.h"
 #include "platform/Sjis.h"
 

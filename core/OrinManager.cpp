@@ -2,8 +2,8 @@
 
 #include "core/DocumentSeams.h"
 #include "core/History.h"
-#include "core/MainCommandCodes.h"
-#include "core/ValueText.h"
+#include "model/MainCommandCodes.h"
+#include "model/ValueText.h"
 #include "platform/Messages.h"
 #include "platform/Prompts.h"
 

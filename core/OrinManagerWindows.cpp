@@ -1,16 +1,16 @@
 #include "core/OrinManager.h"
 
-#include "core/AdjustManagers.h"
 #include "core/DataManager.h"
-#include "core/DiscontinuityManager.h"
 #include "core/DocumentSeams.h"
 #include "core/FileManager.h"
-#include "core/MainCommandCodes.h"
-#include "core/WidthManager.h"
 #include "images/BitmapWindowControl.h"
 #include "images/KivImageWindowControl.h"
-#include "images/LumImageHeader.h"
 #include "images/LumImageWindowControl.h"
+#include "model/AdjustManagers.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumImageHeader.h"
+#include "model/MainCommandCodes.h"
+#include "model/WidthManager.h"
 
 namespace {
 

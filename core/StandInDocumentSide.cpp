@@ -1,11 +1,11 @@
 #include "core/StandInDocumentSide.h"
 
-#include "core/AdjustManagers.h"
 #include "core/DataManager.h"
 #include "core/OrinManager.h"
 #include "images/BitmapWindowControl.h"
 #include "images/KivImageWindowControl.h"
 #include "images/LumImageWindowControl.h"
+#include "model/AdjustManagers.h"
 
 namespace {
 

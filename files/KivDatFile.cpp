@@ -1,9 +1,9 @@
 #include "files/KivDatFile.h"
 
-#include "core/CommonHelpers.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
 #include "files/MacroPath.h"
+#include "model/CommonHelpers.h"
 
 #include <cstring>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "files/LmiData.h"
 
-#include "core/DataRecords.h"
-#include "core/ValueText.h"
 #include "files/DataLine.h"
 #include "files/LmiText.h"
+#include "model/DataRecords.h"
+#include "model/ValueText.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,12 +1,12 @@
 #include "files/LmiData.h"
 
-#include "core/DataRecords.h"
-#include "core/LumTemplate.h"
-#include "core/Orientation.h"
-#include "core/RecordLists.h"
-#include "core/ValueText.h"
 #include "files/DataLine.h"
 #include "files/LmiText.h"
+#include "model/DataRecords.h"
+#include "model/LumTemplate.h"
+#include "model/Orientation.h"
+#include "model/RecordLists.h"
+#include "model/ValueText.h"
 
 #include <algorithm>
 #include <cstring>

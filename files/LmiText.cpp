@@ -1,7 +1,7 @@
 #include "files/LmiText.h"
 
-#include "core/ValueText.h"
 #include "files/DataLine.h"
+#include "model/ValueText.h"
 
 #include <charconv>
 #include <cmath>

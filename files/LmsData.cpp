@@ -1,10 +1,10 @@
 #include "files/LmsData.h"
 
-#include "core/CommonHelpers.h"
-#include "core/DataRecords.h"
-#include "core/RecordLists.h"
 #include "files/FileHandle.h"
-#include "images/LumImageHeader.h"
+#include "model/CommonHelpers.h"
+#include "model/DataRecords.h"
+#include "model/LumImageHeader.h"
+#include "model/RecordLists.h"
 
 namespace {
 constexpr unsigned char kDle = 0x10;

@@ -1,10 +1,10 @@
 #include "files/LumTemplateFile.h"
 
-#include "core/LumTemplate.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
 #include "files/LmiText.h"
 #include "files/MacroPath.h"
+#include "model/LumTemplate.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "images/BitmapWindowControl.h"
 
-#include "core/MainCommandCodes.h"
 #include "images/ImageWindows.h"
+#include "model/MainCommandCodes.h"
 
 #include <algorithm>
 

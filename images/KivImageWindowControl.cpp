@@ -1,7 +1,7 @@
 #include "images/KivImageWindowControl.h"
 
-#include "core/MainCommandCodes.h"
 #include "images/ImageWindows.h"
+#include "model/MainCommandCodes.h"
 
 namespace {
 

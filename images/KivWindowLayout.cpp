@@ -1,7 +1,7 @@
 #include "images/KivWindowLayout.h"
 
 #include "images/ColorAdjustModel.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <cstdio>
 #include <dirent.h>

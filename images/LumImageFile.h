@@ -1,6 +1,6 @@
 #pragma once
 
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "images/LumImageWindowControl.h"
 
-#include "core/MainCommandCodes.h"
 #include "images/ImageWindowControl.h"
 #include "images/ImageWindows.h"
+#include "model/MainCommandCodes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DocumentSeams.h"
+#include "images/ImageWindowControl.h"
 
 class TImageWindowFrame;
 class TImageWindowDocument;
@@ -28,8 +28,8 @@ public:
     bool ShareColorOffsets(int windowNumber);
     // Tells each linked window what an edit means for its shown range; the
     // last told window's answer, true when none was concerned.
-    bool NotifyRecordChange(
-        int recordKind, int command, int numberBefore, int numberAfter, double oldDepth, double newDepth) override;
+    bool NotifyRecordChange(int recordKind, int command, int numberBefore, int numberAfter, double oldDepth,
+        double newDepth) override;
     bool SetEditMode(int windowNumber, int mode);
     bool SetViewMode(int windowNumber, int mode);
     int EditModeOf(int windowNumber) const;

@@ -1,6 +1,6 @@
 #include "images/SineFit.h"
 
-#include "core/ValueText.h"
+#include "model/ValueText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -41,7 +41,7 @@
 // The file size is not stored: it is the real file length, saturated to
 // 2^31 - 1 for files of 2 GiB or more. A write changes only the bytes of the
 // fields above and leaves every reserved byte as it was.
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

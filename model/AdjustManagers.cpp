@@ -1,8 +1,8 @@
-#include "core/AdjustManagers.h"
+#include "model/AdjustManagers.h"
 
-#include "core/DataModelInterfaces.h"
-#include "core/DataRecords.h"
-#include "core/RecordLists.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DataRecords.h"
+#include "model/RecordLists.h"
 
 #include <algorithm>
 #include <cmath>

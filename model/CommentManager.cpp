@@ -1,11 +1,11 @@
-#include "core/CommentManager.h"
+#include "model/CommentManager.h"
 
-#include "core/AdjustManagers.h"
-#include "core/DataModelInterfaces.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/RecordLists.h"
-#include "core/WidthManager.h"
+#include "model/AdjustManagers.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/RecordLists.h"
+#include "model/WidthManager.h"
 #include "platform/Sjis.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "core/DiscontinuityManager.h"
+#include "model/DiscontinuityManager.h"
 
-#include "core/AdjustManagers.h"
-#include "core/CommentManager.h"
-#include "core/DataModelInterfaces.h"
-#include "core/LumTemplate.h"
-#include "core/RecordLists.h"
-#include "core/WidthManager.h"
+#include "model/AdjustManagers.h"
+#include "model/CommentManager.h"
+#include "model/DataModelInterfaces.h"
+#include "model/LumTemplate.h"
+#include "model/RecordLists.h"
+#include "model/WidthManager.h"
 
 #include <cstring>
 #include <vector>

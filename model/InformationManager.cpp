@@ -1,8 +1,8 @@
-#include "core/InformationManager.h"
+#include "model/InformationManager.h"
 
-#include "core/DataModelInterfaces.h"
-#include "core/DiscontinuityManager.h"
-#include "core/WidthManager.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DiscontinuityManager.h"
+#include "model/WidthManager.h"
 #include "platform/Sjis.h"
 
 #include <cstring>

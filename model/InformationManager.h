@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataRecords.h"
+#include "model/DataRecords.h"
 
 class IRecordStoreOwner;
 

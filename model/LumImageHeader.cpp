@@ -1,4 +1,4 @@
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include "platform/DynamicLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "core/LumTemplate.h"
+#include "model/LumTemplate.h"
 
 #include "platform/Sjis.h"
 

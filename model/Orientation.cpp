@@ -1,4 +1,4 @@
-#include "core/Orientation.h"
+#include "model/Orientation.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/RecordLists.h"
+#include "model/RecordLists.h"
 
 #include <algorithm>
 #include <cmath>

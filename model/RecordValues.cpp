@@ -1,4 +1,4 @@
-#include "core/RecordValues.h"
+#include "model/RecordValues.h"
 
 int32_t OldClassToChoice(int32_t oldClass, int32_t classCount)
 {

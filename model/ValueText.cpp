@@ -1,7 +1,7 @@
-#include "core/ValueText.h"
+#include "model/ValueText.h"
 
-#include "core/LumTemplate.h"
-#include "core/Orientation.h"
+#include "model/LumTemplate.h"
+#include "model/Orientation.h"
 #include "platform/Sjis.h"
 
 #include <atomic>

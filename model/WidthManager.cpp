@@ -1,11 +1,11 @@
-#include "core/WidthManager.h"
+#include "model/WidthManager.h"
 
-#include "core/AdjustManagers.h"
-#include "core/CommentManager.h"
-#include "core/DataModelInterfaces.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/RecordLists.h"
+#include "model/AdjustManagers.h"
+#include "model/CommentManager.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/RecordLists.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "controls/ui/IntEdit.h"
 #include "controls/ui/NumUpDwn.h"
-#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
+#include "model/MainCommandCodes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

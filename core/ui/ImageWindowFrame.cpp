@@ -1,10 +1,10 @@
 #include "core/ui/ImageWindowFrame.h"
 
 #include "core/DocumentSeams.h"
-#include "core/MainCommandCodes.h"
-#include "core/Orientation.h"
 #include "core/OrinManager.h"
 #include "images/KivWindowLayout.h"
+#include "model/MainCommandCodes.h"
+#include "model/Orientation.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

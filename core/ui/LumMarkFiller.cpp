@@ -1,13 +1,13 @@
 #include "core/ui/LumMarkFiller.h"
 
-#include "core/CommentManager.h"
 #include "core/DataManager.h"
-#include "core/DiscontinuityManager.h"
 #include "core/DocumentSeams.h"
 #include "core/OrinManager.h"
-#include "core/WidthManager.h"
 #include "files/ImageLinkInfo.h"
 #include "images/DrawLines.h"
+#include "model/CommentManager.h"
+#include "model/DiscontinuityManager.h"
+#include "model/WidthManager.h"
 
 #include <algorithm>
 

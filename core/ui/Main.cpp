@@ -1,9 +1,9 @@
 #include "core/ui/Main.h"
 
-#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
 #include "core/ui/AllOpt.h"
 #include "core/ui/ImageWindowFrame.h"
+#include "model/MainCommandCodes.h"
 #include "platform/Messages.h"
 
 #include <QAction>

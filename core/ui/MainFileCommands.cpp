@@ -1,9 +1,9 @@
 #include "core/ui/Main.h"
 
 #include "core/LogoLibrary.h"
-#include "core/LumTemplate.h"
-#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
+#include "model/LumTemplate.h"
+#include "model/MainCommandCodes.h"
 #include "platform/Prompts.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "core/ui/Main.h"
 
-#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
+#include "model/MainCommandCodes.h"
 
 #include <QAction>
 #include <QButtonGroup>

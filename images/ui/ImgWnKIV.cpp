@@ -1,11 +1,11 @@
 #include "images/ui/ImgWnKIV.h"
 
-#include "core/CommonHelpers.h"
-#include "core/ValueText.h"
 #include "images/DIBitmap.h"
 #include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/ImgWnBMP.h"
+#include "model/CommonHelpers.h"
+#include "model/ValueText.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "images/BitmapZoom.h"
 #include "images/ImageWindows.h"
 #include "images/KivWindowLayout.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,5 @@
 #include "images/ui/ImgWnLUM.h"
 
-#include "core/DataRecords.h"
-#include "core/Orientation.h"
-#include "core/ValueText.h"
 #include "images/DrawLines.h"
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowCommon.h"
@@ -14,6 +11,9 @@
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
 #include "images/ui/OverlayPainter.h"
+#include "model/DataRecords.h"
+#include "model/Orientation.h"
+#include "model/ValueText.h"
 #include "platform/Prompts.h"
 #include "platform/ui/SjisQt.h"
 

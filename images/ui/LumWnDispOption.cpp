@@ -1,8 +1,8 @@
 #include "images/ui/LumWnDispOption.h"
 
 #include "controls/ui/NumEdit.h"
-#include "core/OrinOptions.h"
 #include "images/ui/ImageWindowCommon.h"
+#include "model/OrinOptionsRecord.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "images/ui/MoveFrame.h"
 
-#include "core/ValueText.h"
 #include "images/DrawLines.h"
+#include "model/ValueText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

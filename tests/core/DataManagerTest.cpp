@@ -1,14 +1,14 @@
 #include "core/DataManager.h"
 
-#include "core/AdjustManagers.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/InformationManager.h"
-#include "core/LumTemplate.h"
-#include "core/Orientation.h"
-#include "core/RecordLists.h"
-#include "core/WidthManager.h"
 #include "files/ImageLinkInfo.h"
+#include "model/AdjustManagers.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/InformationManager.h"
+#include "model/LumTemplate.h"
+#include "model/Orientation.h"
+#include "model/RecordLists.h"
+#include "model/WidthManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/FileManager.h"
 
-#include "core/DataRecords.h"
-#include "core/RecordLists.h"
 #include "files/ImageLinkInfo.h"
-#include "images/LumImageHeader.h"
+#include "model/DataRecords.h"
+#include "model/LumImageHeader.h"
+#include "model/RecordLists.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 

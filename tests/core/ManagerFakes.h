@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DocumentSeams.h"
-#include "core/MainCommandCodes.h"
 #include "core/OrinManager.h"
+#include "model/MainCommandCodes.h"
 
 #include <cstdlib>
 #include <filesystem>

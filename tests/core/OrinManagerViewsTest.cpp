@@ -1,9 +1,9 @@
 #include "WindowManagerFixture.h"
 
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/WidthManager.h"
-#include "images/LumImageHeader.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumImageHeader.h"
+#include "model/WidthManager.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
 

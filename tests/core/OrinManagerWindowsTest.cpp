@@ -1,7 +1,7 @@
 #include "WindowManagerFixture.h"
 
-#include "core/DataRecords.h"
-#include "core/WidthManager.h"
+#include "model/DataRecords.h"
+#include "model/WidthManager.h"
 
 namespace {
 

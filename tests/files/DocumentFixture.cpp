@@ -1,7 +1,7 @@
 #include "tests/files/DocumentFixture.h"
 
-#include "core/DiscontinuityManager.h"
-#include "core/RecordLists.h"
+#include "model/DiscontinuityManager.h"
+#include "model/RecordLists.h"
 
 #include <cstring>
 

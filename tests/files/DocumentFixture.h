@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/DataRecords.h"
-#include "core/LumTemplate.h"
 #include "files/ImageLinkInfo.h"
 #include "files/LmiData.h"
+#include "model/DataRecords.h"
+#include "model/LumTemplate.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "files/LmiData.h"
-#include "core/RecordLists.h"
 #include "files/DataLine.h"
+#include "model/RecordLists.h"
 #include "tests/files/DocumentFixture.h"
 #include "tests/fixtures/ScratchFolder.h"
 

@@ -1,8 +1,8 @@
 #include "files/LmsData.h"
 
-#include "core/DataRecords.h"
-#include "core/RecordLists.h"
-#include "images/LumImageHeader.h"
+#include "model/DataRecords.h"
+#include "model/LumImageHeader.h"
+#include "model/RecordLists.h"
 #include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "files/LumTemplateFile.h"
-#include "core/LumTemplate.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
+#include "model/LumTemplate.h"
 #include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "images/KivWindowLayout.h"
 
 #include "TempDir.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <gtest/gtest.h>
 

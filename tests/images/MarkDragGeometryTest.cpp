@@ -1,8 +1,8 @@
 #include "images/MarkDragGeometry.h"
 
-#include "core/DataRecords.h"
 #include "images/DrawLines.h"
 #include "images/SineFit.h"
+#include "model/DataRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 

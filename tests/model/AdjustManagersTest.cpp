@@ -1,7 +1,7 @@
-#include "core/AdjustManagers.h"
+#include "model/AdjustManagers.h"
 
-#include "core/DataModelInterfaces.h"
-#include "core/DataRecords.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DataRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/CommonHelpers.h"
+#include "model/CommonHelpers.h"
 
 #include <gtest/gtest.h>
 

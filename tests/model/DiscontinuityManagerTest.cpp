@@ -1,8 +1,8 @@
 #include "FakeRecordOwner.h"
 
-#include "core/DataRecords.h"
-#include "core/LumTemplate.h"
-#include "core/RecordLists.h"
+#include "model/DataRecords.h"
+#include "model/LumTemplate.h"
+#include "model/RecordLists.h"
 
 #include <gtest/gtest.h>
 

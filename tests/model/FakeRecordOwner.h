@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/AdjustManagers.h"
-#include "core/CommentManager.h"
-#include "core/DataModelInterfaces.h"
-#include "core/DiscontinuityManager.h"
-#include "core/WidthManager.h"
+#include "model/AdjustManagers.h"
+#include "model/CommentManager.h"
+#include "model/DataModelInterfaces.h"
+#include "model/DiscontinuityManager.h"
+#include "model/WidthManager.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "FakeRecordOwner.h"
 
-#include "core/DataRecords.h"
-#include "core/InformationManager.h"
-#include "core/LumTemplate.h"
-#include "core/RecordLists.h"
+#include "model/DataRecords.h"
+#include "model/InformationManager.h"
+#include "model/LumTemplate.h"
+#include "model/RecordLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/RecordValues.h"
+#include "model/RecordValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tools/make-lum/LumImageMaker.h"
 
 #include "images/DIBitmap.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 
 #include <algorithm>
 #include <cmath>

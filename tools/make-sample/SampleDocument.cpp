@@ -1,15 +1,15 @@
 #include "tools/make-sample/SampleDocument.h"
 
-#include "core/AdjustManagers.h"
-#include "core/CommentManager.h"
 #include "core/DataManager.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/InformationManager.h"
-#include "core/LumTemplate.h"
-#include "core/Orientation.h"
-#include "core/WidthManager.h"
 #include "files/ImageLinkInfo.h"
+#include "model/AdjustManagers.h"
+#include "model/CommentManager.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/InformationManager.h"
+#include "model/LumTemplate.h"
+#include "model/Orientation.h"
+#include "model/WidthManager.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <cmath>

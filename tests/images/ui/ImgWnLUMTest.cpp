@@ -6,12 +6,12 @@
 #include "controls/ui/NumEdit.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
-#include "images/LumImageHeader.h"
 #include "images/ui/DepthChoiceDlg.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
+#include "model/LumImageHeader.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>

@@ -2,12 +2,12 @@
 #include "FakeHoleDirection.h"
 #include "FakeImageWindowHost.h"
 #include "controls/ui/NumEdit.h"
-#include "core/DataRecords.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumWnDispOption.h"
+#include "model/DataRecords.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 #include "../TempDir.h"
 #include "FakeHoleDirection.h"
-#include "core/Orientation.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/LumTraceController.h"
+#include "model/Orientation.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>

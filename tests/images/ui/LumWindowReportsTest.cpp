@@ -4,11 +4,11 @@
 #include "FakeHoleDirection.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
-#include "images/LumImageHeader.h"
 #include "images/ui/ImageWindowHost.h"
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
+#include "model/LumImageHeader.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,2 @@
+#include "sheets/ui/Sheet.h"
+#include "core/ui/Main.h"

@@ -1,0 +1,3 @@
+#include "files/Reader.h"
+#include "model/Records.h"
+#include "core/Manager.h"

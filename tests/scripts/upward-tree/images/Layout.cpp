@@ -1,0 +1,2 @@
+#include "images/ui/Window.h"
+#include "files/Reader.h"

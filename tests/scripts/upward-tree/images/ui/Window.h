@@ -1,0 +1,3 @@
+#pragma once
+#include "images/ui/Painter.h"
+#include "core/ui/Main.h"

@@ -1,0 +1,2 @@
+#include "platform/Sjis.h"
+#include "images/ui/Window.h"
