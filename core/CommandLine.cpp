@@ -36,9 +36,19 @@ bool ApplyOption(const std::string& a, TCommandLineState& s)
     return true;
 }
 
-// Drive paths ("C:\\..."), absolute and relative paths all start one.
+bool SameWithoutCase(const std::string& a, const char* b)
+{
+    return std::equal(a.begin(), a.end(), b, b + std::char_traits<char>::length(b),
+        [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+// An option in another case ("/jp") is ignored; drive paths ("C:\\..."),
+// absolute and relative paths all start a document path.
 bool StartsDocumentPath(const std::string& a)
 {
+    for (const char* option : { "/JP", "/US", "/METER", "/MAX", "/MIN", "/ICON", "/NORMAL", "/NEWDOC" })
+        if (SameWithoutCase(a, option))
+            return false;
     return !a.empty();
 }
 

@@ -121,6 +121,8 @@ public:
     int32_t GetOrientedFlag() const { return oriented_; }
     void SetOrientedFlag(int32_t flag) { oriented_ = flag; }
     unsigned char GetInterpolation() const { return interpolation_; }
+    // The uniform depth adjustment flag the file keeps; the depth store converts by it.
+    void SetInterpolation(bool uniform) { interpolation_ = uniform ? 1 : 0; }
     int32_t GetMeasurement() const { return measurement_; }
 
 private:

@@ -154,9 +154,9 @@ bool TOrinManager::ReadFirstHeader(int link, bool newDocument)
 {
     const std::string path = data_->LinkPath(link);
     const std::string text = newDocument
-        ? Pick(language_, "File " + path + " is not exist.\nPlease check file path.",
+        ? Pick(language_, "File " + path + " does not exist.\nPlease check file path.",
             "ファイル" + path + "がありません\nファイルのパスを確認してください")
-        : Pick(language_, "File " + path + " is not exist.\nPlease insert valid disk.",
+        : Pick(language_, "File " + path + " does not exist.\nPlease insert valid disk.",
             "ファイル" + path + "がありません\n適切なディスクを挿入してください");
     while (!data_->ReadHeader(link)) {
         if (Prompts::Current().Message(kFileWarning, text, PromptButtons::RetryCancel, PromptIcon::Warning)

@@ -149,7 +149,7 @@ bool TOrinManager::GetDepthRange(double top[2], double bottom[2])
 bool TOrinManager::IsDepthEqualized()
 {
     TDataManager* data = Store();
-    return data && data->DepthAdjust()->IsUniform();
+    return data && data->GetInterpolation() != 0;
 }
 
 int TOrinManager::GetDiscontinuityCount()
@@ -379,9 +379,11 @@ bool TOrinManager::EditDepthAdjustPoint(int command, int& n, const tagDepthAdjus
 void TOrinManager::SetDepthEqualize(bool flag)
 {
     TDataManager* data = Store();
-    if (!data || data->DepthAdjust()->IsUniform() == flag)
+    if (!data || (data->GetInterpolation() != 0) == flag)
         return;
     BusyCursor busy(main_);
+    // The file writer saves the data manager's flag; the store converts by its own.
+    data->SetInterpolation(flag);
     data->DepthAdjust()->SetUniform(flag);
     double top = 0;
     double bottom = 0;

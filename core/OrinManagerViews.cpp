@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr int kLumLink = 0;
-constexpr int kKivLink = 1;
-constexpr int kBmpLink = 5;
-constexpr int kTifLink = 6;
-
 bool SameLink(const tagImageLinkInfo& a, const tagImageLinkInfo& b)
 {
     return a.Kind == b.Kind && a.ImageNumber == b.ImageNumber && std::strcmp(a.Folder, b.Folder) == 0

@@ -27,3 +27,9 @@ static_assert(offsetof(tagImageLinkInfo, SensorFile) == 532);
 static_assert(offsetof(tagImageLinkInfo, Values) == 536);
 
 constexpr int kMaxImageLinks = 128;
+
+// Kinds of image link.
+constexpr int kLumLink = 0;
+constexpr int kKivLink = 1;
+constexpr int kBmpLink = 5;
+constexpr int kTifLink = 6;

@@ -169,6 +169,7 @@ void TAllOption::FormShow()
     auto text = [jp](const char* english, const char* japanese) {
         return QString::fromUtf8(jp ? japanese : english);
     };
+    setWindowTitle(text("General", "全般"));
     pages_->setTabText(0, text("Generals", "全般"));
     pages_->setTabText(1, text("Images", "画像"));
     pages_->setTabText(2, text("Disco. sheet", "不連続面"));

@@ -3,8 +3,11 @@
 #include "core/OrinManager.h"
 #include "core/ui/AllOpt.h"
 #include "core/ui/ImageWindowFrame.h"
+#include "core/ui/ToolPictures.h"
+#include "files/ImageLinkInfo.h"
 #include "model/MainCommandCodes.h"
 #include "platform/Messages.h"
+#include "platform/Prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +36,9 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
 {
     setObjectName(QStringLiteral("AppMain"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    // Child windows take the program's icon from the application.
+    QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
     TOrinManager::SetCurrent(nullptr);
 
     BuildMenus();
@@ -97,6 +103,7 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
     spare->hide();
 
     manager_->SetLanguage(language_, lengthUnit_);
+    SetButtonHints();
     InitCommandStates();
 }
 
@@ -186,8 +193,17 @@ void TAppMain::SetBusy(bool busy)
 
 void TAppMain::SetItemEnabled(const QString& name, bool on)
 {
-    if (QAction* a = Item(name))
-        a->setEnabled(on && !a->property("orinUnwired").toBool());
+    QAction* a = Item(name);
+    if (!a)
+        return;
+    bool live = !a->property("orinUnwired").toBool();
+    // A submenu all of whose items are off would only open onto nothing.
+    if (QMenu* sub = a->menu()) {
+        live = false;
+        for (QAction* item : sub->actions())
+            live = live || (!item->isSeparator() && item->isEnabled() && item->isVisible());
+    }
+    a->setEnabled(on && live);
 }
 
 void TAppMain::SetItemVisible(const QString& name, bool on)
@@ -199,7 +215,7 @@ void TAppMain::SetItemVisible(const QString& name, bool on)
 void TAppMain::SetButtonEnabled(const QString& name, bool on)
 {
     if (QToolButton* b = Button(name))
-        b->setEnabled(on);
+        b->setEnabled(on && !b->property("orinUnwired").toBool());
 }
 
 void TAppMain::SetModeButtons(bool on)
@@ -392,6 +408,13 @@ void TAppMain::spbRotatePressed(int tag)
 {
     rotTimer_->setProperty("Tag", tag);
     rotTimer_->start();
+    // The press turns the view once at once; holding the button repeats.
+    if (manager_) {
+        if (tag < 0)
+            manager_->RotateLeft();
+        else
+            manager_->RotateRight();
+    }
 }
 
 void TAppMain::spbRotateReleased()
@@ -401,8 +424,25 @@ void TAppMain::spbRotateReleased()
 
 void TAppMain::wmnNewLUMClick()
 {
-    if (manager_)
-        manager_->OpenWindowOfKind(33);
+    if (!manager_ || manager_->OpenWindowOfKind(wkLumWindow))
+        return;
+    int lumLinks = 0;
+    for (int n = 1; n <= manager_->GetImageLinkCount(); ++n) {
+        tagImageLinkInfo link {};
+        if (manager_->GetImageLink(n, link) && link.Kind == kLumLink)
+            ++lumLinks;
+    }
+    const bool jp = IsJapanese(language_);
+    std::string text;
+    if (lumLinks == 0)
+        text
+            = jp ? "このドキュメントにはLUM画像がリンクされていません。" : "The document links no Lum image.";
+    else if (lumLinks > 1)
+        text = jp ? "このドキュメントには複数のLUM画像がリンクされています。この版では画像を選べません。"
+                  : "The document links several Lum images; this version cannot choose among them.";
+    else
+        text = jp ? "画像ファイルを開けませんでした。" : "The image file could not be opened.";
+    Prompts::Current().Message(jp ? "エラー" : "Error", text, PromptButtons::Ok, PromptIcon::Warning);
 }
 
 int TAppMain::MdiChildCount()
@@ -430,6 +470,12 @@ void TAppMain::omGeneralClick()
 {
     TAllOption dialog(manager_.get(), services_.displayOptions, this);
     dialog.exec();
+}
+
+void TAppMain::omImageClick()
+{
+    if (manager_)
+        manager_->ShowImageDisplayOptions();
 }
 
 void TAppMain::omLinkClick()

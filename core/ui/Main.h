@@ -118,6 +118,7 @@ public:
     void fmExitClick();
     void OnStackClick(int tag);
     void omGeneralClick();
+    void omImageClick();
     void omLinkClick();
     void wmnToolBarClick();
     void wmnStatusBarClick();
@@ -146,6 +147,8 @@ private:
     void BuildMenus();
     QMenuBar* BuildMenuBar(bool japanese);
     void BuildToolPanel();
+    // Each tool button's hint in the program's language.
+    void SetButtonHints();
     // The open child windows at the end of the window menu, as it opens.
     void ListChildWindows(QMenu* menu);
     void MergeChildMenus(QMdiSubWindow* sub);

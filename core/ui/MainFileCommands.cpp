@@ -259,7 +259,7 @@ void TAppMain::OnStackClick(int tag)
         StartOpenDocument(path);
     else
         Prompts::Current().Message("",
-            IsJapanese(language_) ? path + "は存在しません" : "The file " + path + " is not exist.",
+            IsJapanese(language_) ? path + "は存在しません" : "The file " + path + " does not exist.",
             PromptButtons::Ok, PromptIcon::None);
     UpdateRecentFileMenu();
 }
@@ -369,6 +369,13 @@ void TAppMain::hmContentsClick()
 {
     const std::string path
         = HelpDocumentPath(QCoreApplication::applicationFilePath().toStdString(), language_);
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        const bool jp = IsJapanese(language_);
+        Prompts::Current().Message(jp ? "ヘルプ" : "Help",
+            jp ? "マニュアルがインストールされていません。" : "The manual is not installed.",
+            PromptButtons::Ok, PromptIcon::Information);
+        return;
+    }
     if (services_.openDocument)
         services_.openDocument(QString::fromStdString(path));
 }

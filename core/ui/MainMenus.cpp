@@ -1,6 +1,7 @@
 #include "core/ui/Main.h"
 
 #include "core/OrinManager.h"
+#include "core/ui/ToolPictures.h"
 #include "model/MainCommandCodes.h"
 
 #include <QAction>
@@ -12,8 +13,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,7 +86,7 @@ const MenuRow kMenuRows[] = {
     { Entry::Check, "omLinkImageAndSheet", "omLinkImageAndSheet1", "画像とシートを連動させる(&L)",
         "&Link Sheet to Image", nullptr },
     { Entry::Separator, nullptr, nullptr, nullptr, nullptr, nullptr },
-    { Entry::Item, "KU1", "UpdataAllData1", "全データの更新(&U)", "&Update All Data,,,", nullptr },
+    { Entry::Item, "KU1", "UpdataAllData1", "全データの更新(&U)", "&Update All Data...", nullptr },
 
     { Entry::MenuBegin, "WindowMenuJ", "WindowMenuE", "ｳｨﾝﾄﾞｳ(&W)", "&Window", nullptr },
     { Entry::Check, "wmnToolBar", "wmnToolBar1", "ﾂｰﾙﾊﾞｰ(&T)", "&Tool Bar", nullptr },
@@ -117,51 +118,46 @@ struct ButtonRow {
     const char* name;
     int left;
     int group;
-    const char* glyph;
+    // The main-menu item the button stands for, whose caption is its hint;
+    // buttons for the image windows' own commands carry their hints.
+    const char* menuTwin;
+    const char* japaneseHint;
+    const char* englishHint;
 };
 
 const ButtonRow kButtons[] = {
-    { "spbExit", 8, 0, "X" },
-    { "spbNewDoc", 40, 0, "N" },
-    { "spbOpenDoc", 64, 0, "O" },
-    { "spbSaveDoc", 88, 0, "S" },
-    { "spbLinkImg", 116, 0, "L" },
-    { "spbPrintData", 152, 0, "Pd" },
-    { "spbPrintImage", 176, 0, "Pi" },
-    { "spbMagn", 212, 0, "+" },
-    { "spbRedu", 236, 0, "-" },
-    { "spbImgFlat", 268, 1, "F" },
-    { "spbImgIn3D", 292, 1, "3i" },
-    { "spbImgOut3D", 316, 1, "3o" },
-    { "spbRotateLeft", 344, 0, "<" },
-    { "spbRotateRight", 368, 0, ">" },
-    { "spbCrackMode", 400, 2, "D" },
-    { "spbCommentMode", 424, 2, "C" },
-    { "spbRangeMode", 448, 2, "R" },
-    { "spbRqdMode", 472, 2, "Q" },
+    { "spbExit", 8, 0, "fmExit", nullptr, nullptr },
+    { "spbNewDoc", 40, 0, "fmNewDoc", nullptr, nullptr },
+    { "spbOpenDoc", 64, 0, "fmOpenDoc", nullptr, nullptr },
+    { "spbSaveDoc", 88, 0, "fmSaveDoc", nullptr, nullptr },
+    { "spbLinkImg", 116, 0, "fmImgLink", nullptr, nullptr },
+    { "spbPrintData", 152, 0, "fmPrintData", nullptr, nullptr },
+    { "spbPrintImage", 176, 0, "fmPrintImage", nullptr, nullptr },
+    { "spbMagn", 212, 0, nullptr, "拡大", "Zoom In" },
+    { "spbRedu", 236, 0, nullptr, "縮小", "Zoom Out" },
+    { "spbImgFlat", 268, 1, nullptr, "展開画像", "Project Image" },
+    { "spbImgIn3D", 292, 1, nullptr, "内壁画像", "Inside Image" },
+    { "spbImgOut3D", 316, 1, nullptr, "外壁画像", "Outside Image" },
+    { "spbRotateLeft", 344, 0, nullptr, "左回転", "Rotate Left" },
+    { "spbRotateRight", 368, 0, nullptr, "右回転", "Rotate Right" },
+    { "spbCrackMode", 400, 2, nullptr, "計測", "Measurement" },
+    { "spbCommentMode", 424, 2, nullptr, "ｺﾒﾝﾄ", "Comment" },
+    { "spbRangeMode", 448, 2, nullptr, "範囲指定", "Range" },
+    { "spbRqdMode", 472, 2, nullptr, "RQD", "RQD" },
 };
 
-// Each button has a glyph for the enabled and one for the disabled state.
-QIcon MakeGlyph(const char* text)
+// Buttons whose commands come with later parts of the program stay off
+// whatever the document state says.
+const char* const kUnwiredButtons[] = { "spbLinkImg", "spbPrintData", "spbPrintImage" };
+
+// A menu caption as a hint: without its mnemonic and its trailing dots.
+QString HintOfCaption(QString caption)
 {
-    QIcon icon;
-    for (const bool enabled : { true, false }) {
-        QPixmap pixmap(20, 20);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(enabled ? QColor(0, 0, 128) : QColor(150, 150, 150), 1.5));
-        painter.setBrush(enabled ? QColor(220, 230, 250) : QColor(235, 235, 235));
-        painter.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 3, 3);
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(std::strlen(text) > 1 ? 9 : 12);
-        painter.setFont(font);
-        painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString::fromLatin1(text));
-        painter.end();
-        icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled);
-    }
-    return icon;
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    caption.remove(QLatin1Char('&'));
+    while (caption.endsWith(QLatin1Char('.')))
+        caption.chop(1);
+    return caption.trimmed();
 }
 
 } // namespace
@@ -228,6 +224,7 @@ void TAppMain::BuildMenus()
     connectItem("fmSaveAsDoc", &TAppMain::fmSaveAsDocClick);
     connectItem("fmExit", &TAppMain::fmExitClick);
     connectItem("omGeneral", &TAppMain::omGeneralClick);
+    connectItem("omImage", &TAppMain::omImageClick);
     connectItem("omLinkImageAndSheet", &TAppMain::omLinkClick);
     connectItem("wmnToolBar", &TAppMain::wmnToolBarClick);
     connectItem("wmnStatusBar", &TAppMain::wmnStatusBarClick);
@@ -266,7 +263,7 @@ void TAppMain::BuildMenus()
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
     for (const char* name : { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmEditAtr", "fmPrintData",
-             "fmPrintImage", "fmSetupPrinter", "omImage", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
+             "fmPrintImage", "fmSetupPrinter", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
              "wmnDepthSheet", "wmnDirecSheet", "wmnPaiDiagram", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
@@ -298,7 +295,7 @@ void TAppMain::BuildToolPanel()
         button->setObjectName(QString::fromLatin1(row.name));
         button->setAutoRaise(true);
         button->setGeometry(row.left, 2, 24, 25);
-        button->setIcon(MakeGlyph(row.glyph));
+        button->setIcon(ToolButtonPicture(button->objectName()));
         button->setIconSize(QSize(20, 20));
         if (row.group != 0) {
             button->setCheckable(true);
@@ -306,6 +303,8 @@ void TAppMain::BuildToolPanel()
         }
         buttons_[button->objectName()] = button;
     }
+    for (const char* name : kUnwiredButtons)
+        buttons_.at(QString::fromLatin1(name))->setProperty("orinUnwired", true);
     buttons_.at("spbImgFlat")->setChecked(true);
     buttons_.at("spbRqdMode")->setVisible(false);
     buttons_.at("spbRotateLeft")->setProperty("Tag", -1);
@@ -368,5 +367,20 @@ void TAppMain::ListChildWindows(QMenu* menu)
         a->setCheckable(true);
         a->setChecked(child == mdiArea_->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, child] { mdiArea_->setActiveSubWindow(child); });
+    }
+}
+
+void TAppMain::SetButtonHints()
+{
+    const bool jp = IsJapanese(language_);
+    for (const ButtonRow& row : kButtons) {
+        QString hint;
+        if (row.menuTwin) {
+            if (QAction* twin = Item(QString::fromLatin1(row.menuTwin)))
+                hint = HintOfCaption(twin->text());
+        } else {
+            hint = QString::fromUtf8(jp ? row.japaneseHint : row.englishHint);
+        }
+        buttons_.at(QString::fromLatin1(row.name))->setToolTip(hint);
     }
 }

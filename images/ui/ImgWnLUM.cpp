@@ -260,13 +260,28 @@ QAction* TImageWndLUM::CopyItem() const
     return editMenu_->findChild<QMenu*>(QStringLiteral("emCopy"))->menuAction();
 }
 
+void TImageWndLUM::EnableClipMenu()
+{
+    clipRange_ = true;
+    bool live = false;
+    for (QAction* item : CopyItem()->menu()->actions())
+        live = live || item->isEnabled();
+    CopyItem()->setEnabled(live);
+}
+
+void TImageWndLUM::DisableClipMenu()
+{
+    clipRange_ = false;
+    CopyItem()->setEnabled(false);
+}
+
 void TImageWndLUM::CancelEdit()
 {
     if (trace_ != nullptr)
         trace_->Cancel();
     traceMenus_->HideCommentBox();
     rangeMask_->hide();
-    CopyItem()->setEnabled(false);
+    DisableClipMenu();
     update();
 }
 
@@ -1242,7 +1257,7 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
     // A new range replaces the one drawn before.
     if (trace_->EditModeIndex() == 3 && event->button() == Qt::LeftButton) {
         rangeMask_->hide();
-        CopyItem()->setEnabled(false);
+        DisableClipMenu();
     }
     const TLumPopup popup = trace_->MousePress(p.x(), p.y(), event->button() == Qt::RightButton);
     traceMenus_->Open(popup, event->globalPosition().toPoint());
@@ -1283,7 +1298,7 @@ void TImageWndLUM::mouseReleaseEvent(QMouseEvent* event)
     // cancelled or the capture hides it.
     if (trace_->EditModeIndex() == 3 && !trace_->RangeBox().isEmpty()) {
         ShowRangeMask(trace_->RangeBox());
-        CopyItem()->setEnabled(true);
+        EnableClipMenu();
     }
 }
 

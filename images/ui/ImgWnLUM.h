@@ -60,6 +60,8 @@ class TImageWndLUM : public QWidget, public TLumImageWindow {
     Q_OBJECT
 
 public:
+    // A range is drawn that Edit > Clip would take.
+    bool HasClipRange() const { return clipRange_; }
     // language 17 shows the Japanese texts.
     TImageWndLUM(int language, TImageWindowDocument* document, TImageWindowHost* host = nullptr,
         QWidget* parent = nullptr);
@@ -180,6 +182,10 @@ private:
     void ReportZoomLimits();
     void CancelEdit();
     QAction* CopyItem() const;
+    // A drawn range makes Clip available; the submenu opens only onto an
+    // item that works.
+    void EnableClipMenu();
+    void DisableClipMenu();
     // Link number of the KIV frame whose button is under a window point, 0 none.
     int KivFrameAt(const QPoint& point) const;
     void MoveKivFrame(int linkNumber);
@@ -221,6 +227,7 @@ private:
     std::function<double(double)> depthConverter_;
 
     bool pixelDisplay_ = false;
+    bool clipRange_ = false;
     bool upwardHole_ = false;
     bool upwardAtView_ = false;
     int orientationRef_ = 0;

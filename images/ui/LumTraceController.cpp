@@ -852,8 +852,8 @@ struct TColourItem {
 };
 
 constexpr TColourItem kColours[] = {
-    { { "pmlBlack", "黒(&K)", "Brac&k" }, 0x000000 },
-    { { "pmlMaroon", "茶(&M)", "&Mroon" }, 0x000080 },
+    { { "pmlBlack", "黒(&K)", "Blac&k" }, 0x000000 },
+    { { "pmlMaroon", "茶(&M)", "&Maroon" }, 0x000080 },
     { { "pmlGreen", "緑(&G)", "&Green" }, 0x008000 },
     { { "pmlOlive", "ｵﾘｰﾌﾞ(&O)", "&Olive" }, 0x008080 },
     { { "pmlNavy", "紺(&N)", "&Navy" }, 0x800000 },
@@ -865,7 +865,7 @@ constexpr TColourItem kColours[] = {
     { { "pmlLime", "新緑(&L)", "&Lime" }, 0x00FF00 },
     { { "pmlYellow", "黄(&Y)", "&Yellow" }, 0x00FFFF },
     { { "pmlBlue", "青(&B)", "&Blue" }, 0xFF0000 },
-    { { "pmlFuchsia", "ﾋﾟﾝｸ(&F)", "&Fushica" }, 0xFF00FF },
+    { { "pmlFuchsia", "ﾋﾟﾝｸ(&F)", "&Fuchsia" }, 0xFF00FF },
     { { "pmlAqua", "水色(&A)", "&Aqua" }, 0xFFFF00 },
     { { "pmlWhite", "白(&W)", "&White" }, 0xFFFFFF },
 };
@@ -950,7 +950,7 @@ TLumTraceMenus::TLumTraceMenus(
                 c.SetLineColour(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
         });
 
-    QMenu* commentType = measure_->addMenu(QString::fromUtf8(jp ? "ｺﾒﾝﾄﾀｲﾌﾟ(&T)..." : "comment Type(&T)..."));
+    QMenu* commentType = measure_->addMenu(QString::fromUtf8(jp ? "ｺﾒﾝﾄﾀｲﾌﾟ(&T)..." : "Comment Type(&T)..."));
     commentType->setObjectName(QStringLiteral("pmCommentType"));
     commentType->menuAction()->setObjectName(QStringLiteral("pmCommentType"));
     for (int t = 0; t < 4; ++t) {

@@ -31,6 +31,10 @@ TEST(CommandLineTest, OptionsAndDocumentPaths)
         { { "/home/u/notes.txt" }, 9, W::Maximized, 0, "" },
         { { "/home/u/My", "/US", "Data/a.LMI" }, 9, W::Maximized, 3, "/caller/Data/a.LMI" },
         { { "/US", "/data/a.LMI", "/JP" }, 17, W::Maximized, 2, "/data/a.LMI" },
+        // An option in another case is ignored, never the start of a path.
+        { { "/jp", "a.LMI" }, 9, W::Maximized, 2, "/caller/a.LMI" },
+        { { "/Max", "/home/x/a.LMI" }, 9, W::Maximized, 2, "/home/x/a.LMI" },
+        { { "/normal" }, 9, W::Maximized, 0, "" },
     };
     for (const Case& c : cases) {
         std::string trace;

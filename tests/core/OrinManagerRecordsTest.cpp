@@ -705,6 +705,12 @@ TEST_F(RecordsTest, DepthPointEditRecomputesEveryStoreInOrder)
     m->SetDepthEqualize(true);
     EXPECT_TRUE(m->IsDepthEqualized());
     EXPECT_EQ(log.back(), "main 20114=1");
+    // The file keeps the data manager's flag, the store converts by its own: both change.
+    EXPECT_EQ(Data().GetInterpolation(), 1);
+    EXPECT_TRUE(Data().DepthAdjust()->IsUniform());
+    m->SetDepthEqualize(false);
+    EXPECT_EQ(Data().GetInterpolation(), 0);
+    EXPECT_FALSE(Data().DepthAdjust()->IsUniform());
 }
 
 TEST_F(RecordsTest, DirectionPointEditRecomputesDiscontinuitiesOnly)

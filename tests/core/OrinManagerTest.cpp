@@ -90,7 +90,7 @@ TEST_F(ManagerTest, NewDocumentRunsTheStepsInOrder)
 {
     script.headerFailures = 1;
     script.lacksDirection = true;
-    prompts.ExpectMessage(PromptAnswer::Retry, "/img/hole1.LUM is not exist.\nPlease check file path.");
+    prompts.ExpectMessage(PromptAnswer::Retry, "/img/hole1.LUM does not exist.\nPlease check file path.");
     prompts.ExpectMessage(PromptAnswer::Ok, "You must check direction adjust, first");
     auto m = MakeManager();
     m->SetLanguage(9, 1);

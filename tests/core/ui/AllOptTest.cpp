@@ -106,18 +106,20 @@ TEST_F(AllOptTest, CaptionsFollowTheLanguage)
 {
     struct Case {
         int language;
+        const char* title;
         const char* tab0;
         const char* calc1;
         const char* view;
         const char* move0;
     };
-    for (const Case c : { Case { 9, "Generals", "curved length", "&View Settings...", "to &Right" },
-             Case { 17, "全般", "孔壁沿い", "表示設定(&V)...", "右へ(&R)" } }) {
+    for (const Case c :
+        { Case { 9, "General", "Generals", "curved length", "&View Settings...", "to &Right" },
+            Case { 17, "全般", "全般", "孔壁沿い", "表示設定(&V)...", "右へ(&R)" } }) {
         TOrinManager manager(main, dataFactory, windowFactory);
         manager.SetLanguage(c.language, 1);
         TAllOption dialog(&manager, nullptr);
         dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("全般"));
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(Child<QTabWidget>(dialog, "OptionPageControl")->tabText(0), QString::fromUtf8(c.tab0));
         EXPECT_EQ(Child<QAbstractButton>(dialog, "WidthCalcGroupItem1")->text(), QString::fromUtf8(c.calc1));
         EXPECT_EQ(Child<QPushButton>(dialog, "ViewSettingButton")->text(), QString::fromUtf8(c.view));

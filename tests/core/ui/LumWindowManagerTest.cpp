@@ -7,12 +7,14 @@
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/Lum3DView.h"
+#include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -262,4 +264,67 @@ TEST_F(LumWindowManagerTest, ClickingAnotherWindowStopsTheTurningOneAndLeavesItB
     EXPECT_EQ(main->MdiArea()->activeSubWindow(), Children().at(1));
     // Its bars are back, without taking the focus from the window clicked.
     EXPECT_FALSE(turning->VertScroll()->isHidden());
+}
+
+TEST_F(LumWindowManagerTest, ARotateButtonTurnsTheViewAtOnceAndRepeatsWhileHeld)
+{
+    TImageWndLUM* w = Lum(0);
+    Item(*w, "vmImgIn3D")->trigger();
+    const int start = w->ThreeDView()->Angle();
+    QTest::mouseClick(Tool("spbRotateRight"), Qt::LeftButton);
+    const int once = w->ThreeDView()->Angle();
+    EXPECT_NE(once, start);
+    QTest::mouseClick(Tool("spbRotateLeft"), Qt::LeftButton);
+    EXPECT_EQ(w->ThreeDView()->Angle(), start);
+
+    QTest::mousePress(Tool("spbRotateRight"), Qt::LeftButton);
+    QTest::qWait(350);
+    QTest::mouseRelease(Tool("spbRotateRight"), Qt::LeftButton);
+    const int held = w->ThreeDView()->Angle();
+    EXPECT_NE(held, once) << "held for three ticks, the view turned further";
+    QTest::qWait(250);
+    EXPECT_EQ(w->ThreeDView()->Angle(), held) << "the release stops it";
+}
+
+TEST_F(LumWindowManagerTest, NewLumImageWindowSaysWhyItOpensNothing)
+{
+    const std::string folder = images.Path() + "/";
+    tagImageLinkInfo kiv {};
+    ASSERT_TRUE(main->Manager()->GetImageLink(2, kiv));
+    struct Case {
+        std::vector<tagImageLinkInfo> links;
+        const char* message;
+    };
+    const Case cases[] = {
+        { { kiv }, "The document links no Lum image." },
+        { { LumLink(folder, "A.LUM"), LumLink(folder, "W.LUM") }, "several Lum images" },
+        { { LumLink(folder, "GONE.LUM") }, "The image file could not be opened." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(main->Manager()->SetImageLinks(static_cast<int>(c.links.size()), c.links.data()));
+        const auto before = Children().size();
+        prompts.ExpectMessage(PromptAnswer::Ok, c.message);
+        main->Item("wmnNewLUM")->trigger();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Children().size(), before);
+    }
+}
+
+TEST_F(LumWindowManagerTest, OptionImageOpensTheActiveWindowsDisplayOptions)
+{
+    main->OnManagerCommand(20119, 0);
+    QAction* item = main->Item("omImage");
+    ASSERT_TRUE(item->isVisible());
+    ASSERT_TRUE(item->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<TLumWnDispOption*>(QApplication::activeModalWidget())) {
+            shown = dialog->parentWidget() == Lum(0);
+            dialog->reject();
+        }
+    });
+    item->trigger();
+    EXPECT_TRUE(shown);
 }

@@ -1,12 +1,14 @@
 #include "MainFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -74,7 +76,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInBothLanguages)
         { "omImage", "omImage1", "画像(&I)", "&Image...", "" },
         { "omLinkImageAndSheet", "omLinkImageAndSheet1", "画像とシートを連動させる(&L)",
             "&Link Sheet to Image", "" },
-        { "KU1", "UpdataAllData1", "全データの更新(&U)", "&Update All Data,,,", "" },
+        { "KU1", "UpdataAllData1", "全データの更新(&U)", "&Update All Data...", "" },
         { "WindowMenuJ", "WindowMenuE", "ｳｨﾝﾄﾞｳ(&W)", "&Window", "" },
         { "wmnToolBar", "wmnToolBar1", "ﾂｰﾙﾊﾞｰ(&T)", "&Tool Bar", "" },
         { "wmnStatusBar", "wmnStatusBar1", "ｽﾃｰﾀｽﾊﾞｰ(&S)", "&Status Bar", "" },
@@ -169,13 +171,13 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "fmPrint", "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr" };
+        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData" };
     // Their work comes with later parts of the program.
     const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmPrintData", "fmPrintImage",
         "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr",
-        "fmSetupPrinter", "wmnPaiDiagram" };
+        "fmSetupPrinter", "wmnPaiDiagram", "fmPrint" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
@@ -203,7 +205,9 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
             EXPECT_FALSE(w->Item(name)->isEnabled()) << name;
         EXPECT_TRUE(w->Item("fmOpenLUM")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
-        EXPECT_TRUE(Tool(*w, "spbLinkImg")->isEnabled());
+        // Like their menu twins, these wait for later parts of the program.
+        for (const char* name : { "spbLinkImg", "spbPrintData", "spbPrintImage" })
+            EXPECT_FALSE(Tool(*w, name)->isEnabled()) << name;
         EXPECT_FALSE(Tool(*w, "spbMagn")->isEnabled());
         // The other language's menu is left alone.
         EXPECT_EQ(w->findChild<QAction*>(twin)->isEnabled(), twinEnabled);
@@ -274,10 +278,11 @@ TEST_F(MainWindowTest, CommandCodesSetTheButtons)
                   "spbImgIn3D", "spbImgOut3D", "spbRotateLeft", "spbRotateRight", "spbMagn", "spbRedu" }),
         "00000000000");
 
+    // Printing is not part of the program yet, so both stay off whatever the codes say.
     w->OnManagerCommand(20120, 0);
-    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "01");
+    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "00");
     w->OnManagerCommand(20121, 0);
-    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "10");
+    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "00");
 
     w->OnManagerCommand(20114, 1);
     EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
@@ -401,16 +406,64 @@ TEST_F(MainWindowTest, BusyCursorTakesBackOnlyItsOwn)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MainWindowTest, HelpOpensTheProgramsPdfOfTheLanguage)
+TEST_F(MainWindowTest, HelpOpensTheProgramsPdfOfTheLanguageOrSaysItIsNotInstalled)
 {
     for (const auto& [option, suffix] : { std::pair { "/JP", "2J.PDF" }, std::pair { "/US", "2E.PDF" } }) {
+        SCOPED_TRACE(option);
         opened.clear();
         auto w = Make({ option });
+        const QString manual = QCoreApplication::applicationFilePath() + QString::fromLatin1(suffix);
+        QFile::remove(manual);
+        prompts.ExpectMessage(PromptAnswer::Ok,
+            std::string(option) == "/JP" ? "マニュアルがインストールされていません。"
+                                         : "The manual is not installed.");
         w->hmContentsClick();
+        EXPECT_TRUE(opened.empty());
+
+        QFile file(manual);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        w->hmContentsClick();
+        QFile::remove(manual);
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_TRUE(opened[0].endsWith(QString::fromLatin1(suffix))) << opened[0].toStdString();
+        EXPECT_EQ(opened[0], manual);
         EXPECT_FALSE(opened[0].contains(".PDF2"));
     }
+}
+
+TEST_F(MainWindowTest, ToolButtonsShowPicturesThatTellThemApartAndTheirMenuTwinsCaptionsAsHints)
+{
+    struct Case {
+        const char* option;
+        const char* save;
+        const char* link;
+        const char* zoomIn;
+    };
+    for (const Case c : { Case { "/US", "Save", "Image Link", "Zoom In" },
+             Case { "/JP", "上書き保存", "画像ﾘﾝｸ設定", "拡大" } }) {
+        SCOPED_TRACE(c.option);
+        auto w = Make({ c.option });
+        EXPECT_EQ(Tool(*w, "spbSaveDoc")->toolTip(), QString::fromUtf8(c.save));
+        EXPECT_EQ(Tool(*w, "spbLinkImg")->toolTip(), QString::fromUtf8(c.link));
+        EXPECT_EQ(Tool(*w, "spbMagn")->toolTip(), QString::fromUtf8(c.zoomIn));
+        EXPECT_FALSE(w->windowIcon().isNull());
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+    }
+    auto w = Make({ "/US" });
+    std::vector<QImage> pictures;
+    for (QToolButton* b : w->findChildren<QToolButton*>()) {
+        if (b->objectName().startsWith("spb")) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_FALSE(b->toolTip().isEmpty());
+            const QImage normal = b->icon().pixmap(20, 20, QIcon::Normal).toImage();
+            const QImage disabled = b->icon().pixmap(20, 20, QIcon::Disabled).toImage();
+            EXPECT_NE(normal, disabled);
+            for (const QImage& other : pictures)
+                EXPECT_NE(normal, other);
+            pictures.push_back(normal);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 18u);
 }
 
 TEST_F(MainWindowTest, AboutShowsTheLogoLibrarysBox)

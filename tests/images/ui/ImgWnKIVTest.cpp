@@ -165,3 +165,16 @@ TEST(ImgWnKIV, FourZoomStepsRelayoutAndStopAtBothEnds)
     w.Refresh(0, 0);
     EXPECT_EQ(host.frameRequests.size(), 2u);
 }
+
+TEST(ImgWnKIV, EditItemsWhoseWorkIsNotInTheProgramAreOff)
+{
+    FakeImageWindowHost host;
+    TImageWndKIV w(&host);
+    QMenu* edit = w.findChild<QMenu*>(QStringLiteral("EditMenu"));
+    ASSERT_NE(edit, nullptr);
+    QAction* property = edit->findChild<QAction*>(QStringLiteral("emProperty"));
+    ASSERT_NE(property, nullptr);
+    EXPECT_FALSE(property->isEnabled());
+    for (QAction* item : edit->actions())
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+}

@@ -281,9 +281,11 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     QTest::mouseMove(w.get(), (from + to) / 2);
     QTest::mouseMove(w.get(), to);
     QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
-    EXPECT_TRUE(clip->menuAction()->isEnabled());
-    // Clipping to a file needs the image capture, which this window does not offer.
+    EXPECT_TRUE(w->HasClipRange());
+    // Clipping to a file needs the image capture, which this window does not
+    // offer, so the submenu does not open onto nothing.
     EXPECT_FALSE(toFile->isEnabled());
+    EXPECT_FALSE(clip->menuAction()->isEnabled());
     ASSERT_FALSE(capture.captures.empty());
     EXPECT_EQ(capture.captures.back(), QRect(from, to).adjusted(0, 0, -1, -1));
     // The box stays drawn in inverted pixels round the range.
@@ -295,22 +297,22 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     w->HideRangeMask();
     EXPECT_EQ(w->RenderClient().pixel(from) & 0xFFFFFF, corner);
     EXPECT_EQ(capture.captures.size(), captures);
-    EXPECT_TRUE(clip->menuAction()->isEnabled());
+    EXPECT_TRUE(w->HasClipRange());
 
     // A click without a drag draws no range: the one before is gone, Clip is off.
     w->ShowRangeMask(QRect(from, to));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, to);
     EXPECT_TRUE(w->RangeMask()->isHidden());
-    EXPECT_FALSE(clip->menuAction()->isEnabled());
+    EXPECT_FALSE(w->HasClipRange());
     EXPECT_EQ(capture.captures.size(), captures);
 
     QTest::mousePress(w.get(), Qt::LeftButton, {}, from);
     QTest::mouseMove(w.get(), to);
     QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
-    ASSERT_TRUE(clip->menuAction()->isEnabled());
+    ASSERT_TRUE(w->HasClipRange());
     w->SetEditMode(16);
     EXPECT_TRUE(w->RangeMask()->isHidden());
-    EXPECT_FALSE(clip->menuAction()->isEnabled());
+    EXPECT_FALSE(w->HasClipRange());
 }
 
 TEST_F(LumWindowReportsTest, ARangeIsDrawnOnA3DViewWhereTracesAreNotEdited)
@@ -337,14 +339,14 @@ TEST_F(LumWindowReportsTest, ARangeIsDrawnOnA3DViewWhereTracesAreNotEdited)
     QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
     ASSERT_FALSE(capture.captures.empty());
     EXPECT_EQ(capture.captures.back(), QRect(from, to).adjusted(0, 0, -1, -1));
-    EXPECT_TRUE(clip->menuAction()->isEnabled());
+    EXPECT_TRUE(w->HasClipRange());
     const QImage marked = w->RenderClient();
     EXPECT_EQ(marked.pixel(from) & 0xFFFFFF, ~before.pixel(from) & 0xFFFFFF);
     EXPECT_EQ(marked.pixel((from + to) / 2), before.pixel((from + to) / 2));
 
     // Another view takes the range away with Clip.
     w->SetViewMode(18);
-    EXPECT_FALSE(clip->menuAction()->isEnabled());
+    EXPECT_FALSE(w->HasClipRange());
     w->SetViewMode(17);
     EXPECT_EQ(w->RenderClient().pixel(from), before.pixel(from));
 
