@@ -117,7 +117,8 @@ std::vector<TWrapPiece> WrapDrawingText(std::string_view text, const TFitMeasure
         const long measured = fit(text.substr(offset));
         if (measured < 0)
             break;
-        std::size_t w = CharsInBytes(chars, first, static_cast<std::size_t>(measured));
+        std::size_t w
+            = std::max<std::size_t>(CharsInBytes(chars, first, static_cast<std::size_t>(measured)), 1);
         if (first + w < chars.size()) {
             w = ProtectNumber(chars, first, w);
             if (w > 1 && In(Marks().opening, chars[first + w - 1]))
@@ -125,7 +126,6 @@ std::vector<TWrapPiece> WrapDrawingText(std::string_view text, const TFitMeasure
             if (first + w < chars.size() && In(Marks().closing, chars[first + w]))
                 ++w;
         }
-        w = std::max<std::size_t>(w, 1);
         std::size_t bytes = 0;
         for (std::size_t i = 0; i < w; ++i)
             bytes += chars[first + i].size();

@@ -8,7 +8,19 @@
 #include <QPainter>
 #include <QSize>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace {
+
+// On and off runs in pixels of the styled device pens.
+const std::vector<int>& DashPattern(int style)
+{
+    static const std::vector<int> patterns[]
+        = { {}, { 18, 6 }, { 3, 3 }, { 9, 6, 3, 6 }, { 9, 3, 3, 3, 3, 3 } };
+    return style >= 1 && style <= 4 ? patterns[style] : patterns[0];
+}
 
 Qt::PenStyle QtPenStyle(int style)
 {
@@ -64,12 +76,19 @@ TVnPen::~TVnPen()
     Detach();
 }
 
+void TVnPen::MakePens()
+{
+    handle_ = QPen(Colour(colour_), logicalWidth_, QtPenStyle(style_), Qt::FlatCap, Qt::MiterJoin);
+    handle_.setCosmetic(true);
+    pointPen_ = QPen(Colour(colour_), 1, style_ == 5 ? Qt::NoPen : Qt::SolidLine, Qt::SquareCap);
+    pointPen_.setCosmetic(true);
+}
+
 int TVnPen::Recreate()
 {
     if (dc_ && hasPrevious_)
         dc_->setPen(previous_);
-    handle_ = QPen(Colour(colour_), logicalWidth_, QtPenStyle(style_), Qt::FlatCap, Qt::MiterJoin);
-    handle_.setCosmetic(true);
+    MakePens();
     if (dc_)
         dc_->setPen(handle_);
     return 1;
@@ -83,8 +102,7 @@ int TVnPen::Assign(const TVnPen& other)
     colour_ = other.colour_;
     previous_ = other.previous_;
     hasPrevious_ = other.hasPrevious_;
-    handle_ = QPen(Colour(colour_), logicalWidth_, QtPenStyle(style_), Qt::FlatCap, Qt::MiterJoin);
-    handle_.setCosmetic(true);
+    MakePens();
     return 1;
 }
 
@@ -172,11 +190,45 @@ int TVnPen::MoveTo(int x, int y)
 
 void TVnPen::DrawLine(int x1, int y1, int x2, int y2)
 {
-    if (x1 == x2 && y1 == y2)
+    // Device lines step pixel by pixel and leave out the end point; the
+    // raster engine's own lines leave out one end or the other by their
+    // direction, so the pixels are walked here.
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    if (steps == 0)
         return;
-    // The cosmetic flat-capped line of the raster engine ends one pixel
-    // short of its end point, as the device lines the markers assume.
-    dc_->drawLine(x1, y1, x2, y2);
+    const std::vector<int>& pattern = DashPattern(style_);
+    std::size_t dash = 0;
+    int left = pattern.empty() ? 0 : pattern[0];
+    points_.clear();
+    int x = x1;
+    int y = y1;
+    int error = (dx > dy ? dx : -dy) / 2;
+    for (int i = 0; i < steps; ++i) {
+        if (pattern.empty() || dash % 2 == 0)
+            points_.append(QPoint(x, y));
+        if (!pattern.empty() && --left == 0) {
+            dash = (dash + 1) % pattern.size();
+            left = pattern[dash];
+        }
+        const int e = error;
+        if (e > -dx) {
+            error -= dy;
+            x += sx;
+        }
+        if (e < dy) {
+            error += dx;
+            y += sy;
+        }
+    }
+    if (points_.isEmpty())
+        return;
+    dc_->setPen(pointPen_);
+    dc_->drawPoints(points_);
+    dc_->setPen(handle_);
 }
 
 int TVnPen::LineTo(int x, int y)

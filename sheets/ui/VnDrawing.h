@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QPolygon>
 
 #include <cstdint>
 #include <string>
@@ -49,11 +50,15 @@ public:
 
 private:
     int Recreate();
+    void MakePens();
     // One line from (x1, y1) to, not including, (x2, y2).
     void DrawLine(int x1, int y1, int x2, int y2);
 
     QPainter* dc_ = nullptr;
     QPen handle_;
+    // One device pixel in the pen's colour.
+    QPen pointPen_;
+    QPolygon points_;
     QPen previous_;
     bool hasPrevious_ = false;
     int width_ = 1;
