@@ -1,8 +1,8 @@
 #include "sheets/StereoProjection.h"
 
+#include "core/OrinManager.h"
 #include "model/DataRecords.h"
 #include "model/LumTemplate.h"
-#include "core/OrinManager.h"
 #include "sheets/DiagramDrawing.h"
 
 #include <cmath>
