@@ -388,32 +388,47 @@ void TOrinManager::PrintSheet(int sheetType, const std::string& title, const std
 {
     if (sheetType < 1 || sheetType > 5)
         return;
-    if (lastRow <= 0) {
-        firstRow = 1;
-        lastRow = 0;
-        if (TDataManager* store = Store()) {
-            switch (sheetType) {
-            case 2:
-                lastRow = store->DepthAdjust()->GetCount();
-                break;
-            case 3:
-                lastRow = store->DirectionAdjust()->GetCount();
-                break;
-            case 4:
-                lastRow = store->Widths()->GetCount();
-                break;
-            case 5:
-                lastRow = store->Discontinuities()->GetCount();
-                break;
-            default:
-                break;
-            }
+    int count = 0;
+    if (TDataManager* store = Store()) {
+        switch (sheetType) {
+        case 2:
+            count = store->DepthAdjust()->GetCount();
+            break;
+        case 3:
+            count = store->DirectionAdjust()->GetCount();
+            break;
+        case 4:
+            count = store->Widths()->GetCount();
+            break;
+        case 5:
+            count = store->Discontinuities()->GetCount();
+            break;
+        default:
+            break;
         }
     }
+    if (lastRow <= 0) {
+        firstRow = 1;
+        lastRow = count;
+    } else {
+        // Only the document's own rows print.
+        firstRow = std::max(firstRow, 1);
+        lastRow = std::min(lastRow, count);
+    }
+    // The printer goes (ending a job still open) and then the cursor
+    // comes back, also when the printing throws.
+    struct BusyCursor {
+        TMainWindowSeam& main;
+        explicit BusyCursor(TMainWindowSeam& m)
+            : main(m)
+        {
+            main.SetBusy(true);
+        }
+        ~BusyCursor() { main.SetBusy(false); }
+    } busy(main_);
     std::unique_ptr<TSheetPrintSeam> printer = windowFactory_.CreateSheetPrinter(sheetType);
     if (!printer)
         return;
-    main_.SetBusy(true);
     printer->SetCollate(collate);
     printer->SetRowsPerPage(rowsPerPage);
     if (sheetType == 5)
@@ -422,8 +437,6 @@ void TOrinManager::PrintSheet(int sheetType, const std::string& title, const std
     printer->Setup(title, subtitle, startPage, firstRow, lastRow);
     printer->PrintBody();
     printer->EndSheetPrint();
-    printer.reset();
-    main_.SetBusy(false);
 }
 
 void TOrinManager::RefreshRecordViews()

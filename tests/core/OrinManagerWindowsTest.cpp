@@ -1,6 +1,7 @@
 #include "WindowManagerFixture.h"
 
 #include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
 #include "model/WidthManager.h"
 
 namespace {
@@ -289,12 +290,21 @@ TEST_F(ManagerWindowsTest, PrintSheetRowRuleAndOrder)
         { 4, 3, 5, "rows 3..5" },
         { 1, 4, -1, "rows 1..0" },
         { 5, 2, 0, "rows 1..0" },
+        // Rows outside the document's are not asked for.
+        { 4, 5, 9, "rows 5..6" },
+        { 4, -2, 3, "rows 1..3" },
+        { 5, 1, 2, "rows 1..0" },
     };
     for (const Case& c : cases) {
         windows.log.clear();
         manager->PrintSheet(c.type, "T", "S", c.first, c.last, true, false, 1, 0);
         ASSERT_GE(windows.log.size(), 6u);
         EXPECT_EQ(windows.log[windows.log.size() - 4], "setup T/S page 1 " + c.rows) << c.type;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        tagDiscontinuityRecord crack {};
+        crack.recordedDepth = 10 + i;
+        ASSERT_GT(Store().Discontinuities()->AddRecord(crack), 0);
     }
     windows.log.clear();
     main.busyCalls.clear();
@@ -310,6 +320,16 @@ TEST_F(ManagerWindowsTest, PrintSheetRowRuleAndOrder)
     windows.log.clear();
     manager->PrintSheet(6, "T", "S", 1, 2, true, false, 1, 0);
     EXPECT_TRUE(windows.log.empty());
+}
+
+TEST_F(ManagerWindowsTest, APrintThatThrowsStillEndsItsPrinterAndTheHourglass)
+{
+    windows.throwingPrinter = true;
+    main.busyCalls.clear();
+    windows.log.clear();
+    EXPECT_THROW(manager->PrintSheet(4, "T", "S", 0, 0, false, false, 1, 0), std::runtime_error);
+    EXPECT_EQ(windows.log.back(), "printer gone");
+    EXPECT_EQ(main.busyCalls, std::vector<bool>({ true, false }));
 }
 
 TEST_F(ManagerWindowsTest, RefreshRecordViewsReloadsBothSheetsAndTheLumWindows)

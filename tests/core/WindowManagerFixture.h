@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,7 +266,13 @@ public:
         log_.push_back("setup " + title + "/" + subtitle + " page " + std::to_string(page) + " rows "
             + std::to_string(first) + ".." + std::to_string(last));
     }
-    void PrintBody() override { log_.push_back("body"); }
+    void PrintBody() override
+    {
+        log_.push_back("body");
+        if (throwInBody)
+            throw std::runtime_error("printer failed");
+    }
+    bool throwInBody = false;
     void EndSheetPrint() override { log_.push_back("end"); }
 
 private:
@@ -329,7 +336,9 @@ public:
     std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int type) override
     {
         log.push_back("printer " + std::to_string(type));
-        return std::make_unique<RecordingPrinter>(log);
+        auto printer = std::make_unique<RecordingPrinter>(log);
+        printer->throwInBody = throwingPrinter;
+        return printer;
     }
     void PrintImageCapture(
         TChildFormSeam& window, const std::string& caption, int left, int top, int width, int height) override
@@ -360,6 +369,7 @@ public:
     TKivImageWindowControl* kiv = nullptr;
     TBitmapWindowControl* bitmap = nullptr;
     int choice = -1;
+    bool throwingPrinter = false;
 };
 
 inline tagImageLinkInfo MakeLink(
