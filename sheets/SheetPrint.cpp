@@ -167,10 +167,13 @@ void TSheetPrint::PrintPageHeader()
     target_.Line(x, headTop, x, gridBottom);
     for (int i = 0; i <= columnCount_; ++i) {
         const int w = widths_[i] + pad_;
-        target_.TextOut(
-            x + w / 2, headTop + static_cast<int>(0.1 * lineHeight_), head1_[i], TTextAlign::CentreTop);
-        target_.TextOut(
-            x + w / 2, headTop + static_cast<int>(1.1 * lineHeight_), head2_[i], TTextAlign::CentreTop);
+        // A head wider than its column is cut to it, so none reaches past the page.
+        if (widths_[i] > 0) {
+            target_.TextOut(x + w / 2, headTop + static_cast<int>(0.1 * lineHeight_), Fitting(head1_[i], w),
+                TTextAlign::CentreTop);
+            target_.TextOut(x + w / 2, headTop + static_cast<int>(1.1 * lineHeight_), Fitting(head2_[i], w),
+                TTextAlign::CentreTop);
+        }
         target_.Line(x, headTop, x + w, headTop);
         target_.Line(x + w, headTop, x + w, gridBottom);
         target_.Line(x + w, gridBottom, x, gridBottom);
@@ -192,13 +195,22 @@ std::vector<std::string> TSheetPrint::Pieces(int column, const std::string& text
     if (width <= 0 || text.empty())
         return pieces;
     if (alignments_[column] == 1) {
-        pieces.push_back(text);
+        pieces.push_back(Fitting(text, width));
         return pieces;
     }
     for (const TWrapPiece& p : WrapPrintText(
              text, [&](std::string_view rest) { return target_.FitBytes(std::string(rest), width); }))
         pieces.push_back(text.substr(p.begin, p.length));
     return pieces;
+}
+
+std::string TSheetPrint::Fitting(const std::string& text, int width) const
+{
+    int whole = 0;
+    if (!target_.TextWidth(text, whole) || whole <= width)
+        return text;
+    const long fit = target_.FitBytes(text, width);
+    return text.substr(0, Sjis::CutLength(text.c_str(), fit < 0 ? 0 : static_cast<std::size_t>(fit)));
 }
 
 int TSheetPrint::CountWrappedLines(int column, const std::string& text) const

@@ -98,6 +98,8 @@ private:
     // Ends the page when the line lies below the body and starts the next.
     void BreakPageIfBelowBody();
     std::vector<std::string> Pieces(int column, const std::string& text) const;
+    // The head of the text that fits the width, cut between characters.
+    std::string Fitting(const std::string& text, int width) const;
     void Report(const char* japanese, const char* english) const;
 
     int language_;

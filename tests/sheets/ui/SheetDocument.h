@@ -6,6 +6,7 @@
 #include "core/StandInDocumentSide.h"
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
+#include "model/InformationManager.h"
 #include "model/LumTemplate.h"
 #include "sheets/ui/PrinterTarget.h"
 #include "tests/fixtures/ScratchFolder.h"
