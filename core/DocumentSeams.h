@@ -46,6 +46,20 @@ public:
     virtual TChildFormSeam* ActiveMdiChild() { return nullptr; }
 };
 
+// What the print dialog hands to TOrinManager::PrintSheet; texts are
+// Shift-JIS. Rows 0..0: all.
+struct TSheetPrintRequest {
+    int sheetType = 0;
+    std::string title;
+    std::string subtitle;
+    int firstRow = 0;
+    int lastRow = 0;
+    bool shortNames = false;
+    bool collate = false;
+    int startPage = 1;
+    int rowsPerPage = 0;
+};
+
 // One sheet printout (information page or the rows of one sheet), made
 // for one PrintSheet call and destroyed after it.
 class TSheetPrintSeam {
@@ -130,6 +144,8 @@ public:
     virtual void ReleasePaiDiagram() = 0;
     // Makes the pole diagram window once and shows it; true when shown.
     virtual bool ShowPaiDiagram() { return false; }
+    // Redraws the pole diagram window when it is open.
+    virtual void RedrawPoleDiagram() { }
     // Prints (or saves as a picture) the rectangle of the window's client
     // area; the caption heads the printout. Save gives its own result.
     virtual void PrintImageCapture(

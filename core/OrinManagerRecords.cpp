@@ -342,6 +342,7 @@ void TOrinManager::RecomputeAfterDepthChange(double start, double end)
     data.Comments()->RecomputeAfterAdjust(DepthAdjustChanged, first, last, end);
     if (lumWindows_)
         lumWindows_->NotifyAdjustChangeToOthers(DepthAdjustChanged, start, end);
+    windowFactory_.RedrawPoleDiagram();
     SetModified();
 }
 
@@ -428,6 +429,7 @@ bool TOrinManager::EditDirectionAdjustPoint(int command, int& n, const tagDirect
         dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, DirectionAdjustChanged, first, last);
     if (lumWindows_)
         lumWindows_->NotifyAdjustChangeToOthers(DirectionAdjustChanged, start, end);
+    windowFactory_.RedrawPoleDiagram();
     SetModified();
     return true;
 }
@@ -454,6 +456,7 @@ int TOrinManager::ImportSensorData(const std::string& path)
         dataWindows_->NotifyAdjustmentChanged(dwDiscontinuitySheet, DirectionAdjustChanged, first, last);
     if (lumWindows_)
         lumWindows_->NotifyAdjustChangeToOthers(DirectionAdjustChanged, top, bottom);
+    windowFactory_.RedrawPoleDiagram();
     if (dataWindows_ && dataWindows_->IsDataWindowOpen(dwDirectionSheet)) {
         dataWindows_->CloseDataWindow(dwDirectionSheet);
         dataWindows_->OpenDataWindow(dwDirectionSheet, "");
@@ -828,6 +831,8 @@ bool TOrinManager::ApplyTemplate(const TLumTemplate& source, int mode)
     bool answer = !dataWindows_ || dataWindows_->NotifyTemplateChanged(source);
     if (answer)
         answer = !lumWindows_ || lumWindows_->NotifyAdjustChange(99);
+    // The markers follow the template's first user item.
+    windowFactory_.RedrawPoleDiagram();
     if (answer)
         SetModified();
     return answer;
@@ -874,7 +879,9 @@ int TOrinManager::ExportData(const std::string& path)
 int TOrinManager::ImportPolnetData(const std::string& path)
 {
     TDataManager* data = Store();
-    return data && exchange_ ? exchange_->ImportPolnetData(*data, path) : 0;
+    const int result = data && exchange_ ? exchange_->ImportPolnetData(*data, path) : 0;
+    windowFactory_.RedrawPoleDiagram();
+    return result;
 }
 
 int TOrinManager::ImportKivSideData()

@@ -450,6 +450,7 @@ void TOrinManager::RefreshRecordViews()
     }
     if (LumControl())
         LumControl()->NotifyAdjustChange(31);
+    windowFactory_.RedrawPoleDiagram();
     main_.SetBusy(false);
 }
 

@@ -2,7 +2,10 @@
 
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
 #include "model/WidthManager.h"
+
+#include <functional>
 
 namespace {
 
@@ -424,3 +427,47 @@ TEST_F(ManagerWindowsTest, CommandsOnTheActiveWindowAnswerOtherKinds)
 }
 
 } // namespace
+
+TEST_F(ManagerWindowsTest, ThePoleDiagramRedrawsAfterCorrectionsTemplatesAndUpdates)
+{
+    tagDiscontinuityRecord crack {};
+    crack.recordedDepth = crack.adjustedDepth = 15;
+    crack.dip = 30;
+    ASSERT_GT(Store().Discontinuities()->AddRecord(crack), 0);
+    const struct {
+        const char* what;
+        std::function<bool()> act;
+    } steps[] = {
+        { "depth point",
+            [&] {
+                int n = 0;
+                return manager->EditDepthAdjustPoint(2, n, tagDepthAdjustPoint { 12, 12.5 });
+            } },
+        { "direction point",
+            [&] {
+                int n = 0;
+                tagDirectionPoint point {};
+                point.recordedDepth = point.adjustedDepth = 11;
+                point.azimuth = 40;
+                point.inclination = -80;
+                point.origin = 1;
+                return manager->EditDirectionAdjustPoint(2, n, point);
+            } },
+        { "template",
+            [&] {
+                TLumTemplate tpl;
+                tpl.AddItem("CLASS", "Class", ITEM_SORT, nullptr);
+                return manager->ApplyTemplate(tpl, -1);
+            } },
+        { "update all",
+            [&] {
+                manager->RefreshRecordViews();
+                return true;
+            } },
+    };
+    for (const auto& step : steps) {
+        const int before = windows.poleRedraws;
+        ASSERT_TRUE(step.act()) << step.what;
+        EXPECT_GT(windows.poleRedraws, before) << step.what;
+    }
+}

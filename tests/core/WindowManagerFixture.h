@@ -328,6 +328,8 @@ public:
             + " tag " + std::to_string(n));
     }
     void ReleasePaiDiagram() override { log.push_back("release diagram"); }
+    void RedrawPoleDiagram() override { ++poleRedraws; }
+    int poleRedraws = 0;
     bool ShowPaiDiagram() override
     {
         log.push_back("show diagram");
