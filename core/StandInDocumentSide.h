@@ -34,13 +34,32 @@ public:
         if (showColorAdjust)
             showColorAdjust(red, green, blue, windowNumber);
     }
-    void ReleasePaiDiagram() override { }
+    // The pole diagram window and the sheet printers of the program; absent,
+    // there is no diagram and nothing prints.
+    std::function<bool()> showPaiDiagram;
+    std::function<void()> releasePaiDiagram;
+    std::function<void()> redrawPoleDiagram;
+    std::function<std::unique_ptr<TSheetPrintSeam>(int sheetType)> createSheetPrinter;
+    void ReleasePaiDiagram() override
+    {
+        if (releasePaiDiagram)
+            releasePaiDiagram();
+    }
+    bool ShowPaiDiagram() override { return showPaiDiagram && showPaiDiagram(); }
+    void RedrawPoleDiagram() override
+    {
+        if (redrawPoleDiagram)
+            redrawPoleDiagram();
+    }
+    std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int sheetType) override
+    {
+        return createSheetPrinter ? createSheetPrinter(sheetType) : nullptr;
+    }
 
 private:
     // The document services of the controls, answered by the current manager.
     int FindImageAtDepth(int windowKind, double depth) override;
     void GetDirectionAtDepth(double depth, int& azimuth, int& inclination) override;
-    void RedrawPoleDiagram() override { }
 
     TImageWindowFrame* frame_ = nullptr;
 };

@@ -12,7 +12,11 @@
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/LumWnDispOption.h"
 #include "platform/Prompts.h"
+#include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtPrompts.h"
+#include "sheets/ui/PrinterTarget.h"
+#include "sheets/ui/PrnShtDlg.h"
+#include "sheets/ui/ShowStr.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,6 +25,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -54,11 +59,17 @@ int main(int argc, char** argv)
         services.displayOptions = [&](tagOrinOptions& options, int language) {
             return EditDisplayOptionDefaults(options, language, window);
         };
+        services.sheetPrintDialog = [&](int language, TSheetPrintRequest& request) {
+            return RunSheetPrintDialog(TOrinManager::Current(), language, window, request);
+        };
+        services.setupPrinter = [&] { TProgramPrinter::Instance().RunSetupDialog(window); };
 
         // Made on first use, owned by the main window.
         TColorAdjustDlg* colorDialog = nullptr;
         // Before the main window, whose Lum windows use it until they go.
         TLumTraceManagerLink traceLink;
+        // Outlives the main window, whose document reset releases the diagram.
+        std::optional<TPoleDiagramWindow> poleDiagram;
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
         TMdiImageFrame& frame = main.ImageFrame();
@@ -68,6 +79,16 @@ int main(int argc, char** argv)
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);
+        poleDiagram.emplace(*main.MdiArea());
+        windowFactory.showPaiDiagram = [&] { return poleDiagram->Show(); };
+        windowFactory.releasePaiDiagram = [&] { poleDiagram->Release(); };
+        windowFactory.redrawPoleDiagram = [&] { poleDiagram->Redraw(); };
+        windowFactory.createSheetPrinter = [&](int sheetType) -> std::unique_ptr<TSheetPrintSeam> {
+            TOrinManager* manager = TOrinManager::Current();
+            if (!manager)
+                return nullptr;
+            return CreateProgramSheetPrinter(sheetType, *manager, window);
+        };
 
         windowFactory.showColorAdjust = [&](int red, int green, int blue, int windowNumber) {
             if (!colorDialog) {

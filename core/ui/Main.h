@@ -45,6 +45,10 @@ struct TAppMainServices {
     // The image side's display settings dialog on a copy of the options
     // (language given); true on OK. Absent, the options dialog offers none.
     std::function<bool(tagOrinOptions& options, int language)> displayOptions;
+    // The sheet print dialog (language given); true on OK with what to print.
+    std::function<bool(int language, TSheetPrintRequest& request)> sheetPrintDialog;
+    // The printer set-up dialog of the program's printer.
+    std::function<void()> setupPrinter;
 };
 
 // The image window kind (33 Lum, 34 KIV, 35 bitmap) for an image file, by
@@ -134,6 +138,9 @@ public:
     void fmSensorDataClick();
     void fmOpenAtrClick();
     void KU1Click();
+    void fmPrintDataClick();
+    void fmSetupPrinterClick();
+    void wmnPaiDiagramClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

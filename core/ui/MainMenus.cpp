@@ -148,7 +148,7 @@ const ButtonRow kButtons[] = {
 
 // Buttons whose commands come with later parts of the program stay off
 // whatever the document state says.
-const char* const kUnwiredButtons[] = { "spbLinkImg", "spbPrintData", "spbPrintImage" };
+const char* const kUnwiredButtons[] = { "spbLinkImg", "spbPrintImage" };
 
 // A menu caption as a hint: without its mnemonic and its trailing dots.
 QString HintOfCaption(QString caption)
@@ -238,6 +238,9 @@ void TAppMain::BuildMenus()
     connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
     connectItem("fmOpenAtr", &TAppMain::fmOpenAtrClick);
     connectItem("KU1", &TAppMain::KU1Click);
+    connectItem("fmPrintData", &TAppMain::fmPrintDataClick);
+    connectItem("fmSetupPrinter", &TAppMain::fmSetupPrinterClick);
+    connectItem("wmnPaiDiagram", &TAppMain::wmnPaiDiagramClick);
     for (int k = 1; k <= 5; ++k) {
         const ItemPair& pair = items_.at(QStringLiteral("fmStackJ%1").arg(k));
         for (QAction* a : { pair.japanese, pair.english }) {
@@ -262,9 +265,9 @@ void TAppMain::BuildMenus()
     for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
-    for (const char* name : { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmEditAtr", "fmPrintData",
-             "fmPrintImage", "fmSetupPrinter", "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet",
-             "wmnDepthSheet", "wmnDirecSheet", "wmnPaiDiagram", "hmSearch" }) {
+    for (const char* name :
+        { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmEditAtr", "fmPrintImage", "wmnAnalyzInfo",
+            "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);
@@ -314,6 +317,7 @@ void TAppMain::BuildToolPanel()
     connect(buttons_.at("spbNewDoc"), &QToolButton::clicked, this, &TAppMain::fmNewDocClick);
     connect(buttons_.at("spbOpenDoc"), &QToolButton::clicked, this, &TAppMain::fmOpenDocClick);
     connect(buttons_.at("spbSaveDoc"), &QToolButton::clicked, this, &TAppMain::fmSaveDocClick);
+    connect(buttons_.at("spbPrintData"), &QToolButton::clicked, this, &TAppMain::fmPrintDataClick);
     for (const char* name : { "spbRotateLeft", "spbRotateRight" }) {
         QToolButton* b = buttons_.at(QString::fromLatin1(name));
         const int tag = b->property("Tag").toInt();
