@@ -171,13 +171,14 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr" };
+        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
-        "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData" };
+        "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
+        // Reached through the Print group, which follows the document.
+        "fmPrintData" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmPrintData", "fmPrintImage",
-        "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr",
-        "fmSetupPrinter", "wmnPaiDiagram", "fmPrint" };
+    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmPrintImage",
+        "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
@@ -206,7 +207,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         EXPECT_TRUE(w->Item("fmOpenLUM")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
         // Like their menu twins, these wait for later parts of the program.
-        for (const char* name : { "spbLinkImg", "spbPrintData", "spbPrintImage" })
+        for (const char* name : { "spbLinkImg", "spbPrintImage" })
             EXPECT_FALSE(Tool(*w, name)->isEnabled()) << name;
         EXPECT_FALSE(Tool(*w, "spbMagn")->isEnabled());
         // The other language's menu is left alone.
@@ -278,11 +279,11 @@ TEST_F(MainWindowTest, CommandCodesSetTheButtons)
                   "spbImgIn3D", "spbImgOut3D", "spbRotateLeft", "spbRotateRight", "spbMagn", "spbRedu" }),
         "00000000000");
 
-    // Printing is not part of the program yet, so both stay off whatever the codes say.
+    // Printing images comes with the capture, so that button stays off whatever the codes say.
     w->OnManagerCommand(20120, 0);
     EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "00");
     w->OnManagerCommand(20121, 0);
-    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "00");
+    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "10");
 
     w->OnManagerCommand(20114, 1);
     EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
