@@ -15,6 +15,8 @@ TPaiDiagramFrm::TPaiDiagramFrm(QWidget* parent)
     setObjectName(QStringLiteral("PaiDiagramFrm"));
     setWindowTitle(QStringLiteral("Pai-Diagram"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A form of tag below 0 prints data, not images: Print Data stays on while it is active.
+    setProperty("Tag", -1);
     QFont shown(QStringLiteral("IPAPGothic"));
     shown.setPixelSize(12);
     setFont(shown);
@@ -49,7 +51,7 @@ void TPaiDiagramFrm::DrawDiagram()
 
 void TPaiDiagramFrm::FormResize()
 {
-    if (resizing_)
+    if (resizing_ || !isVisible())
         return;
     resizing_ = true;
     const int side = std::max(1, std::min(width(), height()));
@@ -114,9 +116,10 @@ bool TPoleDiagramWindow::Show()
         sub_ = area_.addSubWindow(form);
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         sub_->setWindowTitle(QStringLiteral("Pai-Diagram"));
-        // The design's frame around a 320 x 320 client.
-        sub_->resize(sub_->width() - form->width() + 320, sub_->height() - form->height() + 320);
         form_ = form;
+        // The design's frame around a 320 x 320 client.
+        const QSize frame = sub_->size() - sub_->contentsRect().size();
+        sub_->resize(frame + QSize(320, 320));
     }
     sub_->show();
     form_->show();

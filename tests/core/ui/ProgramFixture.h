@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ protected:
         services.showAbout = [](int) {};
         services.startInstance = [](const QString&, const QStringList&) { return true; };
         services.openDocument = [](const QString&) {};
+        if (moreServices)
+            moreServices(services);
         main
             = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
         TAppMain& w = *main;
@@ -103,6 +106,8 @@ protected:
     QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
     QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
 
+    // Services a test adds to what MakeMain gives the main window.
+    std::function<void(TAppMainServices&)> moreServices;
     ScratchFolder registry;
     ScriptedPrompts prompts;
     std::unique_ptr<TDocumentDataSideFactory> dataFactory;
