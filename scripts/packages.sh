@@ -26,5 +26,5 @@ ORIN_BUILD_PACKAGES=(
     fonts-ipafont-gothic fonts-liberation2
 )
 ORIN_TEST_PACKAGES=(
-    libtiff-tools
+    libtiff-tools poppler-utils
 )
