@@ -5,7 +5,7 @@
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/SjisQt.h"
 #include "sheets/SheetPrint.h"
-#include "sheets/TextWrap.h"
+#include "sheets/ui/VnDrawing.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -96,19 +96,7 @@ bool TQtPrintTarget::TextWidth(const std::string& text, int& width) const
 
 long TQtPrintTarget::FitBytes(const std::string& text, int width) const
 {
-    const QFontMetrics metrics(font_, &printer_.Printer());
-    long fit = 0;
-    int used = 0;
-    for (std::size_t p = 0; p < text.size();) {
-        const std::size_t n = SjisCharLength(text, p);
-        const int advance = metrics.horizontalAdvance(SjisToQString(std::string_view(text).substr(p, n)));
-        if (used + advance > width)
-            break;
-        used += advance;
-        fit += static_cast<long>(n);
-        p += n;
-    }
-    return fit;
+    return ::FitBytes(QFontMetrics(font_, &printer_.Printer()), text, width);
 }
 
 void TQtPrintTarget::TextOut(int x, int y, const std::string& text, TTextAlign align)

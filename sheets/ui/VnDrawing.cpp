@@ -1,6 +1,7 @@
 #include "sheets/ui/VnDrawing.h"
 
 #include "images/ui/ImageWindowCommon.h"
+#include "images/ui/OverlayPainter.h"
 #include "platform/ui/SjisQt.h"
 #include "sheets/TextWrap.h"
 
@@ -22,22 +23,10 @@ const std::vector<int>& DashPattern(int style)
     return style >= 1 && style <= 4 ? patterns[style] : patterns[0];
 }
 
+// The record line types 0..4, and 5 for no line.
 Qt::PenStyle QtPenStyle(int style)
 {
-    switch (style) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    case 5:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
+    return style == 5 ? Qt::NoPen : OverlayPenStyle(style);
 }
 
 QColor Colour(uint32_t colour)
@@ -45,7 +34,8 @@ QColor Colour(uint32_t colour)
     return RgbColour(static_cast<int>(colour));
 }
 
-// Bytes of the text that fit the width in the painter's font.
+} // namespace
+
 long FitBytes(const QFontMetrics& metrics, std::string_view text, int width)
 {
     long fit = 0;
@@ -61,8 +51,6 @@ long FitBytes(const QFontMetrics& metrics, std::string_view text, int width)
     }
     return fit;
 }
-
-} // namespace
 
 // ---- Pen ----
 

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+class QFontMetrics;
 class QPainter;
 struct QSize;
 
@@ -159,3 +161,6 @@ private:
     TVnPen* pen_;
     TVnBrush* brush_;
 };
+
+// Bytes of the Shift-JIS text whose characters fit the width in that font.
+long FitBytes(const QFontMetrics& metrics, std::string_view text, int width);
