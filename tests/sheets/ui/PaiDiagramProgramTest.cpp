@@ -222,3 +222,16 @@ TEST(PaiDiagramFormTest, AnEmptyDiagramIsTheFrameAndTheArrowheadsOnly)
     EXPECT_GT(black, 1300);
     EXPECT_LT(black, 1700);
 }
+
+TEST_F(PaiDiagramProgramTest, PrintDataLeavesAnAddOnsFormToTheAddOns)
+{
+    auto* form = new QWidget;
+    QMdiSubWindow* sub = main->MdiArea()->addSubWindow(form);
+    sub->show();
+    main->MdiArea()->setActiveSubWindow(sub);
+    Settle();
+    main->Item("fmPrintData")->trigger();
+    EXPECT_TRUE(dialogLanguages.empty());
+    sub->close();
+    Settle();
+}
