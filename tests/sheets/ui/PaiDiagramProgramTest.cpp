@@ -35,9 +35,9 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        tagSampleDocumentSpec spec;
-        spec.folder = folder.File("sample");
-        ASSERT_EQ(MakeSampleDocument(spec), "");
+        tagSampleDocumentSpec sample;
+        sample.folder = folder.File("sample");
+        ASSERT_EQ(MakeSampleDocument(sample), "");
         moreServices = [this](TAppMainServices& services) {
             services.sheetPrintDialog = [this](int language, TSheetPrintRequest&) {
                 dialogLanguages.push_back(language);
@@ -52,7 +52,7 @@ protected:
         main->resize(1000, 800);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        prompts.ExpectOpenFile(spec.folder + "/SAMPLE.LMI");
+        prompts.ExpectOpenFile(sample.folder + "/SAMPLE.LMI");
         main->Item("fmOpenDoc")->trigger();
         Settle();
         ASSERT_TRUE(main->DocumentShown());

@@ -82,10 +82,10 @@ protected:
     void OpenSample(int language = 9)
     {
         manager->SetLanguage(language, 0);
-        tagSampleDocumentSpec spec;
-        spec.folder = folder.File("sample");
-        ASSERT_EQ(MakeSampleDocument(spec), "");
-        ASSERT_TRUE(manager->OpenDocument(spec.folder + "/SAMPLE.LMI"));
+        tagSampleDocumentSpec sample;
+        sample.folder = folder.File("sample");
+        ASSERT_EQ(MakeSampleDocument(sample), "");
+        ASSERT_TRUE(manager->OpenDocument(sample.folder + "/SAMPLE.LMI"));
     }
     TDataManager& Data() { return *manager->DataSide()->DataStore(); }
 
