@@ -101,14 +101,14 @@ void Cylinder(QPainter& p, const Palette& c, bool inside)
     p.drawPath(arc);
 }
 
-void RotateArrow(QPainter& p, const Palette& c, bool left)
+void RotateArrow(QPainter& p, const Palette& c, bool clockwise)
 {
     p.setPen(Pen(c.ink, 1.8));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(3.5, 4.5, 13, 11), left ? 30 * 16 : -30 * 16, left ? 250 * 16 : -250 * 16);
+    p.drawArc(QRectF(3.5, 4.5, 13, 11), clockwise ? 30 * 16 : -30 * 16, clockwise ? 250 * 16 : -250 * 16);
     p.setBrush(c.accent);
     p.setPen(Pen(c.accent, 1));
-    const QPolygonF head = left ? QPolygonF({ { 16.5, 3.5 }, { 17.5, 9 }, { 12, 7.5 } })
+    const QPolygonF head = clockwise ? QPolygonF({ { 16.5, 3.5 }, { 17.5, 9 }, { 12, 7.5 } })
                                 : QPolygonF({ { 3.5, 3.5 }, { 2.5, 9 }, { 8, 7.5 } });
     p.drawPolygon(head);
 }
@@ -167,8 +167,8 @@ const std::map<QString, Draw>& Pictures()
             } },
         { "spbImgIn3D", [](QPainter& p, const Palette& c) { Cylinder(p, c, true); } },
         { "spbImgOut3D", [](QPainter& p, const Palette& c) { Cylinder(p, c, false); } },
-        { "spbRotateLeft", [](QPainter& p, const Palette& c) { RotateArrow(p, c, true); } },
-        { "spbRotateRight", [](QPainter& p, const Palette& c) { RotateArrow(p, c, false); } },
+        { "spbRotateLeft", [](QPainter& p, const Palette& c) { RotateArrow(p, c, false); } },
+        { "spbRotateRight", [](QPainter& p, const Palette& c) { RotateArrow(p, c, true); } },
         { "spbCrackMode",
             [](QPainter& p, const Palette& c) {
                 p.setPen(Pen(c.ink, 1.5));
