@@ -1229,7 +1229,6 @@ void TImageWndLUM::PlaceTraceController()
     trace_->SetPlacement(QPoint(originX, layout_.imageTop), originX + shown + labelStart,
         metrics_.gapSmall + metrics_.attitudeTextWidth);
     trace_->SetDefaultLabelAzimuth(DefaultLabelAzimuth(upwardAtView_, orientationRef_ != 0, orientationRef_));
-    trace_->SetHoleDiameter(imageFile_.IsOpen() ? imageFile_.Header().diameter / 1000.0 : 0.0);
 }
 
 void TImageWndLUM::SetTraceDocument(TLumTraceDocument* document)
@@ -1376,6 +1375,12 @@ void TImageWndLUM::keyPressEvent(QKeyEvent* event)
             ZoomInStep();
         else
             ZoomOutStep();
+        event->accept();
+        return;
+    }
+    // Esc drops the trace, width or comment in progress.
+    if (event->key() == Qt::Key_Escape && trace_ != nullptr && trace_->MeasureState() != kMeasureNothing) {
+        CancelEdit();
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "images/DrawLines.h"
 #include "model/MainCommandCodes.h"
+#include "platform/Prompts.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QColorDialog>
@@ -16,6 +17,13 @@
 #include <cstring>
 
 namespace {
+
+// Records keep wall azimuths in 0..360 whatever the overlay's axis starts at.
+double WallAzimuth(double azimuth)
+{
+    const double a = std::fmod(azimuth, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
 
 constexpr int kDefaultColour = 0xFFFFFF;
 constexpr double kMinWidth = 0.01;
@@ -163,7 +171,8 @@ TLumPopup TLumTraceController::MeasurePress(int x, int y, bool rightButton)
         skipClick_ = false;
         return TLumPopup::None;
     }
-    if (x >= viewWidth_)
+    // Measuring starts only on the image, never on its scales or below its end.
+    if (x < 0 || x >= viewWidth_ || y < 0 || y >= maskHeight_)
         return TLumPopup::None;
     pressX_ = x;
     pressY_ = y;
@@ -292,8 +301,8 @@ void TLumTraceController::FinishWidth(int x, int y)
         record.adjustedDepth1 = depth1[1];
         record.recordedDepth2 = depth2[0];
         record.adjustedDepth2 = depth2[1];
-        record.azimuth1 = a1;
-        record.azimuth2 = a2;
+        record.azimuth1 = WallAzimuth(a1);
+        record.azimuth2 = WallAzimuth(a2);
         record.widthValue = width;
         record.commentLink = 0;
         record.lineType = 0;
@@ -334,26 +343,25 @@ void TLumTraceController::FinishComment(int x, int y)
 
 bool TLumTraceController::TraceStorable() const
 {
+    // Every finite fit is a plane, however steep; one along the hole carries
+    // the parallel amplitude.
     const TSineTrace& t = trace_.Trace();
     if (!std::isfinite(t.centre) || !std::isfinite(t.amplitude) || !std::isfinite(t.phase))
         return false;
-    if (t.amplitude == kParallelAmplitude)
-        return true;
-    if (t.amplitude < 0)
-        return false;
-    return holeDiameter_ <= 0 || t.amplitude <= kMaxTraceAmplitudeDiameters * holeDiameter_;
+    return t.amplitude >= 0 || t.amplitude == kParallelAmplitude;
 }
 
-void TLumTraceController::Ok()
+TLumConfirm TLumTraceController::Ok()
 {
     const int state = measureState_;
     if (state == kMeasureTrace && !TraceStorable())
-        return; // a trace no hole can hold stays in progress to be moved or cancelled
+        return TLumConfirm::NotAPlane;
     if (state != kMeasureTrace
         && (editedRecord_ == 0 || (state != kMeasureWidth && state != kMeasureComment))) {
         Cancel();
-        return;
+        return TLumConfirm::Done;
     }
+    int stored = 1;
     DeleteHandles();
     int n = editedRecord_;
     editedRecord_ = 0;
@@ -376,7 +384,7 @@ void TLumTraceController::Ok()
             record.lineWidth = 1;
             record.colour = kDefaultColour;
         }
-        document_->EditDiscontinuity(n != 0 ? rcUpdate : rcAdd, n, record);
+        stored = document_->EditDiscontinuity(n != 0 ? rcUpdate : rcAdd, n, record);
     } else if (document_ != nullptr && state == kMeasureWidth) {
         tagWidthRecord record = width_;
         record.recordedDepth1 = CutDecimals(record.recordedDepth1, 5);
@@ -390,11 +398,9 @@ void TLumTraceController::Ok()
         document_->ConvertDepth(1, depth2);
         record.adjustedDepth1 = depth1[1];
         record.adjustedDepth2 = depth2[1];
-        if (record.azimuth1 < 0)
-            record.azimuth1 += 360.0;
-        if (record.azimuth2 < 0)
-            record.azimuth2 += 360.0;
-        document_->EditWidth(rcUpdate, n, record);
+        record.azimuth1 = WallAzimuth(record.azimuth1);
+        record.azimuth2 = WallAzimuth(record.azimuth2);
+        stored = document_->EditWidth(rcUpdate, n, record);
     } else if (document_ != nullptr && state == kMeasureComment) {
         tagCommentRecord record = comment_;
         double depth1[2] = { record.recordedDepth1, record.recordedDepth1 };
@@ -403,9 +409,12 @@ void TLumTraceController::Ok()
         document_->ConvertDepth(1, depth2);
         record.adjustedDepth1 = depth1[1];
         record.adjustedDepth2 = depth2[1];
-        document_->EditComment(rcUpdate, n, record);
+        record.azimuth1 = WallAzimuth(record.azimuth1);
+        record.azimuth2 = WallAzimuth(record.azimuth2);
+        stored = document_->EditComment(rcUpdate, n, record);
     }
     Changed();
+    return stored > 0 ? TLumConfirm::Done : TLumConfirm::Refused;
 }
 
 void TLumTraceController::Cancel()
@@ -540,6 +549,8 @@ void TLumTraceController::CommitComment(const std::string& text)
             document_->ConvertDepth(1, depth2);
             comment_.adjustedDepth1 = depth1[1];
             comment_.adjustedDepth2 = depth2[1];
+            comment_.azimuth1 = WallAzimuth(comment_.azimuth1);
+            comment_.azimuth2 = WallAzimuth(comment_.azimuth2);
             int n = 0;
             document_->EditComment(rcAdd, n, comment_);
         }
@@ -912,7 +923,24 @@ TLumTraceMenus::TLumTraceMenus(
     };
     disco_->setObjectName(QStringLiteral("DiscoPopupMenu"));
     measure_->setObjectName(QStringLiteral("MeasurePopupMenu"));
-    on(item(disco_, { "pmOk", "決定(&O)", "&Accept" }), [](TLumTraceController& c) { c.Ok(); });
+    on(item(disco_, { "pmOk", "決定(&O)", "&Accept" }), [jp](TLumTraceController& c) {
+        switch (c.Ok()) {
+        case TLumConfirm::Done:
+            break;
+        case TLumConfirm::NotAPlane:
+            Prompts::Current().Message(jp ? "計測" : "Measurement",
+                jp ? "3点から面が求まりません。点を動かすか取り止めてください。"
+                   : "The three points give no plane. Move a point or cancel the trace.",
+                PromptButtons::Ok, PromptIcon::Warning);
+            break;
+        case TLumConfirm::Refused:
+            Prompts::Current().Message(jp ? "計測" : "Measurement",
+                jp ? "データを登録できませんでした（データ数が上限に達しています）。"
+                   : "The record could not be stored: the document holds as many as it can.",
+                PromptButtons::Ok, PromptIcon::Warning);
+            break;
+        }
+    });
     on(item(disco_, { "pmCancel", "取り止め(&C)", "&Cancel" }), [this](TLumTraceController& c) {
         c.Cancel();
         HideCommentBox();

@@ -46,9 +46,12 @@ inline constexpr int kMeasureWidth = 2;
 inline constexpr int kMeasureComment = 32;
 inline constexpr int kMeasureRange = 64;
 
-// A trace deeper than this many hole diameters stands for a plane the hole
-// cannot show; such a trace is not stored.
-inline constexpr double kMaxTraceAmplitudeDiameters = 4.0;
+// What confirming an edit came to.
+enum class TLumConfirm {
+    Done, // stored, or nothing was in progress
+    NotAPlane, // the handles give no plane; the trace stays to be moved or cancelled
+    Refused, // the document refused the record
+};
 
 // The edit modes and mouse state machine of a linked Lum window: new and
 // confirmed traces, widths, comments, range boxes and label links. Points
@@ -75,7 +78,6 @@ public:
     const QPoint& Origin() const { return origin_; }
     void SetDefaultLabelAzimuth(double azimuth) { defaultLabelAzimuth_ = azimuth; }
     // Hole diameter in metres; 0 leaves the amplitude unchecked.
-    void SetHoleDiameter(double metres) { holeDiameter_ = metres; }
 
     // Window mouse events: a press on a label button goes to the label,
     // any other to the image.
@@ -97,7 +99,7 @@ public:
     // Re-measure the popup's mark: a discontinuity's trace gets handles
     // again, a width or comment its two points.
     void Remeasure();
-    void Ok();
+    TLumConfirm Ok();
     void Cancel();
     void Retry() { skipClick_ = false; }
     void Delete();
@@ -165,7 +167,6 @@ private:
     int maskWidth_ = 0;
     int maskHeight_ = 0;
     double defaultLabelAzimuth_ = 140.0;
-    double holeDiameter_ = 0.0;
     TTraceEdit trace_;
     tagCommentRecord comment_ {};
     bool commentPending_ = false;

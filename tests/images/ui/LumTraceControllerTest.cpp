@@ -41,7 +41,7 @@ public:
     {
         calls.push_back({ 'D', command, n });
         discontinuity = record;
-        return 1;
+        return refuse ? 0 : 1;
     }
     int EditWidth(int command, int& n, tagWidthRecord& record) override
     {
@@ -86,6 +86,7 @@ public:
     int attachedKind = 0;
     std::string attachedText;
     bool unlinks = true;
+    bool refuse = false;
 };
 
 class LumTraceControllerTest : public ::testing::Test {
@@ -173,22 +174,26 @@ TEST_F(LumTraceControllerTest, DraggingAHandleRefitsAndTheLabelHandleOnlyMovesTh
     EXPECT_EQ(controller.Trace().Trace().amplitude, before.amplitude);
 }
 
-TEST_F(LumTraceControllerTest, ImpossibleTracesAreNeverStored)
+TEST_F(LumTraceControllerTest, SteepTracesAreStoredAndARefusedOneIsReported)
 {
-    controller.SetHoleDiameter(0.066);
     Click(30, 200);
     // Handles 1 and 2 far apart in depth over a short azimuth span: the
-    // fit gives an amplitude many hole diameters tall.
+    // fit gives a plane nearly along the hole, many hole diameters tall.
     controller.Press(150, 0, false);
     controller.Release(150, 0);
     const THandlePoint h2 = controller.Trace().Handle(2);
     Drag(h2.x, h2.y, 152, 399);
-    ASSERT_GT(controller.Trace().Trace().amplitude, kMaxTraceAmplitudeDiameters * 0.066);
-    controller.Ok();
-    EXPECT_TRUE(document.calls.empty());
-    EXPECT_EQ(controller.MeasureState(), kMeasureTrace);
-    controller.Cancel();
+    ASSERT_GT(controller.Trace().Trace().amplitude, 4 * 0.066);
+    EXPECT_EQ(controller.Ok(), TLumConfirm::Done);
+    ASSERT_EQ(document.calls.size(), 1u);
+    EXPECT_EQ(document.calls[0].kind, 'D');
+    EXPECT_GT(document.discontinuity.traceAmplitude, 4 * 0.066);
     EXPECT_EQ(controller.MeasureState(), kMeasureNothing);
+
+    // A document that refuses the record (a full store) is told apart.
+    document.refuse = true;
+    Click(30, 200);
+    EXPECT_EQ(controller.Ok(), TLumConfirm::Refused);
 }
 
 TEST_F(LumTraceControllerTest, WidthDragAddsAWidthUnlessTooShort)
@@ -235,6 +240,22 @@ TEST_F(LumTraceControllerTest, CommentDragTakesItsTypeFromTheDrag)
     document.calls.clear();
     controller.CommitComment("");
     EXPECT_TRUE(document.calls.empty());
+}
+
+TEST_F(LumTraceControllerTest, NewWidthsAndCommentsKeepTheirAzimuthsInOneTurn)
+{
+    // As the window sets it: the axis starts at -180, so x 60 and 80 give -120 and -100.
+    overlay.SetHorizontalRange(360, -180.0);
+    Drag(60, 100, 80, 140);
+    ASSERT_EQ(document.calls.size(), 1u);
+    EXPECT_NEAR(document.width.azimuth1, 240.0, 1.0);
+    EXPECT_NEAR(document.width.azimuth2, 260.0, 1.0);
+
+    controller.SetEditModeIndex(1);
+    Drag(60, 100, 200, 110);
+    controller.CommitComment("note");
+    EXPECT_NEAR(document.comment.azimuth1, 240.0, 1.0);
+    EXPECT_NEAR(document.comment.azimuth2, 20.0, 1.0);
 }
 
 TEST_F(LumTraceControllerTest, DeleteRemovesTheMarkAndUnlinkDropsTheLink)
@@ -397,7 +418,6 @@ TEST_F(LumTraceControllerTest, DroppingAWidthLabelOnADiscontinuityLabelLinksThem
 
 TEST_F(LumTraceControllerTest, TwoHandlesAtOneAzimuthStoreAParallelPlane)
 {
-    controller.SetHoleDiameter(0.066);
     Click(30, 200);
     const THandlePoint h1 = controller.Trace().Handle(1);
     Drag(h1.x, h1.y, 30, 260);

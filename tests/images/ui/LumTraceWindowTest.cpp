@@ -190,6 +190,24 @@ TEST_F(LumTraceWindowTest, ThreeHandlesOnTheImagesTraceGiveItsPlane)
     EXPECT_EQ(controller->MeasureState(), kMeasureNothing);
 }
 
+TEST_F(LumTraceWindowTest, MeasuringStartsOnlyOnTheImageAndEscDropsATraceInProgress)
+{
+    const QPoint origin = controller->Origin();
+    // The depth scale left of the image, the direction band above it, and
+    // a point below its shown end.
+    for (const QPoint& outside :
+        { QPoint(origin.x() - 20, At(100, 10.1).y()), QPoint(At(100, 10.1).x(), origin.y() - 5),
+            QPoint(At(100, 10.1).x(), origin.y() + window->Layout().imageHeight + 3) }) {
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, outside);
+        EXPECT_EQ(controller->MeasureState(), kMeasureNothing) << outside.x() << "," << outside.y();
+    }
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, At(40, TraceDepth(40)));
+    ASSERT_EQ(controller->MeasureState(), kMeasureTrace);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(controller->MeasureState(), kMeasureNothing);
+    EXPECT_TRUE(records.discontinuities.empty());
+}
+
 TEST_F(LumTraceWindowTest, WidthAndCommentDragsAddTheirRecords)
 {
     Drag(At(100, 10.1), At(100, 10.14));
