@@ -54,9 +54,14 @@ TVertScroll LayoutVertScroll(double scaleStepMetres, std::int64_t imageTop, std:
     return bar;
 }
 
-int KeptVertPosition(bool wasVisible, int position, const TVertScroll& bar)
+int KeptVertPosition(bool wasVisible, std::int64_t topDepth, const TVertScroll& bar)
 {
-    return wasVisible ? bar.Clamp(position) : 0;
+    if (!wasVisible)
+        return 0;
+    if (const std::optional<int> position = bar.PositionOfDepth(topDepth))
+        return *position;
+    const bool aboveBar = topDepth < bar.originDepth;
+    return aboveBar != bar.upwardHole ? 0 : bar.maximum;
 }
 
 int ScrollByCommand(int command, int position, const TVertScroll& bar)

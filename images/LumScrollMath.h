@@ -31,9 +31,10 @@ struct TVertScroll {
 TVertScroll LayoutVertScroll(double scaleStepMetres, std::int64_t imageTop, std::int64_t imageBottom,
     std::int64_t depthSpan, bool upwardHole);
 
-// Where a kept bar stands after a new layout: the same position capped at
-// the new maximum, or 0 for a bar that was hidden.
-int KeptVertPosition(bool wasVisible, int position, const TVertScroll& bar);
+// Where a kept bar stands after a new layout (a zoom changes the bar's step):
+// at the shown top depth, or the nearer end when the depth lies beyond it;
+// 0 for a bar that was hidden.
+int KeptVertPosition(bool wasVisible, std::int64_t topDepth, const TVertScroll& bar);
 
 // Navigation commands: 0 one step up, 1 one step down, 2 a page up, 3 a page
 // down, 6 to the minimum, 7 to the maximum. Any other code keeps the place.

@@ -537,7 +537,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
         pixelDisplay_ = ChoosePixelDisplay(header.depthStep);
         SetCaption();
         ResetViewState();
-        topDepth_ = header.startDepth;
+        topDepth_ = keptTop_ = header.startDepth;
         orientationRef_ = header.orientationRef;
         int azimuth = header.azimuth;
         int inclination = header.inclination;
@@ -622,7 +622,7 @@ void TImageWndLUM::RelayoutWindow()
     const bool vertWasShown = !vertScroll_->isHidden() || (turning && vertScrollWasVisible_);
     vertBar_
         = LayoutVertScroll(ScaleStepMetres(), header.startDepth, header.endDepth, depthSpan_, upwardHole_);
-    const int position = KeptVertPosition(vertWasShown, vertScroll_->value(), vertBar_);
+    const int position = KeptVertPosition(vertWasShown, keptTop_, vertBar_);
     settingBar_ = true;
     vertScroll_->setRange(0, vertBar_.maximum);
     vertScroll_->setSingleStep(1);
@@ -950,7 +950,7 @@ void TImageWndLUM::VertScrolled(int position)
     loading_ = true;
     vertScroll_->setEnabled(false);
     horzScroll_->setEnabled(false);
-    topDepth_ = vertBar_.DepthOfPosition(position, ImageStartDepth());
+    topDepth_ = keptTop_ = vertBar_.DepthOfPosition(position, ImageStartDepth());
     {
         TWaitCursor wait;
         LoadImageRange();
@@ -1005,8 +1005,17 @@ void TImageWndLUM::AskReadDepth()
         const int position = ReadFromPosition(dialog.Depth / kUnitsPerMetre, vertBar_);
         SetBarValue(vertScroll_, position);
         VertScrolled(position);
+        // Zooming keeps the depth asked for, not the scale step that shows it.
+        KeepTopDepth(dialog.Depth / kUnitsPerMetre);
     }
     update();
+}
+
+void TImageWndLUM::KeepTopDepth(double depthMetres)
+{
+    const std::int64_t depth = std::llround(depthMetres * kUnitsPerMetre);
+    if (vertBar_.PositionOfDepth(depth))
+        keptTop_ = std::max<std::int64_t>(depth, ImageStartDepth());
 }
 
 bool TImageWndLUM::ScrollToDepth(bool upward, double depth)
@@ -1019,6 +1028,7 @@ bool TImageWndLUM::ScrollToDepth(bool upward, double depth)
         return true;
     SetBarValue(vertScroll_, *position);
     VertScrolled(*position);
+    KeepTopDepth(depth);
     if (upward != upwardAtView_) {
         upwardAtView_ = upward;
         PlaceOverlay();

@@ -185,6 +185,7 @@ private:
     // A drawn range makes Clip available; the submenu opens only onto an
     // item that works.
     void EnableClipMenu();
+    void KeepTopDepth(double depthMetres);
     void DisableClipMenu();
     // Link number of the KIV frame whose button is under a window point, 0 none.
     int KivFrameAt(const QPoint& point) const;
@@ -228,6 +229,9 @@ private:
 
     bool pixelDisplay_ = false;
     bool clipRange_ = false;
+    // The top depth the operator asked for; a new layout (a zoom) shows the
+    // scale step that holds it, so repeated zooms never drift.
+    std::int64_t keptTop_ = 0;
     bool upwardHole_ = false;
     bool upwardAtView_ = false;
     int orientationRef_ = 0;

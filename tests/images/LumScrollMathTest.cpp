@@ -68,9 +68,16 @@ TEST(LumScrollMath, NavigationCommandsStayOnTheBar)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScrollByCommand(c.command, c.from, bar), c.expect) << c.command << " from " << c.from;
-    EXPECT_EQ(KeptVertPosition(true, 400, bar), 249);
-    EXPECT_EQ(KeptVertPosition(true, 12, bar), 12);
-    EXPECT_EQ(KeptVertPosition(false, 12, bar), 0);
+    // A new layout keeps the top depth; past either end the bar goes to that end.
+    EXPECT_EQ(KeptVertPosition(true, bar.DepthOfPosition(12, 0), bar), 12);
+    EXPECT_EQ(KeptVertPosition(true, bar.DepthOfPosition(12, 0) + 999, bar), 12);
+    EXPECT_EQ(KeptVertPosition(true, 9000000, bar), 249);
+    EXPECT_EQ(KeptVertPosition(true, 0, bar), 0);
+    EXPECT_EQ(KeptVertPosition(false, bar.DepthOfPosition(12, 0), bar), 0);
+    TVertScroll upward = bar;
+    upward.upwardHole = true;
+    EXPECT_EQ(KeptVertPosition(true, upward.DepthOfPosition(12, 0), upward), 12);
+    EXPECT_EQ(KeptVertPosition(true, 0, upward), 249);
 }
 
 // Centring on a depth uses the bar's own origin, so the view's top lands on

@@ -408,6 +408,29 @@ TEST_F(ImgWnLUMTest, ReadFromShowsTheChosenDepthAtTheTopAlsoOnAnUpwardHole)
     }
 }
 
+TEST_F(ImgWnLUMTest, ZoomingKeepsTheShownTopDepth)
+{
+    for (int inclination : { -90, 90 }) {
+        SCOPED_TRACE(inclination);
+        document.inclination = inclination;
+        auto w = Open(Write(30000), 1);
+        AnswerDepthQuestion(11.18);
+        w->AskReadDepth();
+        ASSERT_EQ(w->TopDepth(), 1118000);
+        // Each step shows the scale step that holds the depth, and going
+        // back shows the depth itself again: repeated zooms never drift.
+        for (int step = 0; step < 6; ++step) {
+            w->ZoomOutStep();
+            EXPECT_LE(w->TopDepth(), 1118000) << "zoom " << w->ZoomIndex();
+            EXPECT_GT(w->TopDepth(), 1118000 - 25000) << "zoom " << w->ZoomIndex();
+        }
+        ASSERT_EQ(w->ZoomIndex(), 13);
+        for (int step = 0; step < 6; ++step)
+            w->ZoomInStep();
+        EXPECT_EQ(w->TopDepth(), 1118000);
+    }
+}
+
 TEST_F(ImgWnLUMTest, DisplayOptionsSwitchToPixelDisplayAndCancelKeepsTheSettings)
 {
     auto w = Open(Write(3000));
