@@ -136,25 +136,45 @@ template <class Record> void TakeRecord(TOverlayMark& mark, const Record& record
 std::vector<std::string> WrapCommentText(std::string_view text, int limitPixels, const TTextWidth& width)
 {
     text = text.substr(0, std::min(text.size(), kCommentTextLimit));
+    const auto isBlank = [&text](std::size_t i) { return text[i] == ' '; };
+    // A line may end at a blank, or between two characters of which one is
+    // double-byte (Japanese has no blanks between words); never inside a word.
+    const auto wordBreakAt = [&text, &isBlank](std::size_t i, bool previousDoubleByte) {
+        return isBlank(i) || isBlank(i - 1) || previousDoubleByte
+            || IsSjisLeadByte(static_cast<unsigned char>(text[i]));
+    };
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
         std::size_t fits = 0;
+        std::size_t lastBreak = 0;
+        bool previousDoubleByte = false;
         while (end < text.size()) {
-            std::size_t next = end + (IsSjisLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1);
-            next = std::min(next, text.size());
+            const bool doubleByte = IsSjisLeadByte(static_cast<unsigned char>(text[end]));
+            const std::size_t next = std::min(end + (doubleByte ? 2 : 1), text.size());
             if (width(text.substr(start, next - start)) > limitPixels)
                 break;
+            if (end > start && wordBreakAt(end, previousDoubleByte))
+                lastBreak = end - start;
+            previousDoubleByte = doubleByte;
             fits = next - start;
             end = next;
         }
         if (fits == 0) {
             fits = IsSjisLeadByte(static_cast<unsigned char>(text[start])) ? 2 : 1;
             fits = std::min(fits, text.size() - start);
+        } else if (start + fits < text.size() && lastBreak > 0
+            && !wordBreakAt(start + fits, previousDoubleByte)) {
+            fits = lastBreak;
         }
-        lines.emplace_back(text.substr(start, fits));
+        std::size_t cut = fits;
+        while (cut > 0 && isBlank(start + cut - 1))
+            --cut;
+        lines.emplace_back(text.substr(start, cut == 0 ? fits : cut));
         start += fits;
+        while (start < text.size() && isBlank(start))
+            ++start;
     }
     return lines;
 }
@@ -658,7 +678,11 @@ void TDrawLines::LayoutLabels()
         t[n - 1] = label;
     }
 
-    for (int pass = 2; pass <= 10; ++pass) {
+    // Every further row of a label is kept for it, however many its text wraps to.
+    int tallest = 1;
+    for (int slot : order)
+        tallest = std::max(tallest, Mark(slot).labelRows);
+    for (int pass = 2; pass <= std::min(tallest, n); ++pass) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (freeBelow(0) < 0)
                 break;
@@ -956,7 +980,9 @@ TOverlayScene TDrawLines::DrawMarks()
             TClippedPen pen(scene.paths, { kRed, 1, 0 }, viewHeight_);
             const TOverlayPoint a = AzDepthToPixel(b.topDepth, b.leftAzimuth);
             const TOverlayPoint c = AzDepthToPixel(b.bottomDepth, b.rightAzimuth);
-            b.button = { true, true, originX_ + a.x - 6, originY_ + a.y - 6, 6 };
+            // A frame taller than the view keeps its button at the view's top.
+            const int buttonY = std::clamp(std::min(a.y, c.y), 0, std::max(std::max(a.y, c.y), 0));
+            b.button = { true, true, originX_ + a.x - 6, originY_ + buttonY - 6, 6 };
             if (b.leftAzimuth < b.rightAzimuth) {
                 pen.MoveTo(a);
                 pen.LineTo({ c.x, a.y });

@@ -42,13 +42,16 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
     // Every record is looked at: a trace centred far above the view may
     // still reach into it, and a width or comment may start above the view
     // and end in it, so a range of keys cannot pick them.
-    auto inView = [top, bottom](double depth) { return top <= depth && depth < bottom; };
+    // A mark shows when its span overlaps the view: a tall KIV frame or a long
+    // width may have both ends outside while crossing it.
+    auto inView = [top, bottom](double from, double to) {
+        return std::min(from, to) < bottom && std::max(from, to) >= top;
+    };
     // Widths first, so that their discontinuities can link them.
     TWidthManager& widths = *store.Widths();
     for (int32_t n = 1, count = widths.GetCount(); n <= count; ++n) {
         tagWidthRecord record {};
-        if (widths.GetRecord(n, record) != 0
-            && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
+        if (widths.GetRecord(n, record) != 0 && inView(record.recordedDepth1, record.recordedDepth2))
             AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
     }
     TDiscontinuityManager& cracks = *store.Discontinuities();
@@ -74,10 +77,10 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
         // number is not stored in the file, so their type tells them.
         if (comments.GetRecord(n, record) != 0 && record.type != CommentOfWidth
             && record.type != CommentOfDiscontinuity && record.text[0] != '\0'
-            && (inView(record.recordedDepth1) || inView(record.recordedDepth2)))
+            && inView(record.recordedDepth1, record.recordedDepth2))
             overlay.AddCommentMark(n, record);
     }
-    // Frames of the linked KIV images, by link number, when one of their ends is in view.
+    // Frames of the linked KIV images, by link number.
     tagImageLinkInfo link {};
     for (int32_t n = 1; store.GetImageLink(n, link); ++n) {
         double frameTop = 0.0;
@@ -86,7 +89,7 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
         double right = 0.0;
         if (store.GetKivFrame(n, frameTop, frameBottom, left, right) == 0)
             continue;
-        if (inView(frameTop) || inView(frameBottom))
+        if (inView(frameTop, frameBottom))
             overlay.AddRangeBox(n, right, left, frameBottom, frameTop);
     }
 }

@@ -420,6 +420,23 @@ TEST(DrawLines, KivFramesSplitAtTheSeam)
     EXPECT_FALSE(o.GetRangeBox(1)->button.visible);
 }
 
+TEST(DrawLines, AFrameTallerThanTheViewIsDrawnWithItsButtonInView)
+{
+    TDrawLines o = View();
+    // From 50 px above the view to 50 px below it (the view is 280 high).
+    o.AddRangeBox(3, 60, 30, D(330), D(-50));
+    const TOverlayScene scene = o.DrawMarks();
+    int red = 0;
+    for (const auto& p : scene.paths)
+        if (p.pen.colour == 0x0000FF)
+            ++red;
+    EXPECT_GT(red, 0);
+    const TOverlayRangeBox* box = o.GetRangeBox(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->button.visible);
+    EXPECT_EQ(box->button.y, 30 - 6);
+}
+
 TEST(DrawLines, LeadersLabelsAndCommentKinds)
 {
     TDrawLines o = View();
@@ -492,6 +509,52 @@ TEST(DrawLines, CommentTextNeverSplitsADoubleByteCharacter)
     // A character wider than the limit still gets its own line.
     EXPECT_EQ(WrapCommentText("ab", 3, sixEach).size(), 2u);
     EXPECT_EQ(WrapCommentText(std::string(200, 'x'), 78, sixEach).size(), 10u); // 128 bytes kept
+}
+
+TEST(DrawLines, CommentTextWrapsAtWordsAndBetweenJapaneseCharacters)
+{
+    const TTextWidth sixEach = [](std::string_view s) { return int(6 * s.size()); };
+    struct Case {
+        const char* text;
+        int limit;
+        std::vector<std::string> lines;
+    };
+    // 78 px hold 13 single-byte characters.
+    const Case cases[] = {
+        { "Stained surface", 78, { "Stained", "surface" } },
+        { "open joint, clay filled", 78, { "open joint,", "clay filled" } },
+        { "abcdefghijklmnopq", 78, { "abcdefghijklm", "nopq" } }, // one word longer than a line
+        { "ab  cd", 24, { "ab", "cd" } },
+        // Shift-JIS: 粘土 (two characters, four bytes) then "clay": breaks between characters.
+        { "\x94\x53\x93\x79\x94\x53\x93\x79\x94\x53\x93\x79\x94\x53", 24,
+            { "\x94\x53\x93\x79", "\x94\x53\x93\x79", "\x94\x53\x93\x79", "\x94\x53" } },
+        { "ab\x94\x53"
+          "cdef",
+            36, { "ab\x94\x53", "cdef" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapCommentText(c.text, c.limit, sixEach), c.lines) << c.text;
+}
+
+TEST(DrawLines, AllRowsOfALongCommentAreKeptFromTheNextLabel)
+{
+    TDrawLines o = View(600);
+    tagCommentRecord long_ {};
+    long_.type = 1;
+    long_.recordedDepth1 = long_.recordedDepth2 = D(60);
+    // Twelve short words: twelve rows in a 78 px column.
+    std::strcpy(long_.text,
+        "aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff gggggggggg hhhhhhhhhh "
+        "iiiiiiiiii jjjjjjjjjj kkkkkkkkkk llllllllll");
+    const int first = o.AddCommentMark(1, long_);
+    tagCommentRecord next {};
+    next.type = 1;
+    next.recordedDepth1 = next.recordedDepth2 = D(62);
+    std::strcpy(next.text, "next");
+    const int second = o.AddCommentMark(2, next);
+    o.LayoutLabels();
+    ASSERT_EQ(o.GetMark(first)->labelRows, 12);
+    EXPECT_GE(o.GetMark(second)->labelRow, o.GetMark(first)->labelRow + 12);
 }
 
 TEST(DrawLines, LabelsNearAButtonAndMovingALabel)
