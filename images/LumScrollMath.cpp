@@ -84,6 +84,20 @@ int ScrollByCommand(int command, int position, const TVertScroll& bar)
     }
 }
 
+std::optional<int> CentringPosition(double topMetres, const TVertScroll& bar, std::int64_t depthSpan)
+{
+    if (const std::optional<int> position = PositionOfDepthMetres(topMetres, bar))
+        return position;
+    const std::int64_t top = std::llround(topMetres * kUnitsPerMetre);
+    const std::int64_t lastTop = bar.originDepth + std::int64_t(bar.maximum) * bar.depthPerStep;
+    const std::int64_t reach = std::max<std::int64_t>(depthSpan, 0);
+    if (top < bar.originDepth && top >= bar.originDepth - reach)
+        return bar.PositionOfDepth(bar.originDepth);
+    if (top > lastTop && top <= lastTop + reach)
+        return bar.PositionOfDepth(lastTop);
+    return std::nullopt;
+}
+
 std::optional<int> PositionOfDepthMetres(double depthMetres, const TVertScroll& bar)
 {
     if (!std::isfinite(depthMetres) || std::fabs(depthMetres) > 1e9)

@@ -44,6 +44,12 @@ int ScrollByCommand(int command, int position, const TVertScroll& bar);
 // dialog, centring from another window): nothing when it lies outside.
 std::optional<int> PositionOfDepthMetres(double depthMetres, const TVertScroll& bar);
 
+// Bar position for centring a view of depthSpan on a depth: a top that
+// falls less than a view's span beyond either end of the bar goes to that
+// end, so a depth near the image's start or end is still shown; a top
+// further off is ignored.
+std::optional<int> CentringPosition(double topMetres, const TVertScroll& bar, std::int64_t depthSpan);
+
 // Bar position for a depth chosen in the read-from dialog, kept on the bar.
 int ReadFromPosition(double depthMetres, const TVertScroll& bar);
 

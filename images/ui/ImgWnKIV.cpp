@@ -40,9 +40,11 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     goLumBtn_->setObjectName(QStringLiteral("GoLUMBtn"));
     goLumBtn_->setText(QStringLiteral("LUM"));
     goLumBtn_->hide();
+    // The Lum window shows the frame the document keeps for this picture.
     connect(goLumBtn_, &QToolButton::clicked, this, [this] {
+        LoadFrame();
         if (host_ != nullptr)
-            host_->SetViewDepth(header_.topDepth);
+            host_->SetViewDepth((frame_.topDepth + frame_.bottomDepth) / 2);
     });
 
     editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);

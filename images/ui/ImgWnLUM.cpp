@@ -1023,7 +1023,7 @@ bool TImageWndLUM::ScrollToDepth(bool upward, double depth)
     if (!imageFile_.IsOpen())
         return true;
     // Centring counts from the scroll origin, like every scroll position.
-    const std::optional<int> position = PositionOfDepthMetres(depth, vertBar_);
+    const std::optional<int> position = CentringPosition(depth, vertBar_, depthSpan_);
     if (!position)
         return true;
     SetBarValue(vertScroll_, *position);

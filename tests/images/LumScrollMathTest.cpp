@@ -100,6 +100,12 @@ TEST(LumScrollMath, CentringUsesTheScrollOrigin)
             EXPECT_LE(bar.DepthOfPosition(*p, 0), std::llround(c.depth * 100000));
         }
     }
+    // Centring a view of 0.3 m: a top less than a view beyond an end goes to that end.
+    EXPECT_EQ(CentringPosition(10.25, bar, 30000), 25);
+    EXPECT_EQ(CentringPosition(9.8, bar, 30000), 0);
+    EXPECT_EQ(CentringPosition(9.6, bar, 30000), std::nullopt);
+    EXPECT_EQ(CentringPosition(12.6, bar, 30000), 249);
+    EXPECT_EQ(CentringPosition(13.0, bar, 30000), std::nullopt);
     EXPECT_EQ(ReadFromPosition(13.0, bar), 249);
     EXPECT_EQ(ReadFromPosition(1.0, bar), 0);
 }

@@ -77,8 +77,14 @@ TEST(ImgWnKIV, OpensAtAQuarterWithScalesOfTheDocumentFrame)
     EXPECT_EQ(w.Canvas().pixelColor(l.pictureLeft + 40, l.azimuthLineY), ink);
     SaveScreen(w, "kiv-quarter");
 
+    // Go to LUM shows the frame the document keeps now, moved or not, not the header's depths.
     w.GoLumButton()->click();
-    EXPECT_EQ(host.viewDepths, (std::vector<double> { 12.0 }));
+    host.frame.topDepth = 11.0;
+    host.frame.bottomDepth = 11.4;
+    w.GoLumButton()->click();
+    ASSERT_EQ(host.viewDepths.size(), 2u);
+    EXPECT_DOUBLE_EQ(host.viewDepths[0], 12.3);
+    EXPECT_DOUBLE_EQ(host.viewDepths[1], 11.2);
 }
 
 TEST(ImgWnKIV, PrefersTheTiffAndFallsBackToTheBmp)

@@ -315,6 +315,9 @@ TEST_F(ImgWnLUMTest, CentringUsesTheScrollOriginAndIgnoresDepthsOffTheBar)
     EXPECT_EQ(w->TopDepth(), 1050000);
     EXPECT_TRUE(w->ScrollToDepth(false, 50.0));
     EXPECT_EQ(w->TopDepth(), 1050000);
+    // Centring on a depth near the start puts a top above the image: the view goes to the start.
+    EXPECT_TRUE(w->ScrollToDepth(false, 9.97));
+    EXPECT_EQ(w->TopDepth(), 1000000);
 }
 
 TEST_F(ImgWnLUMTest, AnUpwardHoleOpensAtTheMaximumTurnedBy180Degrees)
