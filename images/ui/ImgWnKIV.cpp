@@ -40,11 +40,15 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     goLumBtn_->setObjectName(QStringLiteral("GoLUMBtn"));
     goLumBtn_->setText(QStringLiteral("LUM"));
     goLumBtn_->hide();
-    // The Lum window shows the frame the document keeps for this picture.
+    // The Lum window shows the frame the document keeps for this picture, or
+    // the picture's own depths when the document keeps none.
     connect(goLumBtn_, &QToolButton::clicked, this, [this] {
-        LoadFrame();
-        if (host_ != nullptr)
-            host_->SetViewDepth((frame_.topDepth + frame_.bottomDepth) / 2);
+        if (host_ == nullptr)
+            return;
+        tagKivFrame frame {};
+        const bool kept = host_->GetKivFrame(imageNumber_, frame);
+        host_->SetViewDepth(
+            kept ? (frame.topDepth + frame.bottomDepth) / 2 : (header_.topDepth + header_.bottomDepth) / 2);
     });
 
     editMenu_ = new QMenu(ImageWindowText(language, "編集(&E)", "&Edit"), this);

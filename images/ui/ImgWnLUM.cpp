@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -911,6 +912,8 @@ void TImageWndLUM::wheelEvent(QWheelEvent* event)
 
 void TImageWndLUM::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (std::exchange(frameTookContextMenu_, false))
+        return;
     if (traceMenus_->DiscoPopupMenu()->isVisible() || traceMenus_->MeasurePopupMenu()->isVisible())
         return;
     if (imageFile_.IsOpen())
@@ -1256,10 +1259,12 @@ void TImageWndLUM::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
+    frameTookContextMenu_ = false;
     if (const int frame = view3D_->ThreeD() ? 0 : KivFrameAt(p); frame != 0) {
-        if (event->button() == Qt::RightButton)
+        if (event->button() == Qt::RightButton) {
+            frameTookContextMenu_ = true;
             MoveKivFrame(frame);
-        else if (event->button() == Qt::LeftButton)
+        } else if (event->button() == Qt::LeftButton)
             kivPressed_ = frame;
         return;
     }
@@ -1352,12 +1357,22 @@ void TImageWndLUM::MoveKivFrame(int linkNumber)
     moveFrame_->AreaWidth = VisibleImageWidth();
     moveFrame_->AreaHeight = layout_.imageHeight;
     moveFrame_->SetMoved(0);
-    if (moveFrame_->exec() == QDialog::Accepted && host_ != nullptr) {
+    const TOverlayRangeBox* stored = nullptr;
+    for (int i = 1; i <= overlay_->RangeBoxCount(); ++i)
+        if (overlay_->GetRangeBox(i)->identifier == linkNumber)
+            stored = overlay_->GetRangeBox(i);
+    if (moveFrame_->exec() == QDialog::Accepted && host_ != nullptr && stored != nullptr) {
+        // The move shifts the frame without resizing it: its new centre is the
+        // wall point under the box's centre, which holds in mirrored views
+        // too, and its edges keep their distances from it.
         const QRect moved = rangeMask_->geometry();
-        const auto [left, top] = overlay_->PixelToAzDepth(moved.left() - mask.x(), moved.top() - mask.y());
-        const auto [right, bottom] = overlay_->PixelToAzDepth(
-            moved.left() + moved.width() - mask.x(), moved.top() + moved.height() - mask.y());
-        host_->SetKivFrame(linkNumber, top, bottom, left, right);
+        const auto [azimuth, depth] = overlay_->PixelToAzDepth(
+            moved.left() + moved.width() / 2 - mask.x(), moved.top() + moved.height() / 2 - mask.y());
+        const double halfDepth = std::abs(stored->bottomDepth - stored->topDepth) / 2;
+        const double span = std::fmod(stored->rightAzimuth - stored->leftAzimuth + 360.0, 360.0);
+        const double centre = std::fmod(std::fmod(azimuth, 360.0) + 360.0, 360.0);
+        host_->SetKivFrame(
+            linkNumber, depth - halfDepth, depth + halfDepth, centre - span / 2, centre + span / 2);
         RebuildMarks();
     }
     rangeMask_->hide();

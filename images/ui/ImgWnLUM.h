@@ -229,6 +229,8 @@ private:
 
     bool pixelDisplay_ = false;
     bool clipRange_ = false;
+    // The right press that moved a KIV frame also brings a context menu event.
+    bool frameTookContextMenu_ = false;
     // The top depth the operator asked for; a new layout (a zoom) shows the
     // scale step that holds it, so repeated zooms never drift.
     std::int64_t keptTop_ = 0;

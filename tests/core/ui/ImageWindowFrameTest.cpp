@@ -347,8 +347,9 @@ TEST_F(ImageWindowFrameTest, GoToLumCentresTheLumWindowOnTheKivImage)
     ASSERT_NE(go, nullptr);
     go->click();
     QApplication::processEvents();
-    EXPECT_LT(lum->TopDepth(), 1100000);
-    EXPECT_GT(lum->TopDepth() + lum->DepthSpan(), 1100000);
+    // The picture's frame, 11.0 to 11.2 m, has its centre in the middle of the view.
+    EXPECT_LT(lum->TopDepth(), 1110000);
+    EXPECT_GT(lum->TopDepth() + lum->DepthSpan(), 1110000);
     EXPECT_GT(lum->TopDepth(), 1000000);
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -413,6 +414,11 @@ TEST_F(LumWindowKivFrameTest, TheMoveFrameMovesTheFrameOnOkOnly)
         QTest::mousePress(window.get(), Qt::RightButton, {}, button);
         EXPECT_TRUE(maskShown);
         EXPECT_TRUE(window->RangeMask()->isHidden());
+        // The press's own context menu event opens no navigation popup at the button.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, button, window->mapToGlobal(button));
+        QApplication::sendEvent(window.get(), &menuEvent);
+        EXPECT_FALSE(window->ImagePopupMenu()->isVisible());
+        QTest::mouseRelease(window.get(), Qt::RightButton, {}, button);
         if (!c.accept) {
             EXPECT_TRUE(host.frames.empty());
             continue;
@@ -421,8 +427,9 @@ TEST_F(LumWindowKivFrameTest, TheMoveFrameMovesTheFrameOnOkOnly)
         const TTalkHost::Frame& f = host.frames[0];
         const double top = window->Overlay()->TopDepth();
         EXPECT_EQ(f.link, kLink);
-        EXPECT_NEAR(f.left, -80.0, 1.0);
-        EXPECT_NEAR(f.right, -20.0, 1.0);
+        // Stored in one turn, edges round the centre.
+        EXPECT_NEAR(f.left, 280.0, 1.0);
+        EXPECT_NEAR(f.right, 340.0, 1.0);
         EXPECT_NEAR(f.top, top + 0.0205, 0.001);
         EXPECT_NEAR(f.bottom, top + 0.0405, 0.001);
     }
