@@ -18,6 +18,7 @@
 #include "platform/ui/SjisQt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -193,6 +194,13 @@ void TImageWndLUM::Activated()
     if (host_ != nullptr && imageFile_.IsOpen()) {
         ReportZoomLimits();
         host_->SetZoomAndAspect(zoomIndex_, aspectIndex_);
+    }
+    // Activated from its frame's title bar, the window still takes the keys.
+    if (!isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != this) {
+        if (vertScroll_->isVisible())
+            vertScroll_->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            setFocus(Qt::ActiveWindowFocusReason);
     }
     update();
 }

@@ -328,3 +328,22 @@ TEST_F(LumWindowManagerTest, OptionImageOpensTheActiveWindowsDisplayOptions)
     item->trigger();
     EXPECT_TRUE(shown);
 }
+
+TEST_F(LumWindowManagerTest, AWindowActivatedFromItsTitleBarTakesThePagingKeys)
+{
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Children().size(), 2);
+    Activate(1);
+    QMdiSubWindow* first = Children().at(0);
+    TImageWndLUM* window = Lum(0);
+    const auto top = window->TopDepth();
+    // The frame's title bar lies above its widget.
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, window->y() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(main->MdiArea()->activeSubWindow(), first);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(window->TopDepth(), top);
+}
