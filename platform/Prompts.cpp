@@ -6,6 +6,7 @@ namespace {
 
 class SilentPrompts final : public Prompts {
 public:
+    using Prompts::Message;
     PromptAnswer Message(const std::string&, const std::string&, PromptButtons buttons, PromptIcon) override
     {
         return CancelAnswer(buttons);
@@ -27,6 +28,12 @@ std::atomic<Prompts*> installed { nullptr };
 }
 
 Prompts::~Prompts() = default;
+
+PromptAnswer Prompts::Message(
+    const std::string& caption, const std::string& text, PromptButtons buttons, PromptIcon icon, PromptAnswer)
+{
+    return Message(caption, text, buttons, icon);
+}
 
 Prompts& Prompts::Current()
 {
@@ -58,4 +65,19 @@ PromptAnswer Prompts::CancelAnswer(PromptButtons buttons)
         break;
     }
     return PromptAnswer::Cancel;
+}
+
+PromptAnswer Prompts::FirstAnswer(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel:
+        return PromptAnswer::Ok;
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+        return PromptAnswer::Yes;
+    case PromptButtons::RetryCancel:
+        return PromptAnswer::Retry;
+    }
+    return PromptAnswer::Ok;
 }

@@ -15,9 +15,14 @@ class Prompts {
 public:
     virtual ~Prompts();
 
+    // Enter takes the first of the buttons.
     virtual PromptAnswer Message(
         const std::string& caption, const std::string& text, PromptButtons buttons, PromptIcon icon)
         = 0;
+    // Enter takes defaultButton, one of the buttons. Prompts that cannot
+    // choose a default ask as the plain Message does.
+    virtual PromptAnswer Message(const std::string& caption, const std::string& text, PromptButtons buttons,
+        PromptIcon icon, PromptAnswer defaultButton);
     // filter like "LMI files (*.LMI *.lmi);;All files (*)". True with the
     // chosen path; false when the user cancels (path unchanged).
     virtual bool OpenFile(const std::string& caption, const std::string& filter,
@@ -40,4 +45,6 @@ public:
     // The answer a box with these buttons gives when it is closed without a
     // choice.
     static PromptAnswer CancelAnswer(PromptButtons buttons);
+    // The answer of the first of these buttons.
+    static PromptAnswer FirstAnswer(PromptButtons buttons);
 };

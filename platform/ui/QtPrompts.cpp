@@ -35,16 +35,18 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton FirstButtonOf(PromptButtons buttons)
+QMessageBox::StandardButton ButtonOf(PromptAnswer answer)
 {
-    switch (buttons) {
-    case PromptButtons::Ok:
-    case PromptButtons::OkCancel:
+    switch (answer) {
+    case PromptAnswer::Ok:
         return QMessageBox::Ok;
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel:
+    case PromptAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case PromptAnswer::Yes:
         return QMessageBox::Yes;
-    case PromptButtons::RetryCancel:
+    case PromptAnswer::No:
+        return QMessageBox::No;
+    case PromptAnswer::Retry:
         return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
@@ -89,9 +91,15 @@ QWidget* QtPrompts::Parent() const
 PromptAnswer QtPrompts::Message(
     const std::string& caption, const std::string& text, PromptButtons buttons, PromptIcon icon)
 {
-    QMessageBox box(IconOf(icon), Q(caption), Q(text), ButtonsOf(buttons), parent_.data());
     // As on the system the program was written for, Enter takes the first button.
-    box.setDefaultButton(FirstButtonOf(buttons));
+    return Message(caption, text, buttons, icon, FirstAnswer(buttons));
+}
+
+PromptAnswer QtPrompts::Message(const std::string& caption, const std::string& text, PromptButtons buttons,
+    PromptIcon icon, PromptAnswer defaultButton)
+{
+    QMessageBox box(IconOf(icon), Q(caption), Q(text), ButtonsOf(buttons), parent_.data());
+    box.setDefaultButton(ButtonOf(defaultButton));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;

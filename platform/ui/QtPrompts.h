@@ -18,6 +18,8 @@ public:
 
     PromptAnswer Message(
         const std::string& caption, const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Message(const std::string& caption, const std::string& text, PromptButtons buttons,
+        PromptIcon icon, PromptAnswer defaultButton) override;
     bool OpenFile(const std::string& caption, const std::string& filter, const std::string& initialPath,
         std::string& path) override;
     bool SaveFile(const std::string& caption, const std::string& filter, const std::string& initialPath,

@@ -115,3 +115,25 @@ TEST(ScriptedPrompts, UnexpectedOrMismatchedQuestionsFailTheTest)
         "expected folder dialog");
     EXPECT_EQ(Prompts::Installed(), nullptr);
 }
+
+TEST(Prompts, AChosenDefaultButtonReachesThePromptsAndTheFirstOneOtherwise)
+{
+    ScriptedPrompts script;
+    script.ExpectMessage(PromptAnswer::Yes).ExpectMessage(PromptAnswer::No).ExpectMessage(PromptAnswer::Ok);
+    Prompts& p = Prompts::Current();
+    p.Message("c", "Start?", PromptButtons::YesNo, PromptIcon::Warning, PromptAnswer::No);
+    p.Message("c", "Again?", PromptButtons::YesNoCancel, PromptIcon::Question);
+    p.Message("c", "Done", PromptButtons::OkCancel, PromptIcon::None);
+    const auto& asked = script.Asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].defaultButton, PromptAnswer::No);
+    EXPECT_EQ(asked[1].defaultButton, PromptAnswer::Yes);
+    EXPECT_EQ(asked[2].defaultButton, PromptAnswer::Ok);
+}
+
+TEST(Prompts, WithoutInstalledPromptsADefaultButtonChangesNoAnswer)
+{
+    ASSERT_EQ(Prompts::Installed(), nullptr);
+    EXPECT_EQ(Prompts::Current().Message("c", "t", PromptButtons::YesNo, PromptIcon::None, PromptAnswer::Yes),
+        PromptAnswer::No);
+}

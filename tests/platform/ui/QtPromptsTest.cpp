@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -60,6 +61,28 @@ TEST(QtPrompts, MessageBoxShowsTheTextAndReturnsTheClickedButton)
         EXPECT_EQ(prompts.Message("画像", "保存しますか?", c.buttons, PromptIcon::Question), c.answer);
         EXPECT_EQ(seenText, QString::fromUtf8("保存しますか?"));
         EXPECT_EQ(seenCaption, QString::fromUtf8("画像"));
+    }
+}
+
+TEST(QtPrompts, EnterTakesTheChosenDefaultButton)
+{
+    const struct {
+        PromptButtons buttons;
+        PromptAnswer defaultButton;
+    } cases[] = {
+        { PromptButtons::YesNo, PromptAnswer::No },
+        { PromptButtons::YesNoCancel, PromptAnswer::Cancel },
+        { PromptButtons::OkCancel, PromptAnswer::Ok },
+    };
+    QtPrompts prompts;
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(prompts.Message("Orin", "Start?", c.buttons, PromptIcon::Warning, c.defaultButton),
+            c.defaultButton);
     }
 }
 
