@@ -1,6 +1,8 @@
 #include "platform/Registry.h"
 
+#include "platform/FileReplace.h"
 #include "platform/Sjis.h"
+#include "platform/UserFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -281,19 +282,6 @@ int Store(
     return 1;
 }
 
-std::string HomeConfig()
-{
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        return std::string(pw->pw_dir) + "/.config";
-    return "/tmp";
-}
-
 std::string Folder(const std::string& file)
 {
     return file.substr(0, file.rfind('/'));
@@ -375,39 +363,9 @@ FileRead ReadFile(const std::string& file, std::string& text, std::string& error
     return FileRead::Ok;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool SaveFile(const std::string& file, const Json& root, std::string& error)
 {
-    std::string text = root.dump(2) + "\n";
-    std::string temp = file + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot write " + file + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = fchmod(fd, 0644) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-    int saved = errno;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(temp.c_str(), file.c_str()) == 0)
-        return true;
-    if (ok)
-        saved = errno;
-    unlink(temp.c_str());
-    error = "cannot write " + file + ": " + std::strerror(saved);
-    return false;
+    return ReplaceFileContents(file, root.dump(2) + "\n", 0644, error);
 }
 
 }
@@ -450,7 +408,7 @@ std::string TRegistry::FileOf(RegistryRoot root)
     if (dir && dir[0] != '\0')
         return std::string(dir) + "/" + name;
     if (root == RegistryRoot::CurrentUser)
-        return HomeConfig() + "/Vorn/registry";
+        return ConfigHomeFolder() + "/Vorn/registry";
     if (root == RegistryRoot::LocalMachine)
         return "/etc/Vorn/registry";
     return std::string("/etc/Vorn/") + name;
