@@ -21,10 +21,10 @@ orin_install_packages() {
 ORIN_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev libmspack-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation2
 )
 ORIN_TEST_PACKAGES=(
-    libtiff-tools poppler-utils
+    libtiff-tools poppler-utils mscompress desktop-file-utils
 )
