@@ -21,23 +21,6 @@ TVersionTexts LoadVersionTexts(const std::string& programPath)
     return texts;
 }
 
-QFont CellFont(const QStringList& families, int cellHeight, int weight, bool italic)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    font.setItalic(italic);
-    const int height = std::max(cellHeight, 1);
-    font.setPixelSize(height);
-    const int cell = QFontMetrics(font).height();
-    if (cell > height)
-        font.setPixelSize(std::max(1, height * height / cell));
-    return font;
-}
-
-// Family names outlive the library in the application's font cache, so
-// they are copied to the heap rather than pointing into this library's
-// read-only data, which is gone once the caller frees the library.
 QStringList LatinFamilies()
 {
     return { QString::fromLatin1("Arial"), QString::fromLatin1("Liberation Sans"),

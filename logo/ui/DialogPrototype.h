@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Fonts.h"
+
 #include <QDialog>
 #include <QString>
 #include <string>
@@ -17,8 +19,6 @@ struct TVersionTexts {
 };
 TVersionTexts LoadVersionTexts(const std::string& programPath);
 
-// A font whose cell (ascent plus descent) is the given pixel height.
-QFont CellFont(const QStringList& families, int cellHeight, int weight, bool italic = false);
 QStringList LatinFamilies();
 QStringList JapaneseFamilies();
 
