@@ -14,6 +14,7 @@ expected=(
   "model/Records.cpp:2: model/ may not include images/ui/Window.h"
   "images/ui/Window.h:3: images/ may not include core/ui/Main.h"
   "images/Layout.cpp:1: the pure part of images/ may not include images/ui/Window.h"
+  "setup/app/setup.cpp:3: setup/ may not include core/ui/Main.h"
 )
 for e in "${expected[@]}"; do
   grep -qF "$e" <<<"$out" || fail "missing: $e"

@@ -1,0 +1,3 @@
+#include "setup/ui/Wizard.h"
+#include "platform/ui/QtPrompts.h"
+#include "core/ui/Main.h"
