@@ -4,17 +4,12 @@
 #include "platform/Prompts.h"
 #include "platform/UserFolders.h"
 #include "setup/SetupRecord.h"
+#include "setup/SetupScript.h"
 
 #include <filesystem>
 #include <sys/stat.h>
 
 namespace {
-
-std::string FolderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool Fail(const std::string& source, const std::string& copy, long error)
 {
@@ -52,7 +47,7 @@ bool IsSameFolder(const std::string& a, const std::string& b)
 
 bool ShouldHandOver(const TSetupRecord& record, const std::string& programPath)
 {
-    const std::string folder = FolderOf(programPath);
+    const std::string folder = FolderOfPath(programPath);
     return record.mode == TSetupMode::Uninstall && IsSameFolder(folder, record.installFolder)
         && !IsSameFolder(folder, UninstallerFolder());
 }

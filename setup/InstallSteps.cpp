@@ -42,12 +42,6 @@ std::string LocalTime(const timespec& when)
     return text;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool WriteValues(TSetupRun& run, RegistryRoot root, const std::string& key,
     std::initializer_list<std::pair<std::string, std::string>> values)
 {
@@ -147,7 +141,7 @@ bool CreateShortcut(const std::string& linkName, const std::string& groupFolder,
     std::error_code error;
     std::filesystem::create_directories(groupFolder, error);
     std::string reason;
-    const TShellLink link { linkName, target, FolderOf(target),
+    const TShellLink link { linkName, target, FolderOfPath(target),
         FormatScriptText("Shortcut to %s", { target }) };
     if (!WriteShellLink(groupFolder + "/" + linkName + ".desktop", link, reason)) {
         Prompts::Current().Message("", "Error 1\n" + reason, PromptButtons::Ok, PromptIcon::None);

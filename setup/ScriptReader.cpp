@@ -4,6 +4,7 @@
 #include "setup/SetupRecord.h"
 
 #include <charconv>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -144,6 +145,42 @@ bool ReadRegistryEntry(const TScriptLine& line, TScriptRegistry& entry)
 int CompressedFlag(const std::string& field)
 {
     return !field.empty() && (field.front() == 'C' || field.front() == 'c') ? 1 : 0;
+}
+
+using TEntryReader = std::function<bool(const TScriptLine&)>;
+
+// A section of counted entries: "files", "regists" and "links" give the
+// counts of the "file", "regist" and "link" lines, each line read by its
+// reader, which says whether it is valid.
+bool ReadEntrySection(std::string_view text, std::string_view name, const TEntryReader& file,
+    const TEntryReader& registry, const TEntryReader& link)
+{
+    std::vector<TScriptLine> lines;
+    if (!SectionLines(text, name, lines))
+        return false;
+    struct TKind {
+        const char* countKey;
+        const char* entryKey;
+        std::size_t max;
+        const TEntryReader& read;
+        TCounted counted {};
+    } kinds[] = {
+        { "files", "file", kMaxScriptFiles, file },
+        { "regists", "regist", kMaxScriptRegistries, registry },
+        { "links", "link", kMaxScriptLinks, link },
+    };
+    bool valid = true;
+    for (const TScriptLine& line : lines) {
+        for (TKind& kind : kinds) {
+            if (SameText(line.key, kind.countKey))
+                kind.counted.declared = LeadingInteger(Field(line, 0));
+            else if (SameText(line.key, kind.entryKey) && ++kind.counted.lines <= kind.max)
+                valid = kind.read(line) && valid;
+        }
+    }
+    for (const TKind& kind : kinds)
+        valid = valid && kind.counted.Complete(kind.max);
+    return valid;
 }
 
 std::string InstallFolderOf(std::string_view folder)
@@ -290,81 +327,45 @@ bool ReadApplicationSection(TSetupRecord& record, std::string_view text)
 
 bool ReadInstallSection(TSetupRecord& record, std::string_view text)
 {
-    std::vector<TScriptLine> lines;
-    if (!SectionLines(text, "[install]", lines))
-        return false;
-    TCounted files, registries, links;
-    bool valid = true;
     record.installFiles.clear();
     record.installRegistry.clear();
     record.installLinks.clear();
-    for (const TScriptLine& line : lines) {
-        if (SameText(line.key, "files")) {
-            files.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "regists")) {
-            registries.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "links")) {
-            links.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "file")) {
-            if (++files.lines > kMaxScriptFiles)
-                continue;
-            TScriptFile entry { NativeScriptPath(Field(line, 0)), NativeScriptPath(Field(line, 1)),
-                CompressedFlag(Field(line, 2)), static_cast<int>(LeadingInteger(Field(line, 3))) };
-            valid = valid && IsInsidePath(Field(line, 0)) && IsInsidePath(Field(line, 1));
-            record.installFiles.push_back(std::move(entry));
-        } else if (SameText(line.key, "regist")) {
-            if (++registries.lines > kMaxScriptRegistries)
-                continue;
-            TScriptRegistry entry;
-            valid = ReadRegistryEntry(line, entry) && valid;
-            record.installRegistry.push_back(std::move(entry));
-        } else if (SameText(line.key, "link")) {
-            if (++links.lines > kMaxScriptLinks)
-                continue;
-            valid = valid && IsInsidePath(Field(line, 0)) && IsLinkName(Field(line, 1));
+    return ReadEntrySection(
+        text, "[install]",
+        [&](const TScriptLine& line) {
+            record.installFiles.push_back(
+                { NativeScriptPath(Field(line, 0)), NativeScriptPath(Field(line, 1)),
+                    CompressedFlag(Field(line, 2)), static_cast<int>(LeadingInteger(Field(line, 3))) });
+            return IsInsidePath(Field(line, 0)) && IsInsidePath(Field(line, 1));
+        },
+        [&](const TScriptLine& line) {
+            record.installRegistry.emplace_back();
+            return ReadRegistryEntry(line, record.installRegistry.back());
+        },
+        [&](const TScriptLine& line) {
             record.installLinks.push_back({ NativeScriptPath(Field(line, 0)), Field(line, 1) });
-        }
-    }
-    return valid && files.Complete(kMaxScriptFiles) && registries.Complete(kMaxScriptRegistries)
-        && links.Complete(kMaxScriptLinks);
+            return IsInsidePath(Field(line, 0)) && IsLinkName(Field(line, 1));
+        });
 }
 
 bool ReadUninstallSection(TSetupRecord& record, std::string_view text)
 {
-    std::vector<TScriptLine> lines;
-    if (!SectionLines(text, "[uninstall]", lines))
-        return false;
-    TCounted files, registries, links;
-    bool valid = true;
     record.uninstallFiles.clear();
     record.uninstallRegistry.clear();
     record.uninstallLinks.clear();
-    for (const TScriptLine& line : lines) {
-        if (SameText(line.key, "files")) {
-            files.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "regists")) {
-            registries.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "links")) {
-            links.declared = LeadingInteger(Field(line, 0));
-        } else if (SameText(line.key, "file")) {
-            if (++files.lines > kMaxScriptFiles)
-                continue;
-            valid = valid && IsInsidePath(Field(line, 0));
+    return ReadEntrySection(
+        text, "[uninstall]",
+        [&](const TScriptLine& line) {
             record.uninstallFiles.push_back(
                 { NativeScriptPath(Field(line, 0)), CompressedFlag(Field(line, 1)) });
-        } else if (SameText(line.key, "regist")) {
-            if (++registries.lines > kMaxScriptRegistries)
-                continue;
-            TScriptRegistry entry;
-            valid = ReadRegistryEntry(line, entry) && valid;
-            record.uninstallRegistry.push_back(std::move(entry));
-        } else if (SameText(line.key, "link")) {
-            if (++links.lines > kMaxScriptLinks)
-                continue;
-            valid = valid && IsLinkName(Field(line, 0));
+            return IsInsidePath(Field(line, 0));
+        },
+        [&](const TScriptLine& line) {
+            record.uninstallRegistry.emplace_back();
+            return ReadRegistryEntry(line, record.uninstallRegistry.back());
+        },
+        [&](const TScriptLine& line) {
             record.uninstallLinks.push_back(Field(line, 0));
-        }
-    }
-    return valid && files.Complete(kMaxScriptFiles) && registries.Complete(kMaxScriptRegistries)
-        && links.Complete(kMaxScriptLinks);
+            return IsLinkName(Field(line, 0));
+        });
 }

@@ -9,14 +9,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
@@ -33,6 +25,14 @@ bool ParseNumber(std::string text, double& value)
 
 }
 
+std::string FolderOfPath(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 std::string SetupBasePath(const std::string& programPath)
 {
     const std::string::size_type slash = programPath.rfind('/');
@@ -45,7 +45,7 @@ std::string SetupBasePath(const std::string& programPath)
 
 bool FindSetupScript(const std::string& basePath, std::string& scriptPath, TSetupMode& mode)
 {
-    const std::string folder = FolderOf(basePath);
+    const std::string folder = FolderOfPath(basePath);
     const std::string stem = NameOf(basePath);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
@@ -106,7 +106,7 @@ bool ReadSetupScript(TSetupRecord& record, const std::string& basePath)
     std::string text;
     if (!ReadScriptText(record.scriptPath, text))
         return false;
-    const std::string folder = FolderOf(basePath);
+    const std::string folder = FolderOfPath(basePath);
     record.setupFolder = folder == "/" ? folder : folder + "/";
     if (!ReadApplicationSection(record, text) || !ReadInstallSection(record, text)
         || !ReadUninstallSection(record, text))

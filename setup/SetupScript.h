@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The folder of a path: "/" for a file in the root, "." for a bare name.
+std::string FolderOfPath(const std::string& path);
+
 // The program path without its extension, when its name has one: the base
 // of the script names ("/media/disk/setup" for "/media/disk/setup").
 std::string SetupBasePath(const std::string& programPath);

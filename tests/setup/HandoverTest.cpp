@@ -14,29 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TRecordingStarter final : public TProgramStarter {
-public:
-    explicit TRecordingStarter(bool starts = true)
-        : starts_(starts)
-    {
-    }
-    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-        const std::string& workingFolder, int& error) override
-    {
-        this->program = program;
-        this->arguments = arguments;
-        folder = workingFolder;
-        error = starts_ ? 0 : 2;
-        return starts_;
-    }
-    std::string program = "(not started)";
-    std::vector<std::string> arguments;
-    std::string folder;
-
-private:
-    bool starts_;
-};
-
 TEST(Handover, OnlyAnUninstallerInItsOwnInstalledFolderHandsOver)
 {
     TSetupRoot root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/Handover.h"
 #include "setup/SetupRun.h"
 #include "tests/fixtures/ScopedEnvironment.h"
 #include "tests/fixtures/ScratchFolder.h"
@@ -45,4 +46,28 @@ public:
 private:
     int cancelAt_;
     int pumps_ = 0;
+};
+
+// Records the program it is asked to start; starts nothing.
+class TRecordingStarter final : public TProgramStarter {
+public:
+    explicit TRecordingStarter(bool starts = true)
+        : starts_(starts)
+    {
+    }
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+        const std::string& workingFolder, int& error) override
+    {
+        this->program = program;
+        this->arguments = arguments;
+        folder = workingFolder;
+        error = starts_ ? 0 : 2;
+        return starts_;
+    }
+    std::string program = "(not started)";
+    std::vector<std::string> arguments;
+    std::string folder;
+
+private:
+    bool starts_;
 };

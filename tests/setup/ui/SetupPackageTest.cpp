@@ -17,21 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TRecordingStarter final : public TProgramStarter {
-public:
-    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-        const std::string& workingFolder, int&) override
-    {
-        this->program = program;
-        folder = workingFolder;
-        started = arguments.empty();
-        return true;
-    }
-    std::string program;
-    std::string folder;
-    bool started = false;
-};
-
 // Orin's package, made from this build by the project's own tool, installed
 // and uninstalled as a user would: the wizard, then the installed setup
 // started from its folder, whose copy uninstalls.
@@ -90,7 +75,7 @@ TEST(SetupPackage, InstallsTheBuiltOrinAndItsUninstallerCopyRemovesIt)
     EXPECT_TRUE(same(root.Path("data/Vorn/VnUninst.INF"), installed + "/setup.INF"));
     EXPECT_EQ(starter.program, root.Path("data/Vorn/VnUninst"));
     EXPECT_EQ(starter.folder, root.Path("data/Vorn"));
-    EXPECT_TRUE(starter.started);
+    EXPECT_TRUE(starter.arguments.empty());
 
     // The copy, as started there, uninstalls.
     {
