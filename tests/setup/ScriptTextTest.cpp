@@ -21,8 +21,8 @@ TEST(ScriptText, RandomTextsWithLongBlankRunsComeBackThroughScramblerAndReader)
     std::mt19937 random(20260101);
     for (int round = 0; round < 300; ++round) {
         std::string text;
-        const int pieces = std::uniform_int_distribution<int>(0, 40)(random);
-        for (int p = 0; p < pieces; ++p) {
+        const int chunks = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int p = 0; p < chunks; ++p) {
             if (random() % 2)
                 text.append(std::uniform_int_distribution<std::size_t>(1, 300)(random), ' ');
             const int letters = std::uniform_int_distribution<int>(1, 12)(random);
