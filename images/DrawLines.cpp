@@ -270,7 +270,12 @@ void TDrawLines::UpdateDerived()
 
 TOverlayPoint TDrawLines::AzDepthToPixel(double depth, double azimuth) const
 {
-    azimuth = Fold(azimuth);
+    // Into the turn the picture shows: -180..180, or 90..450 for one that
+    // starts at 90 (reference 3), so no azimuth it shows is folded off it.
+    if (azimuth > turnStart_ + 360.0)
+        azimuth -= 360.0 * std::ceil((azimuth - turnStart_ - 360.0) / 360.0);
+    else if (azimuth < turnStart_)
+        azimuth += 360.0 * std::ceil((turnStart_ - azimuth) / 360.0);
     const double x
         = mirrorAzimuth_ ? (rightAzimuth_ - azimuth) * scaleX_ : (azimuth - leftAzimuth_) * scaleX_;
     const double y = reverseDepth_ ? (bottomDepth_ - depth) * scaleY_ : (depth - topDepth_) * scaleY_;

@@ -151,6 +151,9 @@ public:
     void SetScaleX(double pixelsPerDegree);
     void SetScaleY(double pixelsPerMetre);
     void SetFlips(bool mirrorAzimuth, bool reverseDepth);
+    // Azimuth of the picture's first column before any sideways scroll:
+    // marks are drawn within the turn that starts there (-180 by default).
+    void SetTurnStart(double azimuth) { turnStart_ = azimuth; }
     void SetButtonSize(int size);
 
     void SetNotation(int notation) { notation_ = notation; }
@@ -257,6 +260,7 @@ private:
     int fontHeight_ = 12;
     int rowHeight_ = 14;
     int rowCount_ = 0;
+    double turnStart_ = -180.0;
     bool mirrorAzimuth_ = false;
     bool reverseDepth_ = false;
     int buttonSize_ = 6;

@@ -115,17 +115,6 @@ int ReadFromPosition(double depthMetres, const TVertScroll& bar)
     return bar.upwardHole ? bar.maximum - p : p;
 }
 
-int RowsAboveImageStart(
-    std::int64_t topDepth, std::int64_t imageStart, int lineStep, bool pixelDisplay, double zoomFactor)
-{
-    if (topDepth >= imageStart)
-        return 0;
-    const double above = static_cast<double>(imageStart - topDepth);
-    if (pixelDisplay)
-        return lineStep > 0 ? static_cast<int>(std::trunc(above / lineStep) * zoomFactor) : 0;
-    return static_cast<int>(above * 0.02 * zoomFactor);
-}
-
 TRowRange BlackRows(int rowsLoaded, int bitmapRows)
 {
     const int first = std::clamp(rowsLoaded, 0, std::max(bitmapRows, 0));
@@ -163,66 +152,12 @@ double UnscrolledLeftAzimuth(int orientationReference)
 
 double OverlayLeftAzimuth(const TAzimuthOrigin& o)
 {
-    const double z = o.zoomFactor > 0.0 ? o.zoomFactor : 1.0;
-    const double s = o.aspectFactor > 0.0 ? o.aspectFactor : 1.0;
-    const double w = o.imageWidth > 0 ? o.imageWidth : 360.0;
-    const int ref = o.orientationReference;
-    if (!o.flipped) {
-        if (o.pixelDisplay) {
-            const double b = o.position / s / z;
-            const double g = b * 180.0 / w;
-            switch (ref) {
-            case 1:
-                return g - 90.0;
-            case 2:
-                return g;
-            case 3:
-                return g + 90.0;
-            case 4:
-                return g - 180.0;
-            default:
-                return b * 360.0 / w - 180.0;
-            }
-        }
-        const double e = (o.position - o.barMinimum) / s / z;
-        switch (ref) {
-        case 1:
-            return e - 90.0;
-        case 2:
-            return e;
-        case 3:
-            return e + 90.0;
-        default:
-            return e - 180.0;
-        }
-    }
-    if (o.pixelDisplay) {
-        const double b = (o.position + o.visibleWidth) / s / z;
-        const double l = b * 180.0 / w;
-        switch (ref) {
-        case 1:
-            return 90.0 - l;
-        case 2:
-        case 4:
-            return -l;
-        case 3:
-            return -l - 90.0;
-        default:
-            return 180.0 - b * 360.0 / w;
-        }
-    }
-    const double b = (o.position + o.visibleWidth - o.barMinimum) / s / z;
-    switch (ref) {
-    case 1:
-        return 90.0 - b;
-    case 2:
-    case 4:
-        return -b;
-    case 3:
-        return -b - 90.0;
-    default:
-        return 180.0 - b;
-    }
+    const double scale = o.pixelsPerDegree > 0.0 ? o.pixelsPerDegree : 1.0;
+    const double base = UnscrolledLeftAzimuth(o.orientationReference);
+    if (!o.mirrored)
+        return base + o.hidden / scale;
+    const double mirroredBase = o.orientationReference == 4 ? 0.0 : base;
+    return -mirroredBase - (o.hidden + o.shown) / scale;
 }
 
 int DepthBoxY(int barTop, int barHeight, int position, int maximum)

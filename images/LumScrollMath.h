@@ -53,12 +53,6 @@ std::optional<int> CentringPosition(double topMetres, const TVertScroll& bar, st
 // Bar position for a depth chosen in the read-from dialog, kept on the bar.
 int ReadFromPosition(double depthMetres, const TVertScroll& bar);
 
-// Rows of the view bitmap above the first image line when the view starts
-// above the image: line steps with pixel display, else 0.02 px per 1e-5 m,
-// both times the zoom factor.
-int RowsAboveImageStart(
-    std::int64_t topDepth, std::int64_t imageStart, int lineStep, bool pixelDisplay, double zoomFactor);
-
 // Rows rowsLoaded..bitmapRows-1 of a load are shown black.
 struct TRowRange {
     int first;
@@ -81,16 +75,16 @@ THorzScroll LayoutHorzScroll(
 // orientation references 1, 2, 3.
 double UnscrolledLeftAzimuth(int orientationReference);
 
-// Left azimuth the overlay gets for horizontal scroll position x.
+// Left azimuth the overlay gets when `hidden` image columns are scrolled
+// out on the left and `shown` columns follow, at pixelsPerDegree (a turn of
+// a referenced image spans half a turn). A mirrored view (an upward hole,
+// turned by 180 degrees) runs its azimuths right to left from the shown
+// end; reference 4 then counts from 0 as reference 2 does.
 struct TAzimuthOrigin {
-    int position; // x
-    int visibleWidth; // c
-    double zoomFactor;
-    double aspectFactor;
-    int imageWidth; // W, used with pixel display
-    int barMinimum; // m
-    bool pixelDisplay;
-    bool flipped;
+    int hidden;
+    int shown;
+    double pixelsPerDegree;
+    bool mirrored;
     int orientationReference; // 0 none
 };
 double OverlayLeftAzimuth(const TAzimuthOrigin& o);

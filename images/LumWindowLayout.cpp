@@ -237,9 +237,12 @@ std::vector<TDepthLabel> DepthScaleLabels(
     return labels;
 }
 
-int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference)
+int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference, bool mirrored)
 {
-    return (!holeVertical && orientedImage ? 1 : 0) + (orientationReference ? 3 : 0);
+    // A view turned for an upward hole runs its azimuths right to left: the
+    // letters take the mirrored row, as the picture and the picks do.
+    const int base = mirrored ? 2 : (!holeVertical && orientedImage ? 1 : 0);
+    return base + (orientationReference ? 3 : 0);
 }
 
 namespace {
@@ -249,6 +252,8 @@ std::pair<std::string, int> DirectionText(bool azimuthEnabled, int labelRow, int
 {
     static const char* const kLetters[] = { "SWNES", "DLURD", "SENWS", "WNESWN", "LURDLU", "ENWSEN" };
     static const char* const kDegrees[] = { "0", "90", "180", "270", "360", "90", "180" };
+    static const char* const kMirroredDegrees[] = { "360", "270", "180", "90", "0", "270", "180" };
+    const bool mirrored = labelRow == 2 || labelRow == 5;
     if (azimuthEnabled) {
         const std::string letters = kLetters[std::clamp(labelRow, 0, 5)];
         if (position < 0 || position >= int(letters.size()))
@@ -257,7 +262,7 @@ std::pair<std::string, int> DirectionText(bool azimuthEnabled, int labelRow, int
     }
     if (position < 0 || position >= int(std::size(kDegrees)))
         return { std::string(), 3 };
-    return { kDegrees[position], 3 };
+    return { mirrored ? kMirroredDegrees[position] : kDegrees[position], 3 };
 }
 }
 
@@ -276,12 +281,13 @@ std::vector<TDirectionLabel> DirectionLabels(
     return labels;
 }
 
-TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep)
+TOverlayScales OverlayScales(
+    int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep, bool halfTurn)
 {
     const double zoom = ZoomFactor(zoomIndex);
     const double aspect = AspectFactor(aspectIndex);
     if (pixelDisplay && lineStep > 0)
-        return { zoom * (imageWidth / 360.0) * aspect, zoom * (100000.0 / lineStep) };
+        return { zoom * (imageWidth / (halfTurn ? 180.0 : 360.0)) * aspect, zoom * (100000.0 / lineStep) };
     return { zoom * aspect, zoom * 2000.0 };
 }
 

@@ -202,7 +202,8 @@ struct TDirectionLabel {
 };
 // Row of the letter table: 1 names the sides of an inclined, oriented image
 // (D, L, U, R); 3 is added with an orientation reference.
-int DirectionLabelRow(bool holeVertical, bool orientedImage, bool orientationReference);
+int DirectionLabelRow(
+    bool holeVertical, bool orientedImage, bool orientationReference, bool mirrored = false);
 // Letters with azimuth information in the document, else degrees; a
 // reference 1..4 shows three labels over half a turn.
 std::vector<TDirectionLabel> DirectionLabels(
@@ -213,7 +214,9 @@ struct TOverlayScales {
     double x;
     double y;
 };
-TOverlayScales OverlayScales(int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep);
+// A line of an image with an orientation reference spans half a turn.
+TOverlayScales OverlayScales(
+    int zoomIndex, int aspectIndex, bool pixelDisplay, int imageWidth, int lineStep, bool halfTurn = false);
 
 // A wide image stays at 1/1 or closer, at most 1:1, and is drawn upright in
 // 3-D (type 1). Returns whether anything changed.

@@ -741,10 +741,14 @@ void TImageWndLUM::RenderPicture()
         painter.drawImage(QRect(layout_.imageOffsetX, y, layout_.shownWidth, drawnHeight), rows);
         painter.setClipping(false);
     }
-    PaintDirectionBand(painter, layout_, layout_.shownWidth,
-        DirectionLabels(
-            layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), LabelRow(), orientationRef_),
-        metrics_.letterWidth, metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
+    PaintDirectionBand(painter, layout_, layout_.shownWidth, ShownDirectionLabels(), metrics_.letterWidth,
+        metrics_.letterHeight, gridColour_, textColour_, backgroundColour_);
+}
+
+std::vector<TDirectionLabel> TImageWndLUM::ShownDirectionLabels() const
+{
+    return DirectionLabels(
+        layout_.shownWidth, host_ != nullptr && host_->AzimuthEnabled(), LabelRow(), orientationRef_);
 }
 
 int TImageWndLUM::ViewAngle() const
@@ -1213,7 +1217,7 @@ void TImageWndLUM::PlaceOverlay()
         return;
     const bool opened = imageFile_.IsOpen();
     const TOverlayScales scales = opened ? OverlayScales(zoomIndex_, aspectIndex_, pixelDisplay_,
-                                      imageFile_.Width(), imageFile_.Header().depthStep)
+                                      imageFile_.Width(), imageFile_.Header().depthStep, orientationRef_ != 0)
                                          : TOverlayScales { 1.0, 2000.0 };
     const int labelStart = layout_.labelColumnLeft - layout_.turnRight;
     const int labelEnd = labelStart + metrics_.gapSmall + metrics_.attitudeTextWidth;
@@ -1223,11 +1227,9 @@ void TImageWndLUM::PlaceOverlay()
     const int hidden = std::clamp(lastHorzPosition_ - layout_.imageLeft, 0, std::max(sizes_.flatWidth, 0));
     const int shown = sizes_.flatWidth - hidden;
     const bool mirrored = upwardAtView_;
-    const double base = UnscrolledLeftAzimuth(orientationRef_);
-    // Turned by 180 degrees, reference 4 counts from 0 as reference 2 does.
-    const double mirroredBase = orientationRef_ == 4 ? 0.0 : base;
-    const double left = mirrored ? -mirroredBase - (hidden + shown) / scales.x : base + hidden / scales.x;
-    overlay_->SetHorizontalRange(shown, left);
+    overlay_->SetHorizontalRange(
+        shown, OverlayLeftAzimuth({ hidden, shown, scales.x, mirrored, orientationRef_ }));
+    overlay_->SetTurnStart(OverlayLeftAzimuth({ 0, sizes_.flatWidth, scales.x, mirrored, orientationRef_ }));
     overlay_->SetFlips(mirrored, upwardHole_);
     if (host_ != nullptr && opened) {
         host_->SetImageViewSize(*this, layout_.imageHeight, shown);
@@ -1395,7 +1397,7 @@ int TImageWndLUM::LabelRow() const
     if (linked_ == 1 && document_ != nullptr)
         document_->GetDirectionAtDepth(topDepth_ / kUnitsPerMetre, azimuth, inclination);
     const bool vertical = inclination == 90 || inclination == -90;
-    return DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0);
+    return DirectionLabelRow(vertical, header.oriented == 1, orientationRef_ != 0, upwardAtView_);
 }
 
 void TImageWndLUM::keyPressEvent(QKeyEvent* event)

@@ -60,6 +60,8 @@ class TImageWndLUM : public QWidget, public TLumImageWindow {
     Q_OBJECT
 
 public:
+    // The labels of the flat view's direction band, left to right.
+    std::vector<TDirectionLabel> ShownDirectionLabels() const;
     // A range is drawn that Edit > Clip would take.
     bool HasClipRange() const { return clipRange_; }
     // language 17 shows the Japanese texts.

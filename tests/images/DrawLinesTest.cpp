@@ -437,6 +437,20 @@ TEST(DrawLines, AFrameTallerThanTheViewIsDrawnWithItsButtonInView)
     EXPECT_EQ(box->button.y, 30 - 6);
 }
 
+TEST(DrawLines, AViewFrom90To270ShowsTheAzimuthsOfThatHalfTurn)
+{
+    TDrawLines o = View();
+    EXPECT_EQ(o.AzDepthToPixel(D(0), 200).x, 20); // -160 in the default turn
+    // Reference 3: the picture's half turn starts at 90.
+    o.SetHorizontalRange(180, 90.0);
+    o.SetTurnStart(90.0);
+    EXPECT_EQ(o.AzDepthToPixel(D(0), 200).x, 110);
+    EXPECT_EQ(o.AzDepthToPixel(D(0), -160).x, 110);
+    EXPECT_EQ(o.AzDepthToPixel(D(0), 90).x, 0);
+    EXPECT_EQ(o.AzDepthToPixel(D(0), 270).x, 180);
+    EXPECT_GT(o.AzDepthToPixel(D(0), 30).x, 180); // the other half lies off the picture
+}
+
 TEST(DrawLines, LeadersLabelsAndCommentKinds)
 {
     TDrawLines o = View();

@@ -117,9 +117,6 @@ TEST(LumScrollMath, RowsOfAViewPastTheImage)
     EXPECT_EQ(BlackRows(0, 400).count, 400);
     EXPECT_EQ(BlackRows(400, 400).count, 0);
     EXPECT_EQ(BlackRows(500, 400).count, 0);
-    EXPECT_EQ(RowsAboveImageStart(1000000, 1000370, 100, false, 1.0), 7);
-    EXPECT_EQ(RowsAboveImageStart(1000000, 1000370, 100, true, 2.0), 6);
-    EXPECT_EQ(RowsAboveImageStart(1000400, 1000370, 100, true, 2.0), 0);
 }
 
 TEST(LumScrollMath, HorizontalBarOnlyForAWidePicture)
@@ -148,34 +145,32 @@ TEST(LumScrollMath, HorizontalBarOnlyForAWidePicture)
 // part of the picture, at every aspect.
 TEST(LumScrollMath, OverlayAzimuthFollowsTheHorizontalScroll)
 {
+    // The overlay's left edge shows the first shown column: its azimuth for
+    // the columns scrolled out, the reference and the mirror of an upward hole.
     const struct {
-        int x, c;
-        double zoom, aspect;
-        int width, minimum;
-        bool pixel, flipped;
+        int hidden, shown;
+        double pixelsPerDegree;
+        bool mirrored;
         int reference;
         double expect;
     } cases[] = {
-        { 0, 360, 1, 1, 0, 0, false, false, 0, -180 },
-        { 90, 360, 1, 1, 0, 0, false, false, 0, -90 },
-        { 180, 360, 2, 1, 0, 0, false, false, 0, -90 },
-        { 180, 360, 1, 2, 0, 0, false, false, 0, -90 }, // 2 px a degree at aspect 2:1
-        { 90, 360, 1, 0.5, 0, 0, false, false, 0, 0 },
-        { 45, 180, 1, 1, 0, 0, false, false, 2, 45 },
-        { 45, 180, 1, 1, 0, 0, false, false, 1, -45 },
-        { 360, 720, 1, 1, 720, 0, true, false, 0, 0 },
-        { 360, 720, 1, 1, 720, 0, true, false, 3, 180 },
-        { 0, 360, 1, 1, 0, 0, false, true, 0, -180 },
-        { 90, 180, 1, 1, 0, 0, false, true, 0, -90 },
-        { 90, 180, 1, 2, 0, 0, false, true, 0, 45 },
-        { 0, 360, 1, 1, 720, 0, true, true, 0, 0 },
-        { 0, 360, 1, 1, 720, 0, true, true, 1, 0 },
-        { 20, 100, 1, 1, 0, 0, false, true, 3, -210 },
+        { 0, 360, 1, false, 0, -180 },
+        { 90, 270, 1, false, 0, -90 },
+        { 180, 540, 2, false, 0, -90 }, // 2 px a degree at 2/1 or aspect 2:1
+        { 45, 135, 1, false, 2, 45 },
+        { 45, 135, 1, false, 1, -45 },
+        { 0, 180, 1, false, 3, 90 }, // reference 3 shows 90 to 270
+        { 360, 360, 4, false, 3, 180 }, // pixel display of a 720-column half turn at 1/1
+        { 0, 360, 1, true, 0, -180 }, // right edge 180: the picture turned
+        { 40, 320, 1, true, 0, -180 }, // the 40 hidden columns were 180 to 140
+        { 0, 180, 1, true, 2, -180 },
+        { 0, 180, 1, true, 4, -180 },
+        { 20, 100, 1, true, 3, -210 },
     };
     for (const auto& c : cases) {
-        const TAzimuthOrigin o { c.x, c.c, c.zoom, c.aspect, c.width, c.minimum, c.pixel, c.flipped,
-            c.reference };
-        EXPECT_DOUBLE_EQ(OverlayLeftAzimuth(o), c.expect) << "x " << c.x << " aspect " << c.aspect;
+        const TAzimuthOrigin o { c.hidden, c.shown, c.pixelsPerDegree, c.mirrored, c.reference };
+        EXPECT_DOUBLE_EQ(OverlayLeftAzimuth(o), c.expect)
+            << c.hidden << "/" << c.shown << " mirrored " << c.mirrored << " reference " << c.reference;
     }
 }
 

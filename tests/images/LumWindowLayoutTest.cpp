@@ -309,6 +309,9 @@ TEST(LumWindowLayout, DirectionLabelsByRowAndReference)
     EXPECT_EQ(DirectionLabelRow(false, false, false), 0);
     EXPECT_EQ(DirectionLabelRow(false, true, true), 4);
     EXPECT_EQ(DirectionLabelRow(true, false, true), 3);
+    // The turned view of an upward hole takes the mirrored rows.
+    EXPECT_EQ(DirectionLabelRow(true, true, false, true), 2);
+    EXPECT_EQ(DirectionLabelRow(true, false, true, true), 5);
 
     const struct {
         bool letters;
@@ -343,6 +346,9 @@ TEST(LumWindowLayout, OverlayScales)
     const TOverlayScales pixel = OverlayScales(7, 2, true, 720, 250);
     EXPECT_DOUBLE_EQ(pixel.x, 1.0);
     EXPECT_DOUBLE_EQ(pixel.y, 400.0);
+    // A referenced image's line spans 180 degrees, so its pixels are twice as many a degree.
+    EXPECT_DOUBLE_EQ(OverlayScales(7, 1, true, 720, 250, true).x, 4.0);
+    EXPECT_DOUBLE_EQ(OverlayScales(7, 1, false, 720, 250, true).x, 1.0);
 }
 
 TEST(LumWindowLayout, WideImagesAreClampedAndUpright)

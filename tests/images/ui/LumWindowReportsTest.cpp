@@ -23,7 +23,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -467,6 +470,40 @@ TEST_F(LumWindowReportsTest, DirectionLettersFollowTheDocumentsInclinationAtTheT
     single->DirectionChanged();
     EXPECT_EQ(band(*single), own);
     EXPECT_EQ(own, vertical);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LumWindowReportsTest, LettersAndPicksAgreeDownAndUpTheHole)
+{
+    struct Case {
+        int inclination;
+        const char* letters;
+    };
+    host.azimuth = true;
+    for (const Case c : { Case { -90, "SWNES" }, Case { 90, "SENWS" } }) {
+        SCOPED_TRACE(c.letters);
+        document.inclination = c.inclination;
+        auto w = Open(Write(), 1);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const auto labels = w->ShownDirectionLabels();
+        std::string letters;
+        for (const TDirectionLabel& l : labels)
+            letters += l.text;
+        EXPECT_EQ(letters, c.letters);
+        // The wall point under each letter is the azimuth the letter names.
+        const std::map<char, double> azimuths { { 'S', 180.0 }, { 'W', 270.0 }, { 'N', 0.0 }, { 'E', 90.0 } };
+        for (const TDirectionLabel& l : labels) {
+            const int x = std::clamp(l.x, 1, w->Layout().shownWidth - 1);
+            const double picked = w->Overlay()->PixelToAzDepth(x, 10).first;
+            const double wall = std::fmod(picked + 720.0, 360.0);
+            EXPECT_NEAR(std::remainder(wall - azimuths.at(l.text[0]), 360.0), 0.0, 2.0)
+                << l.text << " at " << x;
+        }
+    }
 }
 
 } // namespace
