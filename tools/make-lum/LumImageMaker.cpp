@@ -33,8 +33,15 @@ tagRgb TexturedPixel(const tagLumImageSpec& spec, int line, int column)
     const double band = 20 * std::sin(line * 0.013) + 12 * std::sin(line * 0.071 + column * 0.002);
     const int grain = static_cast<int>(Noise(std::uint32_t(line) * 7919u + std::uint32_t(column)) % 41) - 20;
     double shade = 150 + band + grain;
+    // Wall azimuth + 180 of the column: a line spans a turn from -180, or
+    // half a turn from the reference's quarter.
+    const bool halfTurn = spec.orientationReference >= 1 && spec.orientationReference <= 4;
+    static constexpr double kHalfTurnStart[] = { 0, 90, 180, 270, 0 };
+    const double columnAngle = halfTurn
+        ? kHalfTurnStart[spec.orientationReference] + 180.0 * column / spec.width
+        : 360.0 * column / spec.width;
     for (const tagLumTrace& t : spec.traces) {
-        const double angle = 2 * kPi * column / spec.width - t.phase * kPi / 180;
+        const double angle = (columnAngle - t.phase) * kPi / 180;
         const double centre = t.centreLine + t.amplitude * std::cos(angle);
         const double d = std::fabs(line - centre);
         if (d < 2.5)
@@ -43,6 +50,15 @@ tagRgb TexturedPixel(const tagLumImageSpec& spec, int line, int column)
     const auto c = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
     return { c(shade * 1.05), c(shade * 0.85), c(shade * 0.62) };
 }
+
+} // namespace
+
+tagLumTrace PlaneTrace(double centreLine, double amplitudeLines, double deepestAzimuth)
+{
+    return { centreLine, amplitudeLines, std::fmod(deepestAzimuth + 180.0, 360.0) };
+}
+
+namespace {
 
 std::string Fail(const std::string& what, const std::string& path)
 {
@@ -57,10 +73,11 @@ void FillHeader(tagLumImageHeader& h, const tagLumImageSpec& spec)
     std::snprintf(h.locality, sizeof h.locality, "%s", "Sample site");
     std::snprintf(h.boreholeNo, sizeof h.boreholeNo, "%s", "BH-1");
     std::snprintf(h.operatorName, sizeof h.operatorName, "%s", "make-lum");
-    h.diameter = 86;
+    h.diameter = spec.diameter;
     h.topDepth = spec.startDepth * 1e-5;
     h.bottomDepth = (spec.startDepth + double(spec.lines - 1) * spec.depthStep) * 1e-5;
-    h.inclination = -90;
+    h.inclination = spec.inclination;
+    h.orientationRef = spec.orientationReference;
     h.direction = spec.direction;
     h.lineCount = spec.lines;
     h.startDepth = spec.startDepth;

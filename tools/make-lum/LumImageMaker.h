@@ -6,11 +6,19 @@
 
 // A dark sinusoidal trace across the unrolled wall: its centre line, its
 // amplitude in lines and the azimuth (degrees) of its deepest point.
+// A dark sinusoid: line(c) = centreLine + amplitude * cos(angle(c) - phase),
+// where angle(c) is the column's wall azimuth + 180 (the column's angle from
+// the image's left edge for an image without orientation reference), so
+// the deepest line lies at the wall azimuth phase - 180.
 struct tagLumTrace {
     double centreLine = 0;
     double amplitude = 0;
     double phase = 0;
 };
+
+// The trace of a plane whose deepest point lies at a wall azimuth (degrees),
+// which a vertical hole reports as the plane's dip direction.
+tagLumTrace PlaneTrace(double centreLine, double amplitudeLines, double deepestAzimuth);
 
 // What a synthetic Lum image looks like. Depths in 1e-5 m. With the coded
 // pattern each pixel encodes its image line and column (see CodedPixel), so
@@ -25,6 +33,9 @@ struct tagLumImageSpec {
     int bytesPerPixel = 3;
     int colorOrder = 0; // 1 RGB, else BGR
     int direction = 1; // -1 writes the deepest line first
+    double diameter = 86.0; // mm
+    int inclination = -90; // 90 an upward hole
+    int orientationReference = 0; // 1..4: a line spans half a turn from -90, 0, 90 or 180
     bool textured = false;
     std::vector<tagLumTrace> traces;
     int fillerRecords = 0; // records tagged 0xFFFFFFFF after the image

@@ -20,7 +20,11 @@ const char kUsage[] = "usage: make-lum [options] OUTPUT.lum\n"
                       "  --grey            one byte per pixel\n"
                       "  --coded           pixels encode line and column instead of a wall texture\n"
                       "  --trace D,A,P     dark sinusoid centred at depth D m, amplitude A m,\n"
-                      "                    deepest at azimuth P degrees (repeatable)\n"
+                      "                    deepest at wall azimuth P degrees (repeatable)\n"
+                      "  --diameter MM     hole diameter in the header (86)\n"
+                      "  --upward          an upward hole (inclination 90)\n"
+                      "  --reference N     orientation reference 1..4: a line spans half a turn\n"
+                      "                    from -90, 0, 90 or 180 degrees (0, a whole turn)\n"
                       "  --filler N        N filler records after the image\n"
                       "KIV options:\n"
                       "  --width N --height N   picture size (640 x 480)\n"
@@ -95,6 +99,18 @@ int main(int argc, char** argv)
             double offset = 0;
             value(offset);
             kiv.azimuthOffset = static_cast<int>(offset);
+        } else if (a == "--diameter") {
+            value(lum.diameter);
+        } else if (a == "--upward") {
+            lum.inclination = 90;
+        } else if (a == "--reference") {
+            double reference = 0;
+            value(reference);
+            if (reference < 0 || reference > 4) {
+                std::fprintf(stderr, "make-lum: --reference takes 0 to 4\n");
+                return 2;
+            }
+            lum.orientationReference = static_cast<int>(reference);
         } else if (a == "--filler") {
             double n = 0;
             value(n);
@@ -105,7 +121,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "make-lum: --trace needs DEPTH,AMPLITUDE,PHASE\n");
                 return 2;
             }
-            lum.traces.push_back({ d, amp, phase });
+            lum.traces.push_back(PlaneTrace(d, amp, phase));
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
