@@ -586,9 +586,13 @@ std::optional<TOverlayRect> TDrawLines::GetRangeBoxRect(int identifier) const
         const TOverlayRangeBox& b = boxes_[i];
         if (b.identifier != identifier)
             continue;
+        // From the left azimuth eastward, across the seam too; a mirrored
+        // view shows that span leftward from the left azimuth's column.
         const TOverlayPoint a = AzDepthToPixel(b.topDepth, b.leftAzimuth);
         const TOverlayPoint c = AzDepthToPixel(b.bottomDepth, b.rightAzimuth);
-        return TOverlayRect { a.x, a.y, c.x - a.x, c.y - a.y };
+        const int width = Trunc(std::fmod(b.rightAzimuth - b.leftAzimuth + 360.0, 360.0) * scaleX_);
+        return TOverlayRect { mirrorAzimuth_ ? a.x - width : a.x, std::min(a.y, c.y), width,
+            std::abs(c.y - a.y) };
     }
     return std::nullopt;
 }

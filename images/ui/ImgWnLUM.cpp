@@ -1350,11 +1350,7 @@ void TImageWndLUM::MoveKivFrame(int linkNumber)
     if (!frame || trace_ == nullptr)
         return;
     const QPoint mask = trace_->Origin();
-    QRect box(mask.x() + frame->x, mask.y() + frame->y, frame->width, frame->height);
-    // A frame across the image's seam runs on from its left edge into the next turn.
-    if (box.width() < 0)
-        box.setWidth(box.width() + sizes_.flatWidth);
-    box = box.normalized();
+    const QRect box(mask.x() + frame->x, mask.y() + frame->y, frame->width, frame->height);
     rangeMask_->setGeometry(box);
     rangeMask_->show();
     update();

@@ -364,6 +364,7 @@ class LumWindowKivFrameTest : public LumWindowReportsTest {
 protected:
     void SetUp() override
     {
+        document.inclination = inclination;
         window = Make();
         window->SetMarkFiller([this](TDrawLines& overlay) {
             const double top = overlay.TopDepth();
@@ -381,6 +382,7 @@ protected:
     }
 
     static constexpr int kLink = 3;
+    int inclination = -90;
     std::unique_ptr<TImageWndLUM> window;
     QPoint button;
 };
@@ -390,6 +392,32 @@ TEST_F(LumWindowKivFrameTest, AClickOnTheFramesButtonOpensItsImage)
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, button);
     EXPECT_EQ(host.Take(), (Calls { "open 3" }));
     EXPECT_EQ(window->TraceController()->MeasureState(), kMeasureNothing);
+}
+
+// The turned view of an upward hole: OK without a move keeps the frame as it was.
+class LumWindowUpwardKivFrameTest : public LumWindowKivFrameTest {
+protected:
+    LumWindowUpwardKivFrameTest() { inclination = 90; }
+};
+
+TEST_F(LumWindowUpwardKivFrameTest, OkWithoutAMoveKeepsTheFrameWhole)
+{
+    ASSERT_TRUE(window->UpwardHole());
+    QTimer::singleShot(0, [] {
+        auto* frame = qobject_cast<TMoveFrame*>(QApplication::activeModalWidget());
+        ASSERT_NE(frame, nullptr);
+        frame->BitBtn1->click();
+    });
+    QTest::mousePress(window.get(), Qt::RightButton, {}, button);
+    QTest::mouseRelease(window.get(), Qt::RightButton, {}, button);
+    ASSERT_EQ(host.frames.size(), 1u);
+    const TTalkHost::Frame& f = host.frames[0];
+    const double top = window->Overlay()->TopDepth();
+    EXPECT_LT(f.top, f.bottom);
+    EXPECT_NEAR((f.top + f.bottom) / 2, top + 0.03, 0.001);
+    EXPECT_NEAR(f.bottom - f.top, 0.02, 0.001);
+    EXPECT_NEAR(f.left, 270.0, 1.0);
+    EXPECT_NEAR(f.right, 330.0, 1.0);
 }
 
 TEST_F(LumWindowKivFrameTest, TheMoveFrameMovesTheFrameOnOkOnly)
