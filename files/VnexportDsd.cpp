@@ -80,6 +80,12 @@ std::string FieldNameJapanese(int k)
     return std::to_string(k + 1) + "番目の項目(" + kFields[k].identifier + ")";
 }
 
+// A line that a field without its "[E_FIELD]" runs into.
+bool StartsAnother(const std::string& line)
+{
+    return line == "[B_FIELD]" || line == "[B_TITLE]" || line == "[END_FIELD_DEFINE]";
+}
+
 bool SameUserItem(const TLumTemplate& a, int i, const TLumTemplate& b, int j)
 {
     return a.ItemTypes[i] == b.ItemTypes[j]
@@ -273,7 +279,7 @@ bool ReadDsdFieldDefine(TLineCursor& lines, TLumTemplate& layout, TImportFault& 
             if (!ReadDsdChoices(lines, choices)) {
                 fault = { lines.Number(),
                     "the choices of " + FieldName(k)
-                        + " end without their line \"[E_FIELD]\", or a choice lacks " + "its flag line.",
+                        + " end without their line \"[E_FIELD]\", or a choice lacks its flag line.",
                     FieldNameJapanese(k) + "の選択肢が \"[E_FIELD]\" の行なしで終わっているか、"
                         + "選択肢にフラグの行がありません。" };
                 return false;
@@ -282,9 +288,13 @@ bool ReadDsdFieldDefine(TLineCursor& lines, TLumTemplate& layout, TImportFault& 
             continue;
         }
         layout.AddItem(field.identifier, title.c_str(), field.itemType, nullptr);
-        if (!lines.Find("[E_FIELD]")) {
-            fault = { lines.Number(), "the file ends without the line \"[E_FIELD]\" of " + FieldName(k) + ".",
-                "ファイルが" + FieldNameJapanese(k) + "の \"[E_FIELD]\" の行なしで終わっています。" };
+        std::string line;
+        bool closed = false;
+        while (!closed && lines.Next(line) && !StartsAnother(line))
+            closed = line == "[E_FIELD]";
+        if (!closed) {
+            fault = { lines.Number(), FieldName(k) + " has no line \"[E_FIELD]\".",
+                FieldNameJapanese(k) + "に \"[E_FIELD]\" の行がありません。" };
             return false;
         }
     }
@@ -316,7 +326,8 @@ bool ReadDsdChoices(TLineCursor& lines, tagItemChoiceList& choices)
         if (name == "[E_FIELD]")
             return true;
         std::string flagLine;
-        if (!lines.Next(flagLine) || flagLine == "[E_FIELD]")
+        if (StartsAnother(name) || !lines.Next(flagLine) || flagLine == "[E_FIELD]"
+            || StartsAnother(flagLine))
             return false;
         const int32_t flag = NumberOr(SplitFields(flagLine, 1)[0], 0);
         tagItemChoice* choice = nullptr;
