@@ -1,14 +1,14 @@
 #include "files/Vnexport.h"
 
-#include "core/CommonHelpers.h"
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
-#include "core/RecordValues.h"
-#include "core/ValueText.h"
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
 #include "files/MacroPath.h"
 #include "files/VnexportSteps.h"
+#include "model/CommonHelpers.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
+#include "model/RecordValues.h"
+#include "model/ValueText.h"
 #include "platform/Sjis.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Orientation.h"
+#include "model/Orientation.h"
 
 #include <cstdint>
 #include <functional>

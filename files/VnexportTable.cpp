@@ -1,11 +1,11 @@
-#include "core/CommentManager.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
-#include "core/ValueText.h"
 #include "files/DataLine.h"
 #include "files/Vnexport.h"
 #include "files/VnexportSteps.h"
+#include "model/CommentManager.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
+#include "model/ValueText.h"
 
 #include <algorithm>
 

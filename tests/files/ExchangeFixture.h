@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/CommentManager.h"
-#include "core/DataRecords.h"
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
 #include "files/Vnexport.h"
+#include "model/CommentManager.h"
+#include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
 
 #include <cstring>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ExchangeFixture.h"
 
-#include "core/ValueText.h"
 #include "files/Vnexport.h"
+#include "model/ValueText.h"
 #include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ExchangeFixture.h"
 
-#include "core/RecordValues.h"
-#include "core/ValueText.h"
 #include "files/Vnexport.h"
+#include "model/RecordValues.h"
+#include "model/ValueText.h"
 #include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The DSD attribute reader on any bytes: a plan with its template or a
 // message, never a crash; the plan's template and values apply.
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
 #include "files/FileHandle.h"
 #include "files/Vnexport.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The STR attribute reader on any bytes: a plan or a message, never a
 // crash; a plan applies to the document it was made for.
-#include "core/DiscontinuityManager.h"
-#include "core/LumTemplate.h"
 #include "files/FileHandle.h"
 #include "files/Vnexport.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
 
 #include <cstddef>
 #include <cstdint>
