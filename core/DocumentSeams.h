@@ -19,6 +19,7 @@ class TDataManager;
 class TFileManager;
 class TOrinManager;
 struct TLumTemplate;
+struct TPolnetImport;
 
 // A child form of the main window as the manager sees it. Owned by the
 // main form; the manager keeps it only as the remembered active child.
@@ -265,10 +266,15 @@ public:
 class TDataExchangeSeam {
 public:
     virtual ~TDataExchangeSeam() = default;
-    // By the path's extension; the exporter's result.
-    virtual int ExportData(TDataManager& data, const std::string& path) = 0;
-    // Attributes from an STR or DSD file into the existing discontinuities.
-    virtual int ImportPolnetData(TDataManager& data, const std::string& path) = 0;
+    // By the path's extension; 1 when written, else 0 with the reason in
+    // message, in the language given.
+    virtual int ExportData(TDataManager& data, const std::string& path, int language, std::string& message)
+        = 0;
+    // An STR or DSD file read and checked into the plan of its attributes;
+    // the document is not changed. 1, else 0 with the reason in message.
+    virtual int ReadPolnetData(
+        TDataManager& data, const std::string& path, int language, TPolnetImport& plan, std::string& message)
+        = 0;
     // Widths and comments kept beside the linked KIV images.
-    virtual int ImportKivSideData(TDataManager& data, TFileManager& files) = 0;
+    virtual int ImportKivSideData(TDataManager& data, TFileManager& files) { return 0; }
 };

@@ -253,7 +253,13 @@ public:
     int LoadTemplateFile(const std::string& path, TLumTemplate& target);
     bool SaveTemplateFile(const std::string& path, int mode);
     void LoadStandardTemplate(TLumTemplate& target);
+    // 1 when written; a failure is shown to the user.
     int ExportData(const std::string& path);
+    // Reads and checks the whole file first: a fault is shown and changes
+    // nothing. A DSD file's template replaces the document's (after asking
+    // when user items would go); then the classes go into the existing
+    // discontinuities, the views refresh and the document is modified. 1
+    // when imported.
     int ImportPolnetData(const std::string& path);
     int ImportKivSideData();
     // ---- End of record operations ----

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DocumentSeams.h"
 #include "core/FileManager.h"
+#include "files/Vnexport.h"
 #include "model/AdjustManagers.h"
 #include "model/CommentManager.h"
 #include "model/DataRecords.h"
@@ -873,15 +874,54 @@ int TOrinManager::ExportData(const std::string& path)
     if (!data)
         return 0;
     data->WidthDecimals = options_.WidthDecimals;
-    return exchange_ ? exchange_->ExportData(*data, path) : 0;
+    if (!exchange_)
+        return 0;
+    std::string message;
+    const int result = exchange_->ExportData(*data, path, language_, message);
+    if (result == 0) {
+        main_.SetBusy(false);
+        Prompts::Current().Message(kCaption, message, PromptButtons::Ok, PromptIcon::Error);
+    }
+    return result;
 }
 
 int TOrinManager::ImportPolnetData(const std::string& path)
 {
     TDataManager* data = Store();
-    const int result = data && exchange_ ? exchange_->ImportPolnetData(*data, path) : 0;
-    windowFactory_.RedrawPoleDiagram();
-    return result;
+    if (!data || !exchange_)
+        return 0;
+    // The whole file is read and checked before anything changes.
+    TPolnetImport plan;
+    std::string message;
+    if (exchange_->ReadPolnetData(*data, path, language_, plan, message) == 0) {
+        main_.SetBusy(false);
+        Prompts::Current().Message(kCaption, message, PromptButtons::Ok, PromptIcon::Error);
+        return 0;
+    }
+    main_.SetBusy(false);
+    if (!plan.droppedItems.empty()) {
+        std::string names;
+        for (const std::string& name : plan.droppedItems)
+            names += "\n    " + name;
+        const bool japanese = language_ == kLanguageJapanese;
+        const std::string question = japanese
+            ? "このファイルのテンプレートには次の項目がありません。項目とその値は失われます:" + names
+                + "\n読み込みますか?"
+            : "The template of this file lacks these items of the document; they and their values will be "
+              "lost:"
+                + names + "\nImport the file?";
+        if (Prompts::Current().Message(kCaption, question, PromptButtons::YesNo, PromptIcon::Question)
+            != PromptAnswer::Yes)
+            return 0;
+    }
+    if (plan.layout && !ApplyTemplate(*plan.layout, 0))
+        return 0;
+    BusyCursor busy(main_);
+    if (ApplyImportPlan(*data->Discontinuities(), plan) > 0 || plan.layout) {
+        RefreshRecordViews();
+        SetModified();
+    }
+    return 1;
 }
 
 int TOrinManager::ImportKivSideData()

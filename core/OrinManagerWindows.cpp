@@ -448,8 +448,8 @@ void TOrinManager::RefreshRecordViews()
             dwDiscontinuitySheet, 31, 1, data ? data->Discontinuities()->GetCount() : 0);
         dataWindows_->NotifyAdjustmentChanged(dwWidthSheet, 31, 1, data ? data->Widths()->GetCount() : 0);
     }
-    if (LumControl())
-        LumControl()->NotifyAdjustChange(31);
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChange(31);
     windowFactory_.RedrawPoleDiagram();
     main_.SetBusy(false);
 }

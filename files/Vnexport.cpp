@@ -243,8 +243,8 @@ TOrientationPair PolnetStrikeDip(const tagDiscontinuityRecord& record)
 }
 
 bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const int32_t values[kPolnetValues],
-    const int fields[kPolnetValues], const TImportTarget& target, const TLumTemplate& layout,
-    TPolnetImport& plan, TImportFault& fault)
+    const TLineFields& fields, const TImportTarget& target, const TLumTemplate& layout, TPolnetImport& plan,
+    TImportFault& fault)
 {
     if (number < 1 || static_cast<std::size_t>(number) > target.attitudes.size())
         return true;
@@ -256,12 +256,12 @@ bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const in
         const std::string stored = std::to_string(own.First) + "/" + std::to_string(own.Second);
         const std::string n = std::to_string(number);
         fault = { line,
-            "the strike and dip " + given + " (dip direction and dip " + std::to_string(pair.First) + "/"
-                + std::to_string(pair.Second) + ") do not match discontinuity " + n
-                + " (dip direction and dip " + stored + ").",
-            "走向傾斜 " + given + "(傾斜方向/傾斜 " + std::to_string(pair.First) + "/"
-                + std::to_string(pair.Second) + ")が不連続面 " + n + "(傾斜方向/傾斜 " + stored
-                + ")と一致しません。" };
+            std::string(fields.pairEnglish) + ": the strike and dip " + given + " (dip direction and dip "
+                + std::to_string(pair.First) + "/" + std::to_string(pair.Second)
+                + ") do not match discontinuity " + n + " (dip direction and dip " + stored + ").",
+            std::string(fields.pairJapanese) + ": 走向傾斜 " + given + "(傾斜方向/傾斜 "
+                + std::to_string(pair.First) + "/" + std::to_string(pair.Second) + ")が不連続面 " + n
+                + "(傾斜方向/傾斜 " + stored + ")と一致しません。" };
         return false;
     }
     TImportRow row;
@@ -274,7 +274,7 @@ bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const in
         const int32_t count = ChoiceCountOf(layout, item);
         if (values[k] >= 0 && values[k] <= count)
             continue;
-        const std::string field = std::to_string(fields[k]);
+        const std::string field = std::to_string(fields.values[k]);
         const std::string name = Utf8Text(layout.DisplayNames[item], kItemTextSize);
         const std::string choice = std::to_string(values[k]);
         const std::string choices = std::to_string(count);
@@ -383,7 +383,8 @@ int ReadStrFile(
         const int item = UserItemNumber(layout, k);
         plan.targets[k] = item > 0 && TakesChoices(layout.ItemTypes[item]) ? k : -1;
     }
-    static constexpr int kClassFields[kPolnetValues] = { 4, 6, 7, 8 };
+    static constexpr TLineFields kFields
+        = { { 4, 6, 7, 8 }, "fields 2 and 3 (strike, dip)", "2, 3番目の項目(走向, 傾斜)" };
     TLineCursor lines(file);
     TImportFault fault;
     bool ok = true;
@@ -409,8 +410,7 @@ int ReadStrFile(
                     StrClassToChoice(NumberOr(f[5], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[6], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[7], kStrNoClass)) };
-                ok = TakeLine(
-                    lines.Number(), n, strikeDip, values, kClassFields, target, layout, plan, fault);
+                ok = TakeLine(lines.Number(), n, strikeDip, values, kFields, target, layout, plan, fault);
             }
         }
     } catch (const TDataFormatError&) {

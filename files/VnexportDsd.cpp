@@ -368,7 +368,8 @@ bool ReadDsdDataLines(TLineCursor& lines, const TImportTarget& target, const TLu
             "ファイルに \"[BEGIN_DATA_LINE]\" の行がありません。" };
         return false;
     }
-    static constexpr int kValueFields[kPolnetValues] = { 3, 5, 6, 7 };
+    static constexpr TLineFields kLineFields
+        = { { 3, 5, 6, 7 }, "field 2 (strike/dip)", "2番目の項目(走向/傾斜)" };
     std::string text;
     int n = 0;
     while (lines.Next(text) && text != "[END_DATA_LINE]") {
@@ -391,7 +392,7 @@ bool ReadDsdDataLines(TLineCursor& lines, const TImportTarget& target, const TLu
             NumberOr(f[1].substr(slash + 1), 0) };
         const int32_t values[kPolnetValues]
             = { NumberOr(f[2], 0), NumberOr(f[4], 0), NumberOr(f[5], 0), NumberOr(f[6], 0) };
-        if (!TakeLine(lines.Number(), n, strikeDip, values, kValueFields, target, layout, plan, fault))
+        if (!TakeLine(lines.Number(), n, strikeDip, values, kLineFields, target, layout, plan, fault))
             return false;
     }
     return true;

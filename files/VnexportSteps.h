@@ -80,12 +80,17 @@ TOrientationPair PolnetStrikeDip(const tagDiscontinuityRecord& record);
 
 // One checked line: the strike and dip (notation 5) against discontinuity
 // `number` and each value against the choices of the item its slot goes to
-// (`layout` is the template the plan's slots are of). `fields` are the line's
-// field numbers of the four values, for the message. Lines past the last
-// discontinuity add nothing.
+// (`layout` is the template the plan's slots are of). `fields` name the
+// line's fields for the message. Lines past the last discontinuity add
+// nothing.
+struct TLineFields {
+    int values[kPolnetValues];
+    const char* pairEnglish;
+    const char* pairJapanese;
+};
 bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const int32_t values[kPolnetValues],
-    const int fields[kPolnetValues], const TImportTarget& target, const TLumTemplate& layout,
-    TPolnetImport& plan, TImportFault& fault);
+    const TLineFields& fields, const TImportTarget& target, const TLumTemplate& layout, TPolnetImport& plan,
+    TImportFault& fault);
 
 bool ReadDsdFieldDefine(TLineCursor& lines, TLumTemplate& layout, TImportFault& fault);
 bool ReadDsdFieldTitle(TLineCursor& lines, std::string& title);

@@ -236,12 +236,15 @@ public:
 
 class FakeExchange : public TDataExchangeSeam {
 public:
-    int ExportData(TDataManager& data, const std::string& path) override
+    int ExportData(TDataManager& data, const std::string& path, int, std::string&) override
     {
         exportedDecimals = data.WidthDecimals;
         return 7;
     }
-    int ImportPolnetData(TDataManager&, const std::string&) override { return 8; }
+    int ReadPolnetData(TDataManager&, const std::string&, int, TPolnetImport&, std::string&) override
+    {
+        return 1;
+    }
     int ImportKivSideData(TDataManager&, TFileManager&) override { return 9; }
     int exportedDecimals = -1;
 };
@@ -835,7 +838,7 @@ TEST_F(RecordsTest, TemplateInformationAndExchange)
     m->ApplyOptions(options);
     EXPECT_EQ(m->ExportData("/d/x.STR"), 7);
     EXPECT_EQ(exchange.exportedDecimals, 3);
-    EXPECT_EQ(m->ImportPolnetData("/d/x.DSD"), 8);
+    EXPECT_EQ(m->ImportPolnetData("/d/x.DSD"), 1);
 }
 
 // A sensor file of one direction packet at 10 m (azimuth 30).

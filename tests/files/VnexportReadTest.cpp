@@ -179,7 +179,8 @@ TEST_F(ExchangeReadTest, BadFilesAreRefusedWithTheLineAndFieldAndNoPlan)
     };
     const Case cases[] = {
         { "mismatch.STR", strHead + "15, 11, 60, 0\r\n",
-            "Line 4: the strike and dip 11/60 (dip direction and dip 101/60) do not match discontinuity 3" },
+            "Line 4: fields 2 and 3 (strike, dip): the strike and dip 11/60 (dip direction and dip 101/60) "
+            "do not match discontinuity 3" },
         { "depth.STR", "title\r\n  1O.500, -45, -90, 0\r\n",
             "Line 2: field 1 (depth) \"1O.500\" is not a number." },
         { "class.str", strHead + "15, 10, 60, 0, 1, 0, 5\r\n",
