@@ -1,3 +1,4 @@
+#include "core/DataExchange.h"
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
@@ -42,11 +43,13 @@ int main(int argc, char** argv)
         TSingleImageLinkEditor linkEditor;
         TDocumentDataSideFactory dataFactory({}, &linkEditor);
         TStandInWindowFactory windowFactory;
+        TDataExchange exchange;
 
         TAppMain* window = nullptr;
         TAppMainServices services;
         services.dataFactory = &dataFactory;
         services.windowFactory = &windowFactory;
+        services.exchange = &exchange;
         const std::string program = QCoreApplication::applicationFilePath().toStdString();
         services.showStartupLogo
             = [&](int ms, int language) { ShowStartupLogo(ms, language, program, nullptr, window); };

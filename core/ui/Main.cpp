@@ -144,6 +144,7 @@ void TAppMain::MakeManager()
     TOrinManager::SetCurrent(manager_.get());
     manager_->SetCaptionBase(kCaption);
     manager_->AttachAddOns(services_.addOns);
+    manager_->AttachExchange(services_.exchange);
 }
 
 QAction* TAppMain::Item(const QString& japaneseName) const

@@ -49,6 +49,8 @@ struct TAppMainServices {
     std::function<bool(int language, TSheetPrintRequest& request)> sheetPrintDialog;
     // The printer set-up dialog of the program's printer.
     std::function<void()> setupPrinter;
+    // The exchange files, handed to every document manager.
+    TDataExchangeSeam* exchange = nullptr;
 };
 
 // The image window kind (33 Lum, 34 KIV, 35 bitmap) for an image file, by
@@ -136,6 +138,8 @@ public:
     void wmnNewLUMClick();
     void fmOpenLUMClick();
     void fmSensorDataClick();
+    void fmiStr1Click();
+    void fmExportClick();
     void fmOpenAtrClick();
     void KU1Click();
     void fmPrintDataClick();

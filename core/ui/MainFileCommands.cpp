@@ -306,6 +306,56 @@ void TAppMain::fmSensorDataClick()
     manager_->ImportSensorData(path);
 }
 
+void TAppMain::fmiStr1Click()
+{
+    const bool jp = language_ == 17;
+    std::string path;
+    if (!manager_
+        || !Prompts::Current().OpenFile(
+            jp ? "Polnetファイルより属性の読み込み" : "import attribute from Polnet",
+            jp ? "Polnetﾌｧｲﾙ(*.STR,*.DSD) (*.STR *.DSD *.str *.dsd);;全てのﾌｧｲﾙ (*)"
+               : "Polnet file(*.STR,*.DSD) (*.STR *.DSD *.str *.dsd);;all files (*)",
+            "", path))
+        return;
+    SetBusy(true);
+    manager_->ImportPolnetData(path);
+    SetBusy(false);
+}
+
+void TAppMain::fmExportClick()
+{
+    const bool jp = language_ == 17;
+    const std::string title = jp ? "ｴｸｽﾎﾟｰﾄ" : "export...";
+    std::string path;
+    if (!Prompts::Current().SaveFile(title,
+            jp ? "STRﾌｧｲﾙ (*.STR) (*.STR *.str);;DSDﾌｧｲﾙ (*.DSD) (*.DSD *.dsd);;CSVﾌｧｲﾙ (*.CSV) (*.CSV "
+                 "*.csv);;"
+                 "HTMLﾌｧｲﾙ (*.HTM) (*.HTM *.htm);;全てのﾌｧｲﾙ (*)"
+               : "STR file(*.STR) (*.STR *.str);;DSD file(*.DSD) (*.DSD *.dsd);;CSV file (*.CSV) (*.CSV "
+                 "*.csv);;"
+                 "HTML file (*.HTM) (*.HTM *.htm);;All Files (*)",
+            "", path))
+        return;
+    // A name typed without an extension takes the default one; the dialog
+    // asked about the name as typed, so a file of the full name is asked about here.
+    if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) {
+        path += ".STR";
+        const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+        if (QFileInfo::exists(QString::fromStdString(path))
+            && Prompts::Current().Message(title,
+                   jp ? name + " は既に存在します。\n上書きしますか?"
+                      : name + " already exists.\nDo you want to replace it?",
+                   PromptButtons::YesNo, PromptIcon::Warning)
+                != PromptAnswer::Yes)
+            return;
+    }
+    if (!manager_)
+        return;
+    SetBusy(true);
+    manager_->ExportData(path);
+    SetBusy(false);
+}
+
 void TAppMain::fmOpenAtrClick()
 {
     const bool jp = language_ == 17;

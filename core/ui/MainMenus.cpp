@@ -236,6 +236,8 @@ void TAppMain::BuildMenus()
     connectItem("wmnNewLUM", &TAppMain::wmnNewLUMClick);
     connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
     connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
+    connectItem("fmiStr", &TAppMain::fmiStr1Click);
+    connectItem("fmExport", &TAppMain::fmExportClick);
     connectItem("fmOpenAtr", &TAppMain::fmOpenAtrClick);
     connectItem("KU1", &TAppMain::KU1Click);
     connectItem("fmPrintData", &TAppMain::fmPrintDataClick);
@@ -265,9 +267,8 @@ void TAppMain::BuildMenus()
     for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
-    for (const char* name :
-        { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmEditAtr", "fmPrintImage", "wmnAnalyzInfo",
-            "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "hmSearch" }) {
+    for (const char* name : { "fmImgLink", "fmiKiv", "fmEditAtr", "fmPrintImage", "wmnAnalyzInfo",
+             "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "hmSearch" }) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);

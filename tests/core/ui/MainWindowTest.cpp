@@ -171,14 +171,16 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint" };
+        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint", "fmExport" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
         // Reached through the Print group, which follows the document.
-        "fmPrintData" };
+        "fmPrintData",
+        // Reached through the Import group, which follows the document.
+        "fmiStr" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmImgLink", "fmiStr", "fmiKiv", "fmExport", "fmPrintImage",
-        "wmnAnalyzInfo", "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr" };
+    const char* waitingItems[] = { "fmImgLink", "fmiKiv", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet",
+        "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataExchange.h"
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
@@ -77,6 +78,7 @@ protected:
         TAppMainServices services;
         services.dataFactory = dataFactory.get();
         services.windowFactory = &windowFactory;
+        services.exchange = &exchange;
         services.showStartupLogo = [](int, int) {};
         services.showAbout = [](int) {};
         services.startInstance = [](const QString&, const QStringList&) { return true; };
@@ -112,6 +114,7 @@ protected:
     ScriptedPrompts prompts;
     std::unique_ptr<TDocumentDataSideFactory> dataFactory;
     TStandInWindowFactory windowFactory;
+    TDataExchange exchange;
     TLumTraceManagerLink traceLink;
     std::unique_ptr<TAppMain> main;
 };
