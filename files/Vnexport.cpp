@@ -98,6 +98,21 @@ bool TLineCursor::ReadFailed() const
     return file_.ReadFailed();
 }
 
+bool TLineWriter::Put(const std::string& line)
+{
+    pending_ += line;
+    pending_ += "\r\n";
+    return pending_.size() < 64 * 1024 || Finish();
+}
+
+bool TLineWriter::Finish()
+{
+    if (!failed_ && !pending_.empty())
+        failed_ = !file_.Write(pending_.data(), pending_.size());
+    pending_.clear();
+    return !failed_;
+}
+
 std::string InLanguage(int language, const std::string& english, const std::string& japanese)
 {
     return language == 17 ? japanese : english;
@@ -114,7 +129,7 @@ std::string FaultMessage(int language, const TImportFault& fault)
 }
 
 int WriteThroughTemporary(
-    const std::string& path, const std::function<bool(FileHandle&)>& write, std::string& error)
+    const std::string& path, const std::function<bool(TLineWriter&)>& write, std::string& error)
 {
     const std::string folder = PathFolderOf(path);
     std::string temporary;
@@ -124,7 +139,8 @@ int WriteThroughTemporary(
         return 0;
     }
     file.SetModeLike(path);
-    if (!write(file) || !file.Flush() || !file.Close()) {
+    TLineWriter lines(file);
+    if (!write(lines) || !lines.Finish() || !file.Flush() || !file.Close()) {
         error = std::strerror(file.Error() != 0 ? file.Error() : EIO);
         file.Close();
         RemoveFile(temporary);
@@ -242,10 +258,23 @@ TOrientationPair PolnetStrikeDip(const tagDiscontinuityRecord& record)
     return strikeDip;
 }
 
-bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const int32_t values[kPolnetValues],
-    const TLineFields& fields, const TImportTarget& target, const TLumTemplate& layout, TPolnetImport& plan,
-    TImportFault& fault)
+TLineCheck::TLineCheck(const TImportTarget& target, const TLumTemplate& layout, const TPolnetImport& plan,
+    const TLineFields& fields)
+    : target_(target)
+    , layout_(layout)
+    , fields_(fields)
 {
+    for (int k = 0; k < kPolnetValues; ++k) {
+        items_[k] = plan.targets[k] < 0 ? 0 : UserItemNumber(layout, plan.targets[k]);
+        counts_[k] = ChoiceCountOf(layout, items_[k]);
+    }
+}
+
+bool TLineCheck::Take(long line, int number, const TOrientationPair& strikeDip,
+    const int32_t values[kPolnetValues], TPolnetImport& plan, TImportFault& fault) const
+{
+    const TImportTarget& target = target_;
+    const TLineFields& fields = fields_;
     if (number < 1 || static_cast<std::size_t>(number) > target.attitudes.size())
         return true;
     TOrientationPair pair {};
@@ -270,12 +299,11 @@ bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const in
         row.choices[k] = values[k];
         if (plan.targets[k] < 0)
             continue;
-        const int item = UserItemNumber(layout, plan.targets[k]);
-        const int32_t count = ChoiceCountOf(layout, item);
+        const int32_t count = counts_[k];
         if (values[k] >= 0 && values[k] <= count)
             continue;
         const std::string field = std::to_string(fields.values[k]);
-        const std::string name = Utf8Text(layout.DisplayNames[item], kItemTextSize);
+        const std::string name = Utf8Text(layout_.DisplayNames[items_[k]], kItemTextSize);
         const std::string choice = std::to_string(values[k]);
         const std::string choices = std::to_string(count);
         fault = { line,
@@ -343,14 +371,14 @@ int WriteStrFile(const std::string& path, const std::string& title, TDiscontinui
     int32_t depthKind, int32_t widthDecimals, std::string& error)
 {
     return WriteThroughTemporary(
-        path, [&](FileHandle& file) { return WriteStrLines(file, title, list, depthKind, widthDecimals); },
+        path, [&](TLineWriter& out) { return WriteStrLines(out, title, list, depthKind, widthDecimals); },
         error);
 }
 
-bool WriteStrLines(FileHandle& file, const std::string& title, TDiscontinuityManager& list, int32_t depthKind,
+bool WriteStrLines(TLineWriter& out, const std::string& title, TDiscontinuityManager& list, int32_t depthKind,
     int32_t widthDecimals)
 {
-    if (!WriteTextLine(file, title))
+    if (!out.Put(title))
         return false;
     const int32_t users = list.UserItemCount();
     const int32_t* types = list.UserItemTypes();
@@ -368,7 +396,7 @@ bool WriteStrLines(FileHandle& file, const std::string& title, TDiscontinuityMan
             + std::to_string(strikeDip.Second) + ", " + strClass(0) + ", "
             + DecimalToString(record.widthValue, widthDecimals) + ", " + strClass(1) + ", " + strClass(2)
             + ", " + strClass(3);
-        if (!WriteTextLine(file, line))
+        if (!out.Put(line))
             return false;
     }
     return true;
@@ -385,6 +413,7 @@ int ReadStrFile(
     }
     static constexpr TLineFields kFields
         = { { 4, 6, 7, 8 }, "fields 2 and 3 (strike, dip)", "2, 3番目の項目(走向, 傾斜)" };
+    const TLineCheck check(target, layout, plan, kFields);
     TLineCursor lines(file);
     TImportFault fault;
     bool ok = true;
@@ -410,7 +439,7 @@ int ReadStrFile(
                     StrClassToChoice(NumberOr(f[5], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[6], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[7], kStrNoClass)) };
-                ok = TakeLine(lines.Number(), n, strikeDip, values, kFields, target, layout, plan, fault);
+                ok = check.Take(lines.Number(), n, strikeDip, values, plan, fault);
             }
         }
     } catch (const TDataFormatError&) {

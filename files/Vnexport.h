@@ -72,9 +72,27 @@ struct TExchangeDocument {
 int ExportDocumentData(const std::string& path, const TExchangeDocument& document, int32_t depthKind,
     int language, std::string& message);
 
-// The writers on an open file answer true when every line was written; the
-// path forms write through a temporary file and give the system's reason.
-bool WriteStrLines(FileHandle& file, const std::string& title, TDiscontinuityManager& list, int32_t depthKind,
+// Whole lines, each ending in CR LF, gathered into large writes on an open
+// file. Put and Finish answer false once a write failed.
+class TLineWriter {
+public:
+    explicit TLineWriter(FileHandle& file)
+        : file_(file)
+    {
+    }
+    bool Put(const std::string& line);
+    // Writes what is gathered.
+    bool Finish();
+
+private:
+    FileHandle& file_;
+    std::string pending_;
+    bool failed_ = false;
+};
+
+// The writers of lines answer true when every line was put; the path forms
+// write through a temporary file and give the system's reason.
+bool WriteStrLines(TLineWriter& out, const std::string& title, TDiscontinuityManager& list, int32_t depthKind,
     int32_t widthDecimals);
 int WriteStrFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
     int32_t depthKind, int32_t widthDecimals, std::string& error);
@@ -83,10 +101,10 @@ int WriteStrFile(const std::string& path, const std::string& title, TDiscontinui
 int WriteDsdFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
     const TLumTemplate& layout, int32_t depthKind, int32_t widthDecimals, std::string& error);
 bool WriteDsdFieldDefine(
-    FileHandle& file, const TLumTemplate& layout, const std::string& title, int32_t lineCount);
+    TLineWriter& out, const TLumTemplate& layout, const std::string& title, int32_t lineCount);
 bool WriteDsdDataLines(
-    FileHandle& file, TDiscontinuityManager& list, const TLumTemplate& layout, int32_t depthKind);
-bool WriteDsdTextLines(FileHandle& file);
+    TLineWriter& out, TDiscontinuityManager& list, const TLumTemplate& layout, int32_t depthKind);
+bool WriteDsdTextLines(TLineWriter& out);
 
 // Display name of the item with that identifier; empty when there is none.
 std::string DisplayNameOfItem(const TLumTemplate& layout, const char* identifier);
@@ -113,7 +131,7 @@ std::string MakeTextCell(const std::string& text, int alignment);
 std::string MakeHtmlCell(const std::string& text, int alignment);
 
 bool WriteTableLines(
-    FileHandle& file, const TExchangeDocument& document, const TTableFrame& frame, TCellMaker cellMaker);
+    TLineWriter& out, const TExchangeDocument& document, const TTableFrame& frame, TCellMaker cellMaker);
 int WriteTableFile(const std::string& path, const TExchangeDocument& document, const TTableFrame& frame,
     TCellMaker cellMaker, std::string& error);
 

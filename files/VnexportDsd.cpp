@@ -50,10 +50,10 @@ std::string Pair(int a, int b)
     return std::to_string(a) + "," + std::to_string(b);
 }
 
-bool WriteLines(FileHandle& file, std::initializer_list<std::string> lines)
+bool WriteLines(TLineWriter& out, std::initializer_list<std::string> lines)
 {
     for (const std::string& line : lines)
-        if (!WriteTextLine(file, line))
+        if (!out.Put(line))
             return false;
     return true;
 }
@@ -141,17 +141,17 @@ int WriteDsdFile(const std::string& path, const std::string& title, TDiscontinui
 {
     return WriteThroughTemporary(
         path,
-        [&](FileHandle& file) {
-            return WriteDsdFieldDefine(file, layout, title, list.GetCount())
-                && WriteDsdDataLines(file, list, layout, depthKind) && WriteDsdTextLines(file);
+        [&](TLineWriter& out) {
+            return WriteDsdFieldDefine(out, layout, title, list.GetCount())
+                && WriteDsdDataLines(out, list, layout, depthKind) && WriteDsdTextLines(out);
         },
         error);
 }
 
 bool WriteDsdFieldDefine(
-    FileHandle& file, const TLumTemplate& layout, const std::string& title, int32_t lineCount)
+    TLineWriter& out, const TLumTemplate& layout, const std::string& title, int32_t lineCount)
 {
-    if (!WriteLines(file, { "[BEGIN_FIELD_DEFINE]", "VER, 100", "FIELD_CODE, 0", "FIELD_COUNT, 7" }))
+    if (!WriteLines(out, { "[BEGIN_FIELD_DEFINE]", "VER, 100", "FIELD_CODE, 0", "FIELD_COUNT, 7" }))
         return false;
     for (const DsdField& field : kFields) {
         std::string name;
@@ -160,35 +160,35 @@ bool WriteDsdFieldDefine(
             ItemWithChoices(layout, field.identifier, name, choices);
         else
             name = DisplayNameOfItem(layout, field.identifier);
-        if (!WriteLines(file,
+        if (!WriteLines(out,
                 { "[B_FIELD]", "TYPE," + Pair(field.type1, field.type2), "CODE, 4294967295",
                     "WIDTH, " + std::to_string(field.width), "TITLE", name }))
             return false;
         bool ok = true;
         if (field.after == After::Unit) {
-            ok = WriteTextLine(file, "UNIT," + Pair(field.unit1, field.unit2));
+            ok = out.Put("UNIT," + Pair(field.unit1, field.unit2));
         } else if (field.after == After::EmptyLine) {
-            ok = WriteTextLine(file, "");
+            ok = out.Put("");
         } else {
-            ok = WriteLines(file, { "COUNT, " + std::to_string(choices.Count + 1), "", "0,-1" });
+            ok = WriteLines(out, { "COUNT, " + std::to_string(choices.Count + 1), "", "0,-1" });
             for (int i = 1; ok && i <= choices.Count; ++i) {
                 const tagItemChoice& choice = choices.Choices[i];
-                ok = WriteLines(file,
-                    { BufferText(choice.Name, kChoiceNameSize), Pair(choice.Property == 1 ? 1 : 0, i) });
+                ok = WriteLines(
+                    out, { BufferText(choice.Name, kChoiceNameSize), Pair(choice.Property == 1 ? 1 : 0, i) });
             }
         }
-        if (!ok || !WriteTextLine(file, "[E_FIELD]"))
+        if (!ok || !out.Put("[E_FIELD]"))
             return false;
     }
-    return WriteLines(file,
+    return WriteLines(out,
         { "[B_TITLE]", title, "[E_TITLE]", "[B_MEMO]", "", "[E_MEMO]",
             "LINE_COUNT, " + std::to_string(lineCount), "[END_FIELD_DEFINE]" });
 }
 
 bool WriteDsdDataLines(
-    FileHandle& file, TDiscontinuityManager& list, const TLumTemplate& layout, int32_t depthKind)
+    TLineWriter& out, TDiscontinuityManager& list, const TLumTemplate& layout, int32_t depthKind)
 {
-    if (!WriteTextLine(file, "[BEGIN_DATA_LINE]"))
+    if (!out.Put("[BEGIN_DATA_LINE]"))
         return false;
     int32_t slots[kPolnetValues];
     ValueSlots(layout, slots);
@@ -205,15 +205,15 @@ bool WriteDsdDataLines(
         const std::string line = DepthField(record, depthKind) + "," + std::to_string(strikeDip.First) + "/"
             + std::to_string(strikeDip.Second) + "," + value(0) + "," + DecimalToString(record.widthValue, 2)
             + "," + value(1) + "," + value(2) + "," + value(3);
-        if (!WriteTextLine(file, line))
+        if (!out.Put(line))
             return false;
     }
-    return WriteTextLine(file, "[END_DATA_LINE]");
+    return out.Put("[END_DATA_LINE]");
 }
 
-bool WriteDsdTextLines(FileHandle& file)
+bool WriteDsdTextLines(TLineWriter& out)
 {
-    return WriteLines(file, { "[BEGIN_TEXT_LINE]", "[END_TEXT_LINE]" });
+    return WriteLines(out, { "[BEGIN_TEXT_LINE]", "[END_TEXT_LINE]" });
 }
 
 // ---- Reading ----
@@ -370,6 +370,7 @@ bool ReadDsdDataLines(TLineCursor& lines, const TImportTarget& target, const TLu
     }
     static constexpr TLineFields kLineFields
         = { { 3, 5, 6, 7 }, "field 2 (strike/dip)", "2番目の項目(走向/傾斜)" };
+    const TLineCheck check(target, layout, plan, kLineFields);
     std::string text;
     int n = 0;
     while (lines.Next(text) && text != "[END_DATA_LINE]") {
@@ -392,7 +393,7 @@ bool ReadDsdDataLines(TLineCursor& lines, const TImportTarget& target, const TLu
             NumberOr(f[1].substr(slash + 1), 0) };
         const int32_t values[kPolnetValues]
             = { NumberOr(f[2], 0), NumberOr(f[4], 0), NumberOr(f[5], 0), NumberOr(f[6], 0) };
-        if (!TakeLine(lines.Number(), n, strikeDip, values, kLineFields, target, layout, plan, fault))
+        if (!check.Take(lines.Number(), n, strikeDip, values, plan, fault))
             return false;
     }
     return true;

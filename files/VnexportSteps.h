@@ -49,7 +49,7 @@ std::string FaultMessage(int language, const TImportFault& fault);
 // Writes the file through a temporary file in its folder; 1 when it is in
 // place, else 0 with the reason.
 int WriteThroughTemporary(
-    const std::string& path, const std::function<bool(FileHandle&)>& write, std::string& error);
+    const std::string& path, const std::function<bool(TLineWriter&)>& write, std::string& error);
 
 // Without the blanks and control characters at both ends.
 std::string TrimmedText(const std::string& text);
@@ -78,19 +78,34 @@ std::string DepthField(const tagDiscontinuityRecord& record, int32_t depthKind);
 // The record's strike and dip as the Polnet files carry it: a dip of 90 as -90.
 TOrientationPair PolnetStrikeDip(const tagDiscontinuityRecord& record);
 
-// One checked line: the strike and dip (notation 5) against discontinuity
-// `number` and each value against the choices of the item its slot goes to
-// (`layout` is the template the plan's slots are of). `fields` name the
-// line's fields for the message. Lines past the last discontinuity add
-// nothing.
+// Names of a line's fields for the messages: the fields of the four values
+// and the strike and dip field (English, Japanese).
 struct TLineFields {
     int values[kPolnetValues];
     const char* pairEnglish;
     const char* pairJapanese;
 };
-bool TakeLine(long line, int number, const TOrientationPair& strikeDip, const int32_t values[kPolnetValues],
-    const TLineFields& fields, const TImportTarget& target, const TLumTemplate& layout, TPolnetImport& plan,
-    TImportFault& fault);
+
+// Checks the lines of one file against the document: the strike and dip
+// (notation 5) of line n against discontinuity n and each value against the
+// choices of the item its plan slot goes to in `layout` (the template the
+// slots are of). Made once the plan's slots are set; the template and target
+// outlive it. A sound line adds its row to the plan; lines past the last
+// discontinuity add nothing.
+class TLineCheck {
+public:
+    TLineCheck(const TImportTarget& target, const TLumTemplate& layout, const TPolnetImport& plan,
+        const TLineFields& fields);
+    bool Take(long line, int number, const TOrientationPair& strikeDip, const int32_t values[kPolnetValues],
+        TPolnetImport& plan, TImportFault& fault) const;
+
+private:
+    const TImportTarget& target_;
+    const TLumTemplate& layout_;
+    const TLineFields& fields_;
+    int items_[kPolnetValues] {};
+    int32_t counts_[kPolnetValues] {};
+};
 
 bool ReadDsdFieldDefine(TLineCursor& lines, TLumTemplate& layout, TImportFault& fault);
 bool ReadDsdFieldTitle(TLineCursor& lines, std::string& title);

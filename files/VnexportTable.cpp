@@ -105,9 +105,9 @@ Cell FixedCell(int kind, const tagDiscontinuityRecord& record, const TExchangeDo
     }
 }
 
-bool PutLine(FileHandle& file, const char* text)
+bool PutLine(TLineWriter& out, const char* text)
 {
-    return *text == '\0' || WriteTextLine(file, text);
+    return *text == '\0' || out.Put(text);
 }
 
 } // namespace
@@ -154,14 +154,14 @@ std::string MakeHtmlCell(const std::string& text, int alignment)
 }
 
 bool WriteTableLines(
-    FileHandle& file, const TExchangeDocument& document, const TTableFrame& frame, TCellMaker cellMaker)
+    TLineWriter& out, const TExchangeDocument& document, const TTableFrame& frame, TCellMaker cellMaker)
 {
     const TLumTemplate& layout = *document.layout;
     TDiscontinuityManager& list = *document.discontinuities;
     const bool snap = document.fileVersion == 400 || document.fileVersion == 401;
     const std::vector<Column> columns = ColumnsOf(layout);
 
-    if (!PutLine(file, frame.texts[TableHead]))
+    if (!PutLine(out, frame.texts[TableHead]))
         return false;
     std::string line = frame.texts[HeadRowStart];
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -169,7 +169,7 @@ bool WriteTableLines(
             line += frame.texts[HeadCellSeparator];
         line += cellMaker(BufferText(layout.DisplayNames[columns[c].item], kItemTextSize), Centre);
     }
-    if (!WriteTextLine(file, line) || !PutLine(file, frame.texts[RowEnd]))
+    if (!out.Put(line) || !PutLine(out, frame.texts[RowEnd]))
         return false;
 
     tagDiscontinuityRecord record {};
@@ -186,15 +186,15 @@ bool WriteTableLines(
                                                   : FixedCell(columns[c].kind, record, document, snap);
             line += cellMaker(cell.text, cell.alignment);
         }
-        if (!WriteTextLine(file, line) || !PutLine(file, frame.texts[RowEnd]))
+        if (!out.Put(line) || !PutLine(out, frame.texts[RowEnd]))
             return false;
     }
-    return PutLine(file, frame.texts[TableEnd]);
+    return PutLine(out, frame.texts[TableEnd]);
 }
 
 int WriteTableFile(const std::string& path, const TExchangeDocument& document, const TTableFrame& frame,
     TCellMaker cellMaker, std::string& error)
 {
     return WriteThroughTemporary(
-        path, [&](FileHandle& file) { return WriteTableLines(file, document, frame, cellMaker); }, error);
+        path, [&](TLineWriter& out) { return WriteTableLines(out, document, frame, cellMaker); }, error);
 }
