@@ -31,21 +31,6 @@ std::string UpperExtension(const std::string& path)
     return upper;
 }
 
-const TLumTemplate& LayoutOf(const TImportTarget& target)
-{
-    static const TLumTemplate empty;
-    return target.layout != nullptr ? *target.layout : empty;
-}
-
-void ResetPlan(TPolnetImport& plan)
-{
-    plan.layout.reset();
-    plan.droppedItems.clear();
-    plan.rows.clear();
-    for (int32_t& slot : plan.targets)
-        slot = -1;
-}
-
 } // namespace
 
 TPolnetImport::TPolnetImport() = default;
@@ -111,6 +96,51 @@ bool TLineWriter::Finish()
         failed_ = !file_.Write(pending_.data(), pending_.size());
     pending_.clear();
     return !failed_;
+}
+
+const TLumTemplate& LayoutOf(const TImportTarget& target)
+{
+    static const TLumTemplate empty;
+    return target.layout != nullptr ? *target.layout : empty;
+}
+
+void ResetPlan(TPolnetImport& plan)
+{
+    plan.layout.reset();
+    plan.droppedItems.clear();
+    plan.rows.clear();
+    for (int32_t& slot : plan.targets)
+        slot = -1;
+}
+
+int ReadWhole(TLineCursor& lines, const std::function<bool(TImportFault&)>& body, int language,
+    TPolnetImport& plan, std::string& message)
+{
+    TImportFault fault;
+    bool ok = false;
+    try {
+        ok = body(fault);
+    } catch (const TDataFormatError&) {
+        fault = { lines.Number() + 1, "the line is longer than 1 MB.", "行が1MBを超えています。" };
+    }
+    if (ok && lines.ReadFailed()) {
+        fault = { lines.Number() + 1, "the file could not be read.", "ファイルを読み込めませんでした。" };
+        ok = false;
+    }
+    if (ok)
+        return 1;
+    ResetPlan(plan);
+    message = FaultMessage(language, fault);
+    return 0;
+}
+
+bool CheckDepth(long line, const std::string& field, TImportFault& fault)
+{
+    if (IsRealNumber(field))
+        return true;
+    fault = { line, "field 1 (depth) \"" + Sjis::ToUtf8(field) + "\" is not a number.",
+        "1番目の項目(深度) \"" + Sjis::ToUtf8(field) + "\" が数値ではありません。" };
+    return false;
 }
 
 std::string InLanguage(int language, const std::string& english, const std::string& japanese)
@@ -415,47 +445,32 @@ int ReadStrFile(
         = { { 4, 6, 7, 8 }, "fields 2 and 3 (strike, dip)", "2, 3番目の項目(走向, 傾斜)" };
     const TLineCheck check(target, layout, plan, kFields);
     TLineCursor lines(file);
-    TImportFault fault;
-    bool ok = true;
-    try {
-        std::string text;
-        // The first line is the title.
-        if (lines.Next(text)) {
+    return ReadWhole(
+        lines,
+        [&](TImportFault& fault) {
+            std::string text;
+            // The first line is the title.
+            if (!lines.Next(text))
+                return true;
             int n = 0;
-            while (ok && lines.Next(text)) {
+            while (lines.Next(text)) {
                 if (text.empty())
                     continue;
                 ++n;
                 const std::vector<std::string> f = SplitFields(text, 8);
-                if (!IsRealNumber(f[0])) {
-                    fault
-                        = { lines.Number(), "field 1 (depth) \"" + Sjis::ToUtf8(f[0]) + "\" is not a number.",
-                              "1番目の項目(深度) \"" + Sjis::ToUtf8(f[0]) + "\" が数値ではありません。" };
-                    ok = false;
-                    break;
-                }
+                if (!CheckDepth(lines.Number(), f[0], fault))
+                    return false;
                 const TOrientationPair strikeDip { NumberOr(f[1], 0), NumberOr(f[2], 0) };
                 const int32_t values[kPolnetValues] = { StrClassToChoice(NumberOr(f[3], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[5], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[6], kStrNoClass)),
                     StrClassToChoice(NumberOr(f[7], kStrNoClass)) };
-                ok = check.Take(lines.Number(), n, strikeDip, values, plan, fault);
+                if (!check.Take(lines.Number(), n, strikeDip, values, plan, fault))
+                    return false;
             }
-        }
-    } catch (const TDataFormatError&) {
-        fault = { lines.Number() + 1, "the line is longer than 1 MB.", "行が1MBを超えています。" };
-        ok = false;
-    }
-    if (ok && lines.ReadFailed()) {
-        fault = { lines.Number() + 1, "the file could not be read.", "ファイルを読み込めませんでした。" };
-        ok = false;
-    }
-    if (!ok) {
-        ResetPlan(plan);
-        message = FaultMessage(language, fault);
-        return 0;
-    }
-    return 1;
+            return true;
+        },
+        language, plan, message);
 }
 
 // ---- Applying a plan ----

@@ -221,39 +221,22 @@ bool WriteDsdTextLines(TLineWriter& out)
 int ReadDsdFile(
     FileHandle& file, const TImportTarget& target, int language, TPolnetImport& plan, std::string& message)
 {
-    plan.layout.reset();
-    plan.droppedItems.clear();
-    plan.rows.clear();
-    for (int32_t& slot : plan.targets)
-        slot = -1;
-    static const TLumTemplate none;
-    const TLumTemplate& document = target.layout != nullptr ? *target.layout : none;
+    ResetPlan(plan);
+    const TLumTemplate& document = LayoutOf(target);
     auto layout = std::make_unique<TLumTemplate>();
     TLineCursor lines(file);
-    TImportFault fault;
-    bool ok = false;
-    try {
-        ok = ReadDsdFieldDefine(lines, *layout, fault);
-        if (ok) {
+    const int read = ReadWhole(
+        lines,
+        [&](TImportFault& fault) {
+            if (!ReadDsdFieldDefine(lines, *layout, fault))
+                return false;
             AddMissingFixedItems(*layout, document);
             ValueSlots(*layout, plan.targets);
-            ok = ReadDsdDataLines(lines, target, *layout, plan, fault);
-        }
-    } catch (const TDataFormatError&) {
-        fault = { lines.Number() + 1, "the line is longer than 1 MB.", "行が1MBを超えています。" };
-        ok = false;
-    }
-    if (ok && lines.ReadFailed()) {
-        fault = { lines.Number() + 1, "the file could not be read.", "ファイルを読み込めませんでした。" };
-        ok = false;
-    }
-    if (!ok) {
-        plan.rows.clear();
-        for (int32_t& slot : plan.targets)
-            slot = -1;
-        message = FaultMessage(language, fault);
+            return ReadDsdDataLines(lines, target, *layout, plan, fault);
+        },
+        language, plan, message);
+    if (read == 0)
         return 0;
-    }
     plan.droppedItems = DroppedItems(document, *layout);
     plan.layout = std::move(layout);
     return 1;
@@ -378,11 +361,8 @@ bool ReadDsdDataLines(TLineCursor& lines, const TImportTarget& target, const TLu
             continue;
         ++n;
         const std::vector<std::string> f = SplitFields(text, 7);
-        if (!IsRealNumber(f[0])) {
-            fault = { lines.Number(), "field 1 (depth) \"" + Sjis::ToUtf8(f[0]) + "\" is not a number.",
-                "1番目の項目(深度) \"" + Sjis::ToUtf8(f[0]) + "\" が数値ではありません。" };
+        if (!CheckDepth(lines.Number(), f[0], fault))
             return false;
-        }
         const std::size_t slash = f[1].rfind('/');
         if (slash == std::string::npos) {
             fault = { lines.Number(), "field 2 (strike/dip) \"" + Sjis::ToUtf8(f[1]) + "\" has no \"/\".",

@@ -43,6 +43,17 @@ struct TImportFault {
     std::string japanese;
 };
 
+// The target's template; an empty one when it has none.
+const TLumTemplate& LayoutOf(const TImportTarget& target);
+// No template, no dropped items, no slots, no rows.
+void ResetPlan(TPolnetImport& plan);
+// Runs a reader's body on the lines: a line over 1 MB or a read error is its
+// fault too; on a fault the plan is emptied and the message made. 1 or 0.
+int ReadWhole(TLineCursor& lines, const std::function<bool(TImportFault&)>& body, int language,
+    TPolnetImport& plan, std::string& message);
+// A line's first field must be a real number (the depth).
+bool CheckDepth(long line, const std::string& field, TImportFault& fault);
+
 std::string InLanguage(int language, const std::string& english, const std::string& japanese);
 std::string FaultMessage(int language, const TImportFault& fault);
 

@@ -8,20 +8,6 @@
 
 namespace {
 
-// SORT of twelve choices (value slot 0), a user LENGTH item (slot 1, takes
-// no class) and ATTR of two choices (slot 2); no fourth user item.
-void StrLayout(TLumTemplate& t)
-{
-    const tagItemChoiceList twelve
-        = Choices({ "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12" });
-    const tagItemChoiceList filling = Choices({ "Clay", "Calcite" });
-    t.AddItem(REC_DEPTH, "Depth", ITEM_LENGTH, nullptr);
-    t.AddItem(REC_DIR_DIP, "Dip dir", ITEM_DIPDIR_DIP, nullptr);
-    t.AddItem("ATR_SORT", "Sort", ITEM_SORT, &twelve);
-    t.AddItem("ATR_LEN", "Length", ITEM_LENGTH, nullptr);
-    t.AddItem("ATR_FILL", "Filling", ITEM_ATTR, &filling);
-}
-
 // The four items a DSD file carries, between fixed ones.
 void DsdLayout(TLumTemplate& t)
 {

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Depth, attitude and width items, a SORT item of twelve choices, a user
-// LENGTH item and an ATTR item: the three user values go to STR fields 4, 6
-// and 7; field 8 has no item.
-void StrLayout(TLumTemplate& t)
-{
-    const tagItemChoiceList twelve
-        = Choices({ "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12" });
-    const tagItemChoiceList filling = Choices({ "Clay", "Calcite" });
-    t.AddItem(REC_DEPTH, "Depth", ITEM_LENGTH, nullptr);
-    t.AddItem(ADJ_DEPTH, "Adjusted", ITEM_LENGTH, nullptr);
-    t.AddItem(REC_STR_DIP, "Strike/Dip", ITEM_STRIKE_DIP, nullptr);
-    t.AddItem(REC_WIDTH, "Width", ITEM_WIDTH, nullptr);
-    t.AddItem("ATR_SORT", "Sort", ITEM_SORT, &twelve);
-    t.AddItem("ATR_LEN", "Length", ITEM_LENGTH, nullptr);
-    t.AddItem("ATR_FILL", "Filling", ITEM_ATTR, &filling);
-    t.AddItem(WRT_COMMENT, "Comment", ITEM_STRING, nullptr);
-}
-
 // ATR_SORT after another user item, ATR_CONDITION present, ATR_FORM and
 // ATR_REMARK missing.
 void DsdLayout(TLumTemplate& t)
