@@ -85,6 +85,8 @@ bool TLineCursor::ReadFailed() const
 
 bool TLineWriter::Put(const std::string& line)
 {
+    if (failed_)
+        return false;
     pending_ += line;
     pending_ += "\r\n";
     return pending_.size() < 64 * 1024 || Finish();
