@@ -1,9 +1,12 @@
 #include "controls/ui/EditEx.h"
 
+#include "platform/ui/SjisQt.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QValidator>
 
 #include <vector>
 
@@ -37,6 +40,35 @@ bool CanTakeFocus(const QWidget* widget)
     return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
 }
 
+// Keeps a field's text within a number of Shift-JIS bytes by leaving out
+// the characters just typed or pasted (those before the cursor) that run
+// past it.
+class SjisByteLimit final : public QValidator {
+public:
+    SjisByteLimit(int limit, QObject* parent)
+        : QValidator(parent)
+        , limit_(limit)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        while (!Fits(input) && pos > 0) {
+            const int n
+                = pos >= 2 && input[pos - 1].isLowSurrogate() && input[pos - 2].isHighSurrogate() ? 2 : 1;
+            input.remove(pos - n, n);
+            pos -= n;
+        }
+        return Fits(input) ? Acceptable : Invalid;
+    }
+
+private:
+    bool Fits(const QString& text) const
+    {
+        return QStringToSjis(text).size() <= static_cast<std::size_t>(limit_);
+    }
+    int limit_;
+};
+
 } // namespace
 
 TCustomEditEx::TCustomEditEx(QWidget* parent)
@@ -65,6 +97,17 @@ void TCustomEditEx::SetMaxLength(int value)
 {
     maxLength_ = value > 0 ? value : 0;
     ApplyMaxLength();
+}
+
+void TCustomEditEx::SetMaxBytes(int value)
+{
+    value = value > 0 ? value : 0;
+    if (value == maxBytes_)
+        return;
+    maxBytes_ = value;
+    const QValidator* old = validator();
+    setValidator(value > 0 ? new SjisByteLimit(value, this) : nullptr);
+    delete old;
 }
 
 void TCustomEditEx::SetLimitByControl(bool value)

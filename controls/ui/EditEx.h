@@ -45,6 +45,12 @@ public:
     // Longest text that can be typed; 0 means no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int value);
+    // Longest text that can be typed or pasted, counted in the Shift-JIS
+    // bytes the record's buffer holds (its size less the terminator); 0 means
+    // no limit. What would run past it is left out, at the cursor for typed
+    // and pasted text, at the end for a text set whole.
+    int MaxBytes() const { return maxBytes_; }
+    void SetMaxBytes(int value);
     // Set by every change of the text, cleared on entry and by the Esc reset.
     bool Modified() const { return changed_; }
 
@@ -105,6 +111,7 @@ private:
     bool autoSelect_ = true;
     bool limitByControl_ = true;
     int maxLength_ = 0;
+    int maxBytes_ = 0;
     bool changed_ = false;
     bool editMode_ = false;
     bool awayWithWindow_ = false;

@@ -1,6 +1,8 @@
 #include "controls/ui/EditEx.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -170,4 +172,25 @@ TEST(EditEx, NextControlSearchWrapsAndIgnoresTabStops)
     d.second->SetEnterKeyToExit(true);
     QTest::keyClick(d.second, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), d.second);
+}
+
+TEST(EditEx, ByteLimitCountsShiftJisBytesOfTypedAndPastedText)
+{
+    TEditEx field;
+    field.SetMaxBytes(5);
+    field.show();
+    field.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("あいうえ"));
+    field.paste();
+    // Two double-byte characters fit, a third would need six bytes.
+    EXPECT_EQ(field.text(), QStringLiteral("あい"));
+    QTest::keyClicks(&field, "xy");
+    EXPECT_EQ(field.text(), QStringLiteral("あいx"));
+    field.setText(QStringLiteral("あいうえお"));
+    EXPECT_EQ(field.text(), QStringLiteral("あい"));
+    // No limit after 0.
+    field.SetMaxBytes(0);
+    field.setText(QString());
+    field.paste();
+    EXPECT_EQ(field.text(), QStringLiteral("あいうえ"));
 }
