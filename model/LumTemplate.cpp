@@ -63,6 +63,17 @@ int FixedItemKind(const char* identifier)
     return -1;
 }
 
+int UserValueSlot(const TLumTemplate& source, int n)
+{
+    if (n < 1 || n > source.ItemCount || n > kMaxTemplateItems || FixedItemKind(source.Identifiers[n]) >= 0)
+        return -1;
+    int slot = 0;
+    for (int i = 1; i < n; ++i)
+        if (FixedItemKind(source.Identifiers[i]) < 0)
+            ++slot;
+    return slot;
+}
+
 TLumTemplate::TLumTemplate()
 {
     std::memset(Header, 0, sizeof Header);

@@ -47,6 +47,13 @@ inline constexpr char ELEVATION[] = "ELEVATION";
 // compared byte for byte; -1 for a user item (and for null).
 int FixedItemKind(const char* identifier);
 
+struct TLumTemplate;
+
+// The value slot of template item n (1-based) in a discontinuity record:
+// its place (0-based) among the items without a fixed identifier, in
+// template order; -1 for a fixed item or an n outside the items.
+int UserValueSlot(const TLumTemplate& source, int n);
+
 // One choice of a SORT or ATTR item. Layout shared with add-ons and files.
 struct tagItemChoice {
     char Name[kChoiceNameSize];

@@ -300,3 +300,25 @@ TEST(LumTemplateTest, ItemTypeKeywords)
 }
 
 } // namespace
+
+TEST(LumTemplateTest, UserValueSlotCountsOnlyItemsWithoutAFixedIdentifier)
+{
+    TLumTemplate t;
+    const tagItemChoiceList sorts = Choices(3, "S");
+    t.AddItem(REC_DEPTH, "Rec. Depth", ITEM_LENGTH, nullptr);
+    t.AddItem("CLASS", "Sort", ITEM_SORT, &sorts);
+    t.AddItem(REC_STR_DIP, "Strike&Dip", ITEM_STRIKE_DIP, nullptr);
+    t.AddItem("APERTURE", "Aperture", ITEM_LENGTH, nullptr);
+    t.AddItem(WRT_COMMENT, "Comment", ITEM_STRING, nullptr);
+    t.AddItem("FILLING", "Filling", ITEM_ATTR, &sorts);
+    struct Case {
+        int item;
+        int slot;
+    };
+    for (const Case c : { Case { 1, -1 }, Case { 2, 0 }, Case { 3, -1 }, Case { 4, 1 }, Case { 5, -1 },
+             Case { 6, 2 }, Case { 0, -1 }, Case { 7, -1 }, Case { -3, -1 } })
+        EXPECT_EQ(UserValueSlot(t, c.item), c.slot) << c.item;
+    // Every slot of a full template of user items.
+    auto full = FullTemplate();
+    EXPECT_EQ(UserValueSlot(*full, kMaxTemplateItems), kMaxTemplateItems - 1);
+}

@@ -183,17 +183,9 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
     data.DepthAdjust()->InsertPoint(position, start, end, spec.top + 0.9, spec.top + 0.89);
 
     const TLumTemplate& shape = data.Template();
-    const int sortItem = shape.FindItem("CLASS");
-    const int attrItem = shape.FindItem("FILLING");
-    const int apertureItem = shape.FindItem("APERTURE");
-    // The user values follow the user items in template order.
-    auto userIndex = [&](int item) {
-        int index = 0;
-        for (int i = 1; i < item; ++i)
-            if (FixedItemKind(shape.Identifiers[i]) < 0)
-                ++index;
-        return index;
-    };
+    const int sortSlot = UserValueSlot(shape, shape.FindItem("CLASS"));
+    const int attrSlot = UserValueSlot(shape, shape.FindItem("FILLING"));
+    const int apertureSlot = UserValueSlot(shape, shape.FindItem("APERTURE"));
     for (const SampleTrace& t : kTraces) {
         tagDiscontinuityRecord record {};
         record.recordedDepth = spec.top + t.depth;
@@ -206,9 +198,12 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
         record.traceAmplitude = t.amplitude;
         record.markAzimuth = std::fmod(t.phase + 90.0, 360.0);
         record.widthValue = t.aperture;
-        record.userValues[userIndex(sortItem)].integer = t.sort;
-        record.userValues[userIndex(attrItem)].integer = t.attr;
-        record.userValues[userIndex(apertureItem)].real = t.aperture;
+        if (sortSlot >= 0)
+            record.userValues[sortSlot].integer = t.sort;
+        if (attrSlot >= 0)
+            record.userValues[attrSlot].integer = t.attr;
+        if (apertureSlot >= 0)
+            record.userValues[apertureSlot].real = t.aperture;
         record.lineWidth = 1;
         record.colour = 0x0000FF;
         data.Discontinuities()->AddRecord(record);
