@@ -15,6 +15,7 @@
 // document, deleted by the document reset); the factories and the add-on
 // list belong to the main window and outlive the manager.
 
+class QFont;
 class TDataManager;
 class TFileManager;
 class TOrinManager;
@@ -123,6 +124,17 @@ public:
     virtual bool NotifyTemplateChanged(const TLumTemplate& source) { return true; }
 };
 
+// The program's form font and grid font, one pair per document manager,
+// held by the user-interface side so that the manager needs no widgets.
+// Made by the window factory for the manager, which owns them.
+class TProgramFontsSeam {
+public:
+    virtual ~TProgramFontsSeam() = default;
+    // Copy the font into a window's or a grid's font.
+    virtual void AssignFormFont(QFont& font) const = 0;
+    virtual void AssignGridFont(QFont& font) const = 0;
+};
+
 // One row of the image choice form.
 struct TImageChoiceRow {
     std::string path;
@@ -139,6 +151,8 @@ public:
     virtual std::unique_ptr<TLumImageWindowControlSeam> CreateLumControl() = 0;
     virtual std::unique_ptr<TLumImageWindowControlBase> CreateKivControl() = 0;
     virtual std::unique_ptr<TLumImageWindowControlBase> CreateBitmapControl() = 0;
+    // The fonts of one manager; none leaves windows with their own.
+    virtual std::unique_ptr<TProgramFontsSeam> CreateFonts() { return nullptr; }
     virtual void HideColorAdjustDialog() = 0;
     // The modeless colour adjustment dialog with those offsets, tagged with the window number.
     virtual void ShowColorAdjustDialog(int red, int green, int blue, int windowNumber) { }

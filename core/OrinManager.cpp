@@ -57,10 +57,23 @@ TOrinManager::TOrinManager(
     : main_(mainWindow)
     , dataFactory_(dataFactory)
     , windowFactory_(windowFactory)
+    , fonts_(windowFactory.CreateFonts())
     , options_(ReadOrinOptions())
 {
     const unsigned number = RegisterWindowMessage("WM_ORIN_MESSAGES");
     gOrinMessage = number != 0 ? number : 0x3325;
+}
+
+void TOrinManager::AssignFormFont(QFont& font) const
+{
+    if (fonts_)
+        fonts_->AssignFormFont(font);
+}
+
+void TOrinManager::AssignGridFont(QFont& font) const
+{
+    if (fonts_)
+        fonts_->AssignGridFont(font);
 }
 
 TOrinManager::~TOrinManager() = default;

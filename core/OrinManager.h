@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class QFont;
 class TMainWindowSeam;
 class TDocumentDataFactory;
 class TDocumentWindowFactory;
@@ -14,6 +15,7 @@ class TLumDataWindowControlSeam;
 class TLumImageWindowControlSeam;
 class TLumImageWindowControlBase;
 class TOrinAddOnsSeam;
+class TProgramFontsSeam;
 class TChildFormSeam;
 class TLumImageWindowControl;
 class TKivImageWindowControl;
@@ -79,6 +81,10 @@ public:
     void SetLinkImageAndSheet(bool on) { linkImageAndSheet_ = on; }
     bool GetLinkImageAndSheet() const { return linkImageAndSheet_; }
     void SetColorDialogShown(bool shown) { colorDialogShown_ = shown; }
+    // Copy the program's form font or grid font into the given font; without
+    // fonts from the window factory the font stays as it is.
+    void AssignFormFont(QFont& font) const;
+    void AssignGridFont(QFont& font) const;
 
     // One command code to the main window, synchronously; its result. The
     // data-window control reports its windows this way (20118).
@@ -311,6 +317,7 @@ private:
     TDocumentWindowFactory& windowFactory_;
     TOrinAddOnsSeam* addOns_ = nullptr;
     TDataExchangeSeam* exchange_ = nullptr;
+    std::unique_ptr<TProgramFontsSeam> fonts_;
 
     std::unique_ptr<TDocumentDataSeam> data_;
     std::unique_ptr<TLumDataWindowControlSeam> dataWindows_;

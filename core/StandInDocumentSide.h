@@ -10,7 +10,7 @@
 // cannot). The image windows are the real controls on the frame once one is
 // attached; before, none open. Made and owned by the program's start-up,
 // for the program's lifetime; the frame outlives every document.
-class TStandInWindowFactory final : public TDocumentWindowFactory, private TImageWindowDocument {
+class TStandInWindowFactory : public TDocumentWindowFactory, private TImageWindowDocument {
 public:
     void AttachFrame(TImageWindowFrame* frame) { frame_ = frame; }
     // The document services the controls and the Lum windows use.
