@@ -2,7 +2,6 @@
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
-#include "core/StandInDocumentSide.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/QtPrompts.h"
 #include "sheets/ui/PrinterTarget.h"
 #include "sheets/ui/PrnShtDlg.h"
+#include "sheets/ui/ProgramWindowFactory.h"
 #include "sheets/ui/ShowStr.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     try {
         TSingleImageLinkEditor linkEditor;
         TDocumentDataSideFactory dataFactory({}, &linkEditor);
-        TStandInWindowFactory windowFactory;
+        TProgramWindowFactory windowFactory;
         TDataExchange exchange;
 
         TAppMain* window = nullptr;
@@ -82,6 +82,7 @@ int main(int argc, char** argv)
         frame.SetKivCreator([&](bool) { return CreateKivImageWindow(&main.WindowHost(), nullptr); });
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);
+        windowFactory.AttachArea(main.MdiArea());
         poleDiagram.emplace(*main.MdiArea());
         windowFactory.showPaiDiagram = [&] { return poleDiagram->Show(); };
         windowFactory.releasePaiDiagram = [&] { poleDiagram->Release(); };

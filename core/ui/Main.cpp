@@ -423,6 +423,44 @@ void TAppMain::spbRotateReleased()
     rotTimer_->stop();
 }
 
+void TAppMain::ShowDataWindow(const char* item, const char* className, int kind)
+{
+    QAction* action = Item(QString::fromLatin1(item));
+    if (!action)
+        return;
+    // The check mark tells whether the window is open; the click leaves it to the window.
+    const bool open = !action->isChecked();
+    action->setChecked(open);
+    if (!open) {
+        if (manager_)
+            manager_->OpenWindowOfKind(kind);
+        return;
+    }
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (sub->widget() && sub->widget()->inherits(className)) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            mdiArea_->setActiveSubWindow(sub);
+            return;
+        }
+    }
+}
+
+void TAppMain::wmnDepthSheetClick()
+{
+    ShowDataWindow("wmnDepthSheet", "TSheetCorrectDepth", wkDepthSheet);
+}
+
+void TAppMain::wmnDirecSheetClick()
+{
+    ShowDataWindow("wmnDirecSheet", "TSheetCorrectDirDip", wkDirectionSheet);
+}
+
+void TAppMain::wmnWidthSheetClick()
+{
+    ShowDataWindow("wmnWidthSheet", "TSheetMesWidth", wkWidthSheet);
+}
+
 void TAppMain::wmnNewLUMClick()
 {
     if (!manager_ || manager_->OpenWindowOfKind(wkLumWindow))

@@ -136,6 +136,9 @@ public:
     void spbRotatePressed(int tag);
     void spbRotateReleased();
     void wmnNewLUMClick();
+    void wmnDepthSheetClick();
+    void wmnDirecSheetClick();
+    void wmnWidthSheetClick();
     void fmOpenLUMClick();
     void fmSensorDataClick();
     void fmiStr1Click();
@@ -163,6 +166,9 @@ private:
     // The open child windows at the end of the window menu, as it opens.
     void ListChildWindows(QMenu* menu);
     void MergeChildMenus(QMdiSubWindow* sub);
+    // A data window's item: brings its open window (of that class) to the
+    // front, or opens one of that kind.
+    void ShowDataWindow(const char* item, const char* className, int kind);
     // One window above the other (stacked) or side by side.
     void TileChildren(bool stacked);
     void MakeManager();

@@ -234,6 +234,9 @@ void TAppMain::BuildMenus()
     connectItem("hmContents", &TAppMain::hmContentsClick);
     connectItem("hmAbout", &TAppMain::hmAboutClick);
     connectItem("wmnNewLUM", &TAppMain::wmnNewLUMClick);
+    connectItem("wmnDepthSheet", &TAppMain::wmnDepthSheetClick);
+    connectItem("wmnDirecSheet", &TAppMain::wmnDirecSheetClick);
+    connectItem("wmnWidthSheet", &TAppMain::wmnWidthSheetClick);
     connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
     connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
     connectItem("fmiStr", &TAppMain::fmiStr1Click);
@@ -267,8 +270,17 @@ void TAppMain::BuildMenus()
     for (QAction* a : { items_.at("wmnToolBar").japanese, items_.at("wmnToolBar").english })
         a->setChecked(true);
     // Commands whose work comes with later parts of the program stay off.
-    for (const char* name : { "fmImgLink", "fmiKiv", "fmEditAtr", "fmPrintImage", "wmnAnalyzInfo",
-             "wmnCrackSheet", "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "hmSearch" }) {
+    // One name a line, so that each command leaves this list on its own.
+    static const char* const kUnwiredItems[] = {
+        "fmImgLink",
+        "fmiKiv",
+        "fmEditAtr",
+        "fmPrintImage",
+        "wmnAnalyzInfo",
+        "wmnCrackSheet",
+        "hmSearch",
+    };
+    for (const char* name : kUnwiredItems) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);

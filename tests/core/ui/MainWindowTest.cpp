@@ -171,7 +171,8 @@ TEST_F(MainWindowTest, RotationRepeatsWhileTheButtonIsHeld)
 TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
-        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint", "fmExport" };
+        "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint", "fmExport",
+        "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
         // Reached through the Print group, which follows the document.
@@ -179,8 +180,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         // Reached through the Import group, which follows the document.
         "fmiStr" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmImgLink", "fmiKiv", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet",
-        "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "fmEditAtr" };
+    const char* waitingItems[]
+        = { "fmImgLink", "fmiKiv", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
