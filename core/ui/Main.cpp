@@ -134,7 +134,10 @@ TAppMain::~TAppMain()
 {
     // The children going with the MDI area must not reach a half-destroyed window.
     disconnect(mdiArea_, nullptr, this, nullptr);
-    if (TOrinManager::Current() == manager_.get())
+    // The document's windows report their closing to a whole window.
+    const bool current = TOrinManager::Current() == manager_.get();
+    manager_.reset();
+    if (current)
         TOrinManager::SetCurrent(nullptr);
 }
 

@@ -160,7 +160,7 @@ void TSheetCorrectDepth::DrawSummaryCell(QPainter& canvas, int col, int row, con
     DrawCellText(canvas, stringGrid1_->Cell(col, row), rect, 1);
 }
 
-void TSheetCorrectDepth::DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect)
+QString TSheetCorrectDepth::CellText(int col, int row) const
 {
     tagDepthAdjustPoint point {};
     const TGridController& g = Grid();
@@ -169,12 +169,13 @@ void TSheetCorrectDepth::DrawCellValue(QPainter& canvas, int col, int row, const
     } else {
         TOrinManager* manager = Manager();
         if (!manager || !manager->GetDepthAdjustPoint(row, point))
-            return;
+            return {};
     }
     if (col == 1)
-        DrawCellText(canvas, DepthCellText(point.recordedDepth), rect, 1);
-    else if (col == 2)
-        DrawCellText(canvas, DepthCellText(point.adjustedDepth), rect, 1);
+        return DepthCellText(point.recordedDepth);
+    if (col == 2)
+        return DepthCellText(point.adjustedDepth);
+    return {};
 }
 
 bool TSheetCorrectDepth::LoadEditRecord(int row, bool entryRow, int lastDataRow)

@@ -29,10 +29,10 @@ public:
     // The graph, modal, made for this showing.
     void vmShowCrcGraphClick();
     void vmEqualizeDepthClick();
+    QString CellText(int col, int row) const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect) override;
     bool LoadEditRecord(int row, bool entryRow, int lastDataRow) override;
     bool EditNumber(int col, double& value) override;
     void CommitEdit() override;

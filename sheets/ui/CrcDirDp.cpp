@@ -2,7 +2,6 @@
 
 #include "controls/GridController.h"
 #include "controls/ui/DrawGrid.h"
-#include "controls/ui/GridCells.h"
 #include "controls/ui/NumEdit.h"
 #include "core/OrinManager.h"
 #include "model/MainCommandCodes.h"
@@ -117,30 +116,24 @@ bool TSheetCorrectDirDip::IsReadOnlyCell(int col, int row, bool fixedColumn)
         && point.origin != kEditableFlag;
 }
 
-void TSheetCorrectDirDip::DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect)
+QString TSheetCorrectDirDip::CellText(int col, int row) const
 {
     tagDirectionPoint point {};
     TOrinManager* manager = Manager();
     if (!manager || !manager->GetDirectionAdjustPoint(row, point))
-        return;
-    QString text;
+        return {};
     switch (col) {
     case 1:
-        text = QString::fromStdString(DepthToString(point.recordedDepth, false));
-        break;
+        return QString::fromStdString(DepthToString(point.recordedDepth, false));
     case 2:
-        text = QString::fromStdString(DepthToString(point.adjustedDepth, false));
-        break;
+        return QString::fromStdString(DepthToString(point.adjustedDepth, false));
     case 3:
-        text = Degrees(point.azimuth);
-        break;
+        return Degrees(point.azimuth);
     case 4:
-        text = Degrees(point.inclination);
-        break;
+        return Degrees(point.inclination);
     default:
-        return;
+        return {};
     }
-    DrawCellText(canvas, text, rect, 1);
 }
 
 bool TSheetCorrectDirDip::LoadEditRecord(int row, bool entryRow, int lastDataRow)

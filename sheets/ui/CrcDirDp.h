@@ -17,9 +17,9 @@ public:
 
     // The adjusted depths changed: the Adj. Depth range follows, the sheet refreshes.
     void DepthsRecomputed() override;
+    QString CellText(int col, int row) const override;
 
 protected:
-    void DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect) override;
     bool IsReadOnlyCell(int col, int row, bool fixedColumn) override;
     bool LoadEditRecord(int row, bool entryRow, int lastDataRow) override;
     bool EditNumber(int col, double& value) override;

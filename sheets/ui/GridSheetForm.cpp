@@ -3,6 +3,7 @@
 #include "controls/GridController.h"
 #include "controls/ui/DrawGrid.h"
 #include "controls/ui/EditEx.h"
+#include "controls/ui/GridCells.h"
 #include "controls/ui/GridEditing.h"
 #include "controls/ui/NumEdit.h"
 #include "core/OrinManager.h"
@@ -87,6 +88,12 @@ void TGridSheetForm::EnableDeleteItems()
     const bool selected = Grid().HasSelection();
     emDelete_->setEnabled(selected);
     smDelete_->setEnabled(selected);
+}
+
+void TGridSheetForm::DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    if (col >= 0 && col < kGridColumns)
+        DrawCellText(canvas, CellText(col, row), rect, Grid().Column(col).Alignment);
 }
 
 void TGridSheetForm::FitClientWidth()

@@ -42,6 +42,8 @@ public:
     TGridController& Grid() const;
     // The widest the form may be made; 0 means no limit.
     int MaxTrackWidth() const { return maxTrackWidth_; }
+    // The text a data cell shows, read from the document; empty when none.
+    virtual QString CellText(int col, int row) const = 0;
 
 protected:
     // kind: the window kind the sheet closes as.
@@ -51,8 +53,6 @@ protected:
     QString Text(const char* english, const char* japanese) const;
     // The form's client area: the data grid, and below it what the sheet adds.
     QVBoxLayout& Layout() const { return *layout_; }
-    // Draws the text of a data cell; pen and background are set.
-    virtual void DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect) = 0;
     // Client width that shows every column, and no wider.
     void FitClientWidth();
     // Ends any edit unstored, clears anchors and selection, repaints.
@@ -63,6 +63,7 @@ protected:
 
 private:
     void EnableDeleteItems();
+    void DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect);
 
     int kind_;
     int language_;

@@ -3,7 +3,6 @@
 #include "controls/GridController.h"
 #include "controls/ui/DrawGrid.h"
 #include "controls/ui/EditEx.h"
-#include "controls/ui/GridCells.h"
 #include "core/OrinManager.h"
 #include "model/DataRecords.h"
 #include "model/MainCommandCodes.h"
@@ -103,29 +102,25 @@ void TSheetMesWidth::ShowRow(int row)
     Grid().ShowDataRow(row);
 }
 
-void TSheetMesWidth::DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect)
+QString TSheetMesWidth::CellText(int col, int row) const
 {
     TOrinManager* manager = Manager();
     double depth[2] = { 0, 0 };
     double width = 0;
     char comment[kCommentTextSize] = "";
     if (!manager || !manager->GetWidthSummary(row, depth, width, comment))
-        return;
+        return {};
     switch (col) {
     case 1:
-        DrawCellText(canvas, QString::fromStdString(DepthToString(depth[0], false)), rect, 1);
-        break;
+        return QString::fromStdString(DepthToString(depth[0], false));
     case 2:
-        DrawCellText(canvas, QString::fromStdString(DepthToString(depth[1], false)), rect, 1);
-        break;
+        return QString::fromStdString(DepthToString(depth[1], false));
     case 3:
-        DrawCellText(canvas, QString::fromStdString(WidthToString(width, widthDecimals_, false)), rect, 1);
-        break;
+        return QString::fromStdString(WidthToString(width, widthDecimals_, false));
     case kCommentColumn:
-        DrawCellText(canvas, SjisToQString(comment), rect, 0);
-        break;
+        return SjisToQString(comment);
     default:
-        break;
+        return {};
     }
 }
 

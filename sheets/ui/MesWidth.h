@@ -21,10 +21,10 @@ public:
     void RecordDeleted(int numberBefore) override;
     void ShowRow(int row) override;
     void DepthsRecomputed() override;
+    QString CellText(int col, int row) const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void DrawCellValue(QPainter& canvas, int col, int row, const QRect& rect) override;
     bool LoadEditRecord(int row, bool entryRow, int lastDataRow) override;
     bool EditText(int col, std::string& sjis) override;
     void CommitEdit() override;

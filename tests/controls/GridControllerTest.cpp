@@ -627,3 +627,21 @@ TEST(GridController, ShowDataRowScrollsItIntoViewAndEndsTheEdit)
     h.controller.ShowDataRow(41);
     EXPECT_EQ(h.grid.row, 30);
 }
+
+TEST(GridController, CommittedRecordTakesTheCursorAndScrollsOnlyWhenOutOfView)
+{
+    Harness h(TGridCopy::DirectionSheet(), 40);
+    h.At(2, 3);
+    h.controller.FollowCommittedRow(3, 7, h.controller.LastVisibleRow());
+    EXPECT_EQ(h.grid.row, 7);
+    EXPECT_EQ(h.grid.col, 2);
+    EXPECT_EQ(h.grid.top, 1);
+    h.controller.FollowCommittedRow(7, 25, h.controller.LastVisibleRow());
+    EXPECT_EQ(h.grid.row, 25);
+    EXPECT_EQ(h.grid.top, 25);
+    h.grid.repainted.clear();
+    const int invalidations = h.grid.invalidations;
+    h.controller.FollowCommittedRow(25, 25, h.controller.LastVisibleRow());
+    EXPECT_EQ(h.grid.repainted, std::vector { 25 });
+    EXPECT_EQ(h.grid.invalidations, invalidations);
+}

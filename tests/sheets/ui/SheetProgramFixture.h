@@ -1,0 +1,206 @@
+#pragma once
+
+#include "controls/GridController.h"
+#include "controls/ui/DrawGrid.h"
+#include "controls/ui/EditEx.h"
+#include "controls/ui/NumEdit.h"
+#include "core/DocumentDataSide.h"
+#include "core/OrinManager.h"
+#include "core/ui/ImageWindowFrame.h"
+#include "core/ui/LumTraceManagerLink.h"
+#include "core/ui/LumWindowWiring.h"
+#include "core/ui/Main.h"
+#include "images/ui/ImgWnBMP.h"
+#include "images/ui/ImgWnKIV.h"
+#include "images/ui/ImgWnLUM.h"
+#include "sheets/ui/GridSheetForm.h"
+#include "sheets/ui/ProgramWindowFactory.h"
+#include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/ScriptedPrompts.h"
+#include "tools/make-sample/SampleDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The program as its start-up wires it, with the real window factory, on
+// the generated sample document (a Lum image from 10 to 12 m, two depth
+// points, one direction point from the image header, three traces, two
+// widths of which the first is linked to trace 2). The registry lives in a
+// scratch folder while the test runs.
+class SheetProgramFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        tagSampleDocumentSpec spec;
+        spec.folder = folder.Path();
+        ASSERT_EQ(MakeSampleDocument(spec), "");
+        document = folder.File("SAMPLE.LMI");
+        MakeMain();
+        main->resize(1400, 1000);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
+    void TearDown() override
+    {
+        main.reset();
+        Settle();
+        unsetenv("ORIN_REGISTRY_DIR");
+    }
+
+    void MakeMain()
+    {
+        dataFactory = std::make_unique<TDocumentDataSideFactory>(TDataSideHooks {}, &linkEditor, nullptr);
+        TAppMainServices services;
+        services.dataFactory = dataFactory.get();
+        services.windowFactory = &windowFactory;
+        services.showStartupLogo = [](int, int) {};
+        services.showAbout = [](int) {};
+        services.startInstance = [](const QString&, const QStringList&) { return true; };
+        services.openDocument = [](const QString&) {};
+        main = std::make_unique<TAppMain>(
+            std::vector<std::string> { "/opt/orin/Orin", language }, "/", services);
+        TAppMain& w = *main;
+        w.ImageFrame().SetLumCreator([&w, this] {
+            return CreateDocumentLumWindow(&w.WindowHost(), &windowFactory.AsDocument(), &traceLink);
+        });
+        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
+        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
+        windowFactory.AttachFrame(&w.ImageFrame());
+        windowFactory.AttachArea(w.MdiArea());
+    }
+    // File > Open with the sample picked in the file dialog.
+    void Open()
+    {
+        prompts.ExpectOpenFile(document);
+        main->Item("fmOpenDoc")->trigger();
+        Settle();
+        ASSERT_TRUE(main->DocumentShown());
+    }
+    // File > Save, File > Close, File > Open again.
+    void SaveCloseAndReopen()
+    {
+        main->Item("fmSaveDoc")->trigger();
+        ASSERT_FALSE(main->Manager()->IsModified());
+        main->Item("fmCloseDoc")->trigger();
+        Settle();
+        ASSERT_FALSE(main->DocumentShown());
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
+    static void Settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    TOrinManager& Manager() const { return *main->Manager(); }
+    // The open child of that class, made active; null when none.
+    template <class Form> Form* Child(bool activate = true) const
+    {
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+            if (auto* form = qobject_cast<Form*>(sub->widget())) {
+                if (activate) {
+                    main->MdiArea()->setActiveSubWindow(sub);
+                    QApplication::processEvents();
+                }
+                return form;
+            }
+        return nullptr;
+    }
+    template <class Form> int Count() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+            n += qobject_cast<Form*>(sub->widget()) != nullptr;
+        return n;
+    }
+    // Window > the item; the sheet it opened or raised, active.
+    template <class Form> Form* Open(const char* item)
+    {
+        main->Item(QString::fromLatin1(item))->trigger();
+        Settle();
+        Form* form = Child<Form>();
+        EXPECT_NE(form, nullptr) << item;
+        if (form) {
+            QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+            sub->resize(sub->width(), 500);
+            Settle();
+            form->DataSheet().setFocus();
+        }
+        return form;
+    }
+    TImageWndLUM* Lum(bool activate = false) const { return Child<TImageWndLUM>(activate); }
+
+    // A key on the widget that has the focus.
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+    // Types into the open overlay and commits with Enter.
+    static void Enter(TGridSheetForm& sheet, const QString& text)
+    {
+        QWidget* overlay = sheet.NumEditBox().isVisible() ? static_cast<QWidget*>(&sheet.NumEditBox())
+                                                          : static_cast<QWidget*>(&sheet.TextEditEx());
+        ASSERT_TRUE(overlay->isVisible());
+        ASSERT_TRUE(overlay->hasFocus());
+        if (auto* edit = qobject_cast<QLineEdit*>(overlay))
+            edit->selectAll();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, overlay, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(overlay, Qt::Key_Return);
+    }
+    static void ClickCell(TGridSheetForm& sheet, int col, int row, bool doubleClick = false)
+    {
+        const QRect cell = sheet.DataSheet().CellRect(col, row);
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseClick(sheet.DataSheet().viewport(), Qt::LeftButton, {}, cell.center());
+        if (doubleClick)
+            QTest::mouseDClick(sheet.DataSheet().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Scrolls the Lum window by its scroll bar until the depth (m) is near its top.
+    static void ShowDepth(TImageWndLUM& window, double depth)
+    {
+        QScrollBar* bar = window.VertScroll();
+        int low = bar->minimum();
+        int high = bar->maximum();
+        const auto target = static_cast<std::int64_t>(std::lround(depth * 100000));
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            bar->setValue(middle);
+            Settle();
+            if (window.TopDepth() <= target)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        bar->setValue(low);
+        Settle();
+    }
+
+    std::string language = "/US";
+    ScratchFolder registry;
+    ScratchFolder folder;
+    ScriptedPrompts prompts;
+    std::string document;
+    TSingleImageLinkEditor linkEditor;
+    std::unique_ptr<TDocumentDataSideFactory> dataFactory;
+    TProgramWindowFactory windowFactory;
+    TLumTraceManagerLink traceLink;
+    std::unique_ptr<TAppMain> main;
+};
