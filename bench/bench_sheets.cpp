@@ -12,7 +12,6 @@
 #include "model/DataRecords.h"
 #include "model/ValueText.h"
 #include "model/WidthManager.h"
-#include "platform/ui/SjisQt.h"
 #include "sheets/ui/CrcDepth.h"
 #include "sheets/ui/MesWidth.h"
 #include "tools/make-sample/SampleDocument.h"
@@ -26,7 +25,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -103,55 +101,25 @@ Document& Doc()
     return document;
 }
 
-// The texts the sheets show, as a table model.
+// The texts a sheet shows, as a table model of its data columns.
 class SheetModel final : public QAbstractTableModel {
 public:
-    using TText = std::function<QString(int col, int row)>;
-    SheetModel(int cols, TText text)
-        : cols_(cols)
-        , text_(std::move(text))
+    explicit SheetModel(const TGridSheetForm& sheet)
+        : sheet_(sheet)
     {
     }
     int rowCount(const QModelIndex& = {}) const override { return kRecords; }
-    int columnCount(const QModelIndex& = {}) const override { return cols_; }
+    int columnCount(const QModelIndex& = {}) const override { return sheet_.DataSheet().ColCount() - 1; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole)
             return {};
-        return text_(index.column(), index.row() + 1);
+        return sheet_.CellText(index.column() + 1, index.row() + 1);
     }
 
 private:
-    int cols_;
-    TText text_;
+    const TGridSheetForm& sheet_;
 };
-
-QString WidthText(int col, int row)
-{
-    double depth[2] = { 0, 0 };
-    double width = 0;
-    char comment[kCommentTextSize] = "";
-    if (!Doc().Manager().GetWidthSummary(row, depth, width, comment))
-        return {};
-    switch (col) {
-    case 0:
-        return QString::fromStdString(DepthToString(depth[0], false));
-    case 1:
-        return QString::fromStdString(DepthToString(depth[1], false));
-    case 2:
-        return QString::fromStdString(WidthToString(width, 2, false));
-    default:
-        return SjisToQString(comment);
-    }
-}
-
-QString DepthText(int col, int row)
-{
-    tagDepthAdjustPoint point {};
-    if (!Doc().Manager().GetDepthAdjustPoint(row, point))
-        return {};
-    return QString::fromStdString(DepthToString(col == 0 ? point.recordedDepth : point.adjustedDepth, false));
-}
 
 // Pages a sheet's grid a screen at a time and paints it whole.
 void PageSheet(benchmark::State& state, TGridSheetForm& sheet)
@@ -174,12 +142,12 @@ void PageSheet(benchmark::State& state, TGridSheetForm& sheet)
     state.SetItemsProcessed(state.iterations() * grid.VisibleRowCount());
 }
 
-void PageTable(benchmark::State& state, int cols, SheetModel::TText text, int rowHeight)
+void PageTable(benchmark::State& state, const TGridSheetForm& sheet)
 {
-    SheetModel model(cols, std::move(text));
+    SheetModel model(sheet);
     QTableView view;
     view.setModel(&model);
-    view.verticalHeader()->setDefaultSectionSize(rowHeight);
+    view.verticalHeader()->setDefaultSectionSize(sheet.DataSheet().DefaultRowHeight() + 1);
     view.resize(kWidth, kHeight);
     QImage screen(view.size(), QImage::Format_RGB32);
     int top = 0;
@@ -208,7 +176,9 @@ BENCHMARK(BM_WidthSheetScreen)->Unit(benchmark::kMillisecond);
 void BM_WidthTableViewScreen(benchmark::State& state)
 {
     Doc();
-    PageTable(state, 4, WidthText, 17);
+    TSheetMesWidth sheet(9);
+    sheet.InitSheet();
+    PageTable(state, sheet);
 }
 BENCHMARK(BM_WidthTableViewScreen)->Unit(benchmark::kMillisecond);
 
@@ -224,7 +194,9 @@ BENCHMARK(BM_DepthSheetScreen)->Unit(benchmark::kMillisecond);
 void BM_DepthTableViewScreen(benchmark::State& state)
 {
     Doc();
-    PageTable(state, 2, DepthText, 21);
+    TSheetCorrectDepth sheet(9);
+    sheet.SetupSheet();
+    PageTable(state, sheet);
 }
 BENCHMARK(BM_DepthTableViewScreen)->Unit(benchmark::kMillisecond);
 

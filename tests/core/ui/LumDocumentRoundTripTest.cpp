@@ -87,13 +87,6 @@ protected:
         ASSERT_FALSE(main->DocumentShown());
         ASSERT_NO_FATAL_FAILURE(Open());
     }
-    static void Settle()
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
     TDataManager& Data() const
     {
         TDataManager* data = main->Manager()->DataSide()->DataStore();
@@ -136,24 +129,7 @@ protected:
     }
 
     // Scrolls the window by its scroll bar until the depth (m) is near its top.
-    static void ShowDepth(TImageWndLUM& window, double depth)
-    {
-        QScrollBar* bar = window.VertScroll();
-        int low = bar->minimum();
-        int high = bar->maximum();
-        const auto target = static_cast<std::int64_t>(std::lround((depth - 0.06) * 100000));
-        while (low < high) {
-            const int middle = low + (high - low + 1) / 2;
-            bar->setValue(middle);
-            Settle();
-            if (window.TopDepth() <= target)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        bar->setValue(low);
-        Settle();
-    }
+    static void ShowDepth(TImageWndLUM& window, double depth) { ScrollTopTo(window, depth - 0.06); }
     // Opens further windows of the image until there is one a depth, and
     // makes each `height` high and scrolled to its depth, in number order.
     void OpenWindowsAt(

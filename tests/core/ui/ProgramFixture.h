@@ -19,9 +19,12 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -57,8 +60,9 @@ inline tagLumImageSpec LinkedLumSpec()
 // side, its image frame making real Lum, KIV and bitmap windows on the MDI
 // area, the registry in a scratch folder while the test runs. Owns the main
 // window and what it is wired to; the link editor belongs to the test and
-// outlives the main window, which goes in TearDown.
-class ProgramFixture : public testing::Test {
+// outlives the main window, which goes in TearDown. The window factory is
+// the stand-in, or one that also opens its sheets in the main window's area.
+template <class WindowFactory> class ProgramFixtureOn : public testing::Test {
 protected:
     void SetUp() override { setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1); }
     void TearDown() override
@@ -96,6 +100,8 @@ protected:
         w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
         w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&w.ImageFrame());
+        if constexpr (requires(WindowFactory & f, QMdiArea * area) { f.AttachArea(area); })
+            windowFactory.AttachArea(w.MdiArea());
     }
     // A new document through the link dialog, its windows made.
     void NewDocument()
@@ -106,6 +112,31 @@ protected:
     }
 
     QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
+    static void Settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    // Scrolls the window by its scroll bar until its top is at the depth (m) or just above.
+    static void ScrollTopTo(TImageWndLUM& window, double depth)
+    {
+        QScrollBar* bar = window.VertScroll();
+        int low = bar->minimum();
+        int high = bar->maximum();
+        const auto target = static_cast<std::int64_t>(std::lround(depth * 100000));
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            bar->setValue(middle);
+            Settle();
+            if (window.TopDepth() <= target)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        bar->setValue(low);
+        Settle();
+    }
     QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
 
     // Services a test adds to what MakeMain gives the main window.
@@ -113,8 +144,10 @@ protected:
     ScratchFolder registry;
     ScriptedPrompts prompts;
     std::unique_ptr<TDocumentDataSideFactory> dataFactory;
-    TStandInWindowFactory windowFactory;
+    WindowFactory windowFactory;
     TDataExchange exchange;
     TLumTraceManagerLink traceLink;
     std::unique_ptr<TAppMain> main;
 };
+
+using ProgramFixture = ProgramFixtureOn<TStandInWindowFactory>;

@@ -4,19 +4,9 @@
 #include "controls/ui/DrawGrid.h"
 #include "controls/ui/EditEx.h"
 #include "controls/ui/NumEdit.h"
-#include "core/DocumentDataSide.h"
-#include "core/OrinManager.h"
-#include "core/ui/ImageWindowFrame.h"
-#include "core/ui/LumTraceManagerLink.h"
-#include "core/ui/LumWindowWiring.h"
-#include "core/ui/Main.h"
-#include "images/ui/ImgWnBMP.h"
-#include "images/ui/ImgWnKIV.h"
-#include "images/ui/ImgWnLUM.h"
 #include "sheets/ui/GridSheetForm.h"
 #include "sheets/ui/ProgramWindowFactory.h"
-#include "tests/fixtures/ScratchFolder.h"
-#include "tests/fixtures/ScriptedPrompts.h"
+#include "tests/core/ui/ProgramFixture.h"
 #include "tools/make-sample/SampleDocument.h"
 
 #include <QAction>
@@ -34,21 +24,20 @@
 #include <string>
 #include <vector>
 
-// The program as its start-up wires it, with the real window factory, on
-// the generated sample document (a Lum image from 10 to 12 m, two depth
+// The program as its start-up wires it, with the program's window factory,
+// on the generated sample document (a Lum image from 10 to 12 m, two depth
 // points, one direction point from the image header, three traces, two
-// widths of which the first is linked to trace 2). The registry lives in a
-// scratch folder while the test runs.
-class SheetProgramFixture : public testing::Test {
+// widths of which the first is linked to trace 2).
+class SheetProgramFixture : public ProgramFixtureOn<TProgramWindowFactory> {
 protected:
     void SetUp() override
     {
-        setenv("ORIN_REGISTRY_DIR", registry.Path().c_str(), 1);
+        ProgramFixtureOn::SetUp();
         tagSampleDocumentSpec spec;
         spec.folder = folder.Path();
         ASSERT_EQ(MakeSampleDocument(spec), "");
         document = folder.File("SAMPLE.LMI");
-        MakeMain();
+        MakeMain(linkEditor);
         main->resize(1400, 1000);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -56,32 +45,10 @@ protected:
     }
     void TearDown() override
     {
-        main.reset();
+        ProgramFixtureOn::TearDown();
         Settle();
-        unsetenv("ORIN_REGISTRY_DIR");
     }
 
-    void MakeMain()
-    {
-        dataFactory = std::make_unique<TDocumentDataSideFactory>(TDataSideHooks {}, &linkEditor, nullptr);
-        TAppMainServices services;
-        services.dataFactory = dataFactory.get();
-        services.windowFactory = &windowFactory;
-        services.showStartupLogo = [](int, int) {};
-        services.showAbout = [](int) {};
-        services.startInstance = [](const QString&, const QStringList&) { return true; };
-        services.openDocument = [](const QString&) {};
-        main = std::make_unique<TAppMain>(
-            std::vector<std::string> { "/opt/orin/Orin", language }, "/", services);
-        TAppMain& w = *main;
-        w.ImageFrame().SetLumCreator([&w, this] {
-            return CreateDocumentLumWindow(&w.WindowHost(), &windowFactory.AsDocument(), &traceLink);
-        });
-        w.ImageFrame().SetKivCreator([&w](bool) { return CreateKivImageWindow(&w.WindowHost(), nullptr); });
-        w.ImageFrame().SetBitmapCreator([&w] { return CreateBitmapImageWindow(&w.WindowHost(), nullptr); });
-        windowFactory.AttachFrame(&w.ImageFrame());
-        windowFactory.AttachArea(w.MdiArea());
-    }
     // File > Open with the sample picked in the file dialog.
     void Open()
     {
@@ -99,12 +66,6 @@ protected:
         Settle();
         ASSERT_FALSE(main->DocumentShown());
         ASSERT_NO_FATAL_FAILURE(Open());
-    }
-    static void Settle()
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     TOrinManager& Manager() const { return *main->Manager(); }
@@ -173,34 +134,8 @@ protected:
         if (doubleClick)
             QTest::mouseDClick(sheet.DataSheet().viewport(), Qt::LeftButton, {}, cell.center());
     }
-    // Scrolls the Lum window by its scroll bar until the depth (m) is near its top.
-    static void ShowDepth(TImageWndLUM& window, double depth)
-    {
-        QScrollBar* bar = window.VertScroll();
-        int low = bar->minimum();
-        int high = bar->maximum();
-        const auto target = static_cast<std::int64_t>(std::lround(depth * 100000));
-        while (low < high) {
-            const int middle = low + (high - low + 1) / 2;
-            bar->setValue(middle);
-            Settle();
-            if (window.TopDepth() <= target)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        bar->setValue(low);
-        Settle();
-    }
 
-    std::string language = "/US";
-    ScratchFolder registry;
     ScratchFolder folder;
-    ScriptedPrompts prompts;
     std::string document;
     TSingleImageLinkEditor linkEditor;
-    std::unique_ptr<TDocumentDataSideFactory> dataFactory;
-    TProgramWindowFactory windowFactory;
-    TLumTraceManagerLink traceLink;
-    std::unique_ptr<TAppMain> main;
 };

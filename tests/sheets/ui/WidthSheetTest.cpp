@@ -90,7 +90,7 @@ TEST_F(WidthSheetTest, ATypedCommentShowsOnTheLumWindowAndClearingDeletesIt)
 {
     TImageWndLUM* lum = Lum();
     ASSERT_NE(lum, nullptr);
-    ShowDepth(*lum, 10.45);
+    ScrollTopTo(*lum, 10.45);
     Child<TSheetMesWidth>();
     sheet->DataSheet().setFocus();
     At(4, 1);
@@ -159,7 +159,7 @@ TEST_F(WidthSheetTest, LinkedToTheImageARowCentresTheLumWindowAndItsScrollingSel
     // Scrolling the active Lum window to width 1 selects its row; the sheet
     // does not move the image back.
     Lum(true);
-    ShowDepth(*lum, 10.47);
+    ScrollTopTo(*lum, 10.47);
     const std::int64_t scrolled = lum->TopDepth();
     EXPECT_EQ(sheet->DataSheet().Row(), 1);
     EXPECT_EQ(main->MdiArea()->activeSubWindow()->widget(), lum);
