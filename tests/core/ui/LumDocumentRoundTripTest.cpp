@@ -52,40 +52,10 @@ protected:
     {
         ProgramFixture::SetUp();
         tagSampleDocumentSpec spec;
-        spec.folder = folder.Path();
         spec.top = sampleTop;
         spec.bottom = sampleTop + 2.0;
         spec.step = sampleStep;
-        ASSERT_EQ(MakeSampleDocument(spec), "");
-        document = folder.File("SAMPLE.LMI");
-
-        MakeMain(linkEditor);
-        main->resize(1200, 900);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        ASSERT_NO_FATAL_FAILURE(Open());
-    }
-    // File > Open with the sample picked in the file dialog.
-    void Open()
-    {
-        prompts.ExpectOpenFile(document);
-        main->Item("fmOpenDoc")->trigger();
-        Settle();
-        ASSERT_TRUE(main->DocumentShown());
-    }
-    // File > Save, then File > Close and File > Open again.
-    void SaveCloseAndReopen()
-    {
-        // The edits made saving possible; saving makes it impossible again.
-        ASSERT_TRUE(main->Item("fmSaveDoc")->isEnabled());
-        ASSERT_TRUE(main->Button(QStringLiteral("spbSaveDoc"))->isEnabled());
-        main->Item("fmSaveDoc")->trigger();
-        ASSERT_FALSE(main->Manager()->IsModified());
-        ASSERT_FALSE(main->Item("fmSaveDoc")->isEnabled());
-        main->Item("fmCloseDoc")->trigger();
-        Settle();
-        ASSERT_FALSE(main->DocumentShown());
-        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(OpenSample(spec, QSize(1200, 900)));
     }
     TDataManager& Data() const
     {
@@ -322,9 +292,6 @@ protected:
 
     double sampleTop = 10.0;
     double sampleStep = 0.001;
-    ScratchFolder folder;
-    std::string document;
-    TSingleImageLinkEditor linkEditor;
 };
 
 TEST_F(LumDocumentRoundTripTest, TracedWidthAndCommentsSurviveSaveAndReopen)

@@ -15,11 +15,13 @@
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
+#include "tools/make-sample/SampleDocument.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,42 @@ protected:
     }
 
     QToolButton* Tool(const char* name) { return main->findChild<QToolButton*>(QString::fromLatin1(name)); }
+
+    // Writes the sample document into `folder`, shows the main window at
+    // that size and opens the sample.
+    void OpenSample(tagSampleDocumentSpec spec, QSize size)
+    {
+        spec.folder = folder.Path();
+        ASSERT_EQ(MakeSampleDocument(spec), "");
+        document = folder.File("SAMPLE.LMI");
+        MakeMain(linkEditor);
+        main->resize(size);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
+    // File > Open with `document` picked in the file dialog.
+    void Open()
+    {
+        prompts.ExpectOpenFile(document);
+        main->Item("fmOpenDoc")->trigger();
+        Settle();
+        ASSERT_TRUE(main->DocumentShown());
+    }
+    // File > Save, then File > Close and File > Open again.
+    void SaveCloseAndReopen()
+    {
+        // The edits made saving possible; saving makes it impossible again.
+        ASSERT_TRUE(main->Item("fmSaveDoc")->isEnabled());
+        ASSERT_TRUE(main->Button(QStringLiteral("spbSaveDoc"))->isEnabled());
+        main->Item("fmSaveDoc")->trigger();
+        ASSERT_FALSE(main->Manager()->IsModified());
+        ASSERT_FALSE(main->Item("fmSaveDoc")->isEnabled());
+        main->Item("fmCloseDoc")->trigger();
+        Settle();
+        ASSERT_FALSE(main->DocumentShown());
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
     static void Settle()
     {
         QApplication::processEvents();
@@ -142,6 +180,9 @@ protected:
     // Services a test adds to what MakeMain gives the main window.
     std::function<void(TAppMainServices&)> moreServices;
     ScratchFolder registry;
+    ScratchFolder folder;
+    std::string document;
+    TSingleImageLinkEditor linkEditor;
     ScriptedPrompts prompts;
     std::unique_ptr<TDocumentDataSideFactory> dataFactory;
     WindowFactory windowFactory;

@@ -33,39 +33,12 @@ protected:
     void SetUp() override
     {
         ProgramFixtureOn::SetUp();
-        tagSampleDocumentSpec spec;
-        spec.folder = folder.Path();
-        ASSERT_EQ(MakeSampleDocument(spec), "");
-        document = folder.File("SAMPLE.LMI");
-        MakeMain(linkEditor);
-        main->resize(1400, 1000);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(OpenSample(tagSampleDocumentSpec {}, QSize(1400, 1000)));
     }
     void TearDown() override
     {
         ProgramFixtureOn::TearDown();
         Settle();
-    }
-
-    // File > Open with the sample picked in the file dialog.
-    void Open()
-    {
-        prompts.ExpectOpenFile(document);
-        main->Item("fmOpenDoc")->trigger();
-        Settle();
-        ASSERT_TRUE(main->DocumentShown());
-    }
-    // File > Save, File > Close, File > Open again.
-    void SaveCloseAndReopen()
-    {
-        main->Item("fmSaveDoc")->trigger();
-        ASSERT_FALSE(main->Manager()->IsModified());
-        main->Item("fmCloseDoc")->trigger();
-        Settle();
-        ASSERT_FALSE(main->DocumentShown());
-        ASSERT_NO_FATAL_FAILURE(Open());
     }
 
     TOrinManager& Manager() const { return *main->Manager(); }
@@ -134,8 +107,4 @@ protected:
         if (doubleClick)
             QTest::mouseDClick(sheet.DataSheet().viewport(), Qt::LeftButton, {}, cell.center());
     }
-
-    ScratchFolder folder;
-    std::string document;
-    TSingleImageLinkEditor linkEditor;
 };
