@@ -1,5 +1,6 @@
 #include "files/FileHandle.h"
 
+#include "files/MacroPath.h"
 #include "platform/Sjis.h"
 
 #include <cerrno>
@@ -300,6 +301,28 @@ bool ReplaceFile(const std::string& from, const std::string& to, std::string& er
 bool RemoveFile(const std::string& path)
 {
     return ::unlink(SystemPath(path).c_str()) == 0;
+}
+
+TReplaceResult WriteReplacing(
+    const std::string& target, const std::function<bool(FileHandle&)>& write, std::string& error)
+{
+    const std::string folder = PathFolderOf(target);
+    std::string temporary;
+    FileHandle handle = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary);
+    if (!handle.IsOpen()) {
+        error = "Cannot create a file in the folder of " + target + ": " + std::strerror(handle.Error());
+        return TReplaceResult::CannotCreate;
+    }
+    handle.SetModeLike(target);
+    error.clear();
+    if (!write(handle) || !handle.Flush() || !handle.Close() || !ReplaceFile(temporary, target, error)) {
+        if (error.empty())
+            error = "Cannot write " + target + ": " + std::strerror(handle.Error() ? handle.Error() : EIO);
+        handle.Close();
+        RemoveFile(temporary);
+        return TReplaceResult::CannotWrite;
+    }
+    return TReplaceResult::Written;
 }
 
 std::string SystemPath(const std::string& path)

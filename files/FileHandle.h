@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // An open file, standing in for the Windows file handle that the text formats
@@ -103,6 +104,14 @@ private:
 bool FileExists(const std::string& path);
 bool ReplaceFile(const std::string& from, const std::string& to, std::string& error);
 bool RemoveFile(const std::string& path);
+
+// A whole file written the safe way: write fills a new temporary file in the
+// target's folder ("~VN" prefix), which then takes the target's permissions
+// and is renamed over it. On any failure the target is left as it was and
+// the temporary file is removed; error says why.
+enum class TReplaceResult { Written, CannotCreate, CannotWrite };
+TReplaceResult WriteReplacing(
+    const std::string& target, const std::function<bool(FileHandle&)>& write, std::string& error);
 
 // The native form of a program path for a system call, and back.
 std::string SystemPath(const std::string& path);

@@ -3,7 +3,6 @@
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
 #include "files/LmiText.h"
-#include "files/MacroPath.h"
 #include "model/LumTemplate.h"
 
 #include <algorithm>
@@ -190,21 +189,13 @@ int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
 
 int TLumTemplateFile::SaveToFile(const std::string& fileName, const TLumTemplate& tpl)
 {
-    std::string folder = PathFolderOf(fileName);
-    std::string temporary;
-    FileHandle handle = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary);
-    if (!handle.IsOpen()) {
-        error_ = "Cannot create a file in the folder of " + fileName + ": " + std::strerror(handle.Error());
-        return 0;
-    }
-    handle.SetModeLike(fileName);
-    if (!WriteToHandle(handle, tpl) || !handle.Flush() || !handle.Close()
-        || !ReplaceFile(temporary, fileName, error_)) {
-        if (error_.empty())
-            error_ = std::string("cannot write ") + fileName + ": " + std::strerror(handle.Error());
-        handle.Close();
-        RemoveFile(temporary);
-        return 0;
-    }
-    return 1;
+    error_.clear();
+    std::string reason;
+    const bool written
+        = WriteReplacing(
+              fileName, [this, &tpl](FileHandle& handle) { return WriteToHandle(handle, tpl) != 0; }, reason)
+        == TReplaceResult::Written;
+    if (!written)
+        error_ = error_.empty() ? reason : fileName + ": " + error_;
+    return written ? 1 : 0;
 }
