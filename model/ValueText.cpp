@@ -101,11 +101,16 @@ std::string UnitName(const tagLengthUnit& row, double value)
     return value == 1.0 || value == 0.0 ? row.Singular : row.Plural;
 }
 
+std::string DepthNumberText(double value)
+{
+    const CutValue cut = Cut(value, 3);
+    const std::string whole = cut.negative && cut.whole == 0.0 ? "  -0" : WholeText(cut.whole, 1);
+    return whole + "." + FractionText(cut.fraction, 3, 3);
+}
+
 std::string DepthText(double depthMetres, bool withUnit)
 {
-    const CutValue cut = Cut(depthMetres * CurrentRow().DepthFactor, 3);
-    const std::string whole = cut.negative && cut.whole == 0.0 ? "  -0" : WholeText(cut.whole, 1);
-    return whole + "." + FractionText(cut.fraction, 3, 3)
+    return DepthNumberText(depthMetres * CurrentRow().DepthFactor)
         + (withUnit ? UnitName(CurrentRow(), depthMetres) : "");
 }
 
@@ -187,6 +192,16 @@ std::string DepthToString(double depthMetres, bool withUnit)
 std::string WidthToString(double widthMillimetres, int decimals, bool withUnit)
 {
     return WidthText(widthMillimetres, decimals, withUnit);
+}
+
+std::string MetreDepthToString(double depthMetres)
+{
+    return DepthNumberText(depthMetres);
+}
+
+std::string MillimetreWidthToString(double widthMillimetres, int decimals)
+{
+    return PlainText(widthMillimetres, 5, decimals, false);
 }
 
 std::string ItemValueToString(int itemType, const void* value, int index, bool flag)

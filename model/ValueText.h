@@ -49,6 +49,10 @@ bool FormatItemValueText(int itemType, const void* value, char* text, std::size_
 
 std::string DepthToString(double depthMetres, bool withUnit);
 std::string WidthToString(double widthMillimetres, int decimals, bool withUnit);
+// The depth and width texts in metres and millimetres whatever the current
+// unit, for files that keep those units.
+std::string MetreDepthToString(double depthMetres);
+std::string MillimetreWidthToString(double widthMillimetres, int decimals);
 std::string ItemValueToString(int itemType, const void* value, int index, bool flag);
 // A plain real: "%4ld" for decimals < 1, else `decimals` decimals (at most 6).
 std::string DecimalToString(double value, int decimals);
