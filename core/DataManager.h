@@ -2,6 +2,7 @@
 
 #include "core/DataSideSeams.h"
 #include "core/DocumentSeams.h"
+#include "files/LumDataOLD.h"
 #include "model/DataModelInterfaces.h"
 
 #include <cstdint>
@@ -170,16 +171,8 @@ private:
 // the wall of a hole of that diameter (0 counts as 70 mm).
 void KivHalfExtent(double diameter, double& halfHeight, double& halfAngle);
 
-// The titles of the old data format: two 128-byte titles and two 10-byte
-// texts, filled from a Lum header and put at the head of an LMD file.
-struct tagOldHeaderTexts {
-    char Title1[128];
-    char Title2[128];
-    char Text1[10];
-    char Text2[10];
-};
-static_assert(sizeof(tagOldHeaderTexts) == 276);
-// The one block of the program.
+// The titles of the old data format (files/LumDataOLD.h), filled from a Lum
+// header and put at the head of an LMD file; the one block of the program.
 tagOldHeaderTexts& OldHeaderTexts();
 
 // The add-ons' block-marker callback: registers the pair with the save in
