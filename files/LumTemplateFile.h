@@ -28,6 +28,18 @@ public:
     // Writes at the handle's position.
     int WriteToHandle(FileHandle& handle, const TLumTemplate& tpl);
 
+    // An old attribute file as the seven standard items (depth, strike/dip,
+    // sort, width, form, condition, remark) appended to the template, the
+    // four name lists as the choices of sort, form, condition and remark
+    // (the marked sort and remark names with property 1); names in the
+    // language (17 Japanese). Title and header stay. 1 when read, else 0.
+    int ImportAtrFile(const std::string& fileName, TLumTemplate& tpl, int language);
+    // The short names of the ATR_SORT, ATR_FORM, ATR_CONDITION and
+    // ATR_REMARK choices (the first twelve with a name) and the sort and
+    // remark choices of property 1 as an old attribute file of 704 bytes;
+    // everything else of the template is lost. 1 when written, else 0.
+    int ExportAtrFile(const std::string& fileName, const TLumTemplate& tpl);
+
     // Why the last operation gave 0, for the user.
     const std::string& GetError() const { return error_; }
 

@@ -1,15 +1,14 @@
 #include "files/LumDataOLD.h"
 
 #include "files/FileHandle.h"
+#include "tests/fixtures/FileSizeLimit.h"
 #include "tests/fixtures/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -470,20 +469,13 @@ TEST_F(LumDataOLDTest, ASaveThatFailsHalfWayLeavesThePreviousFileAndNoTemporaryF
     for (int i = 0; i < 2000; ++i)
         data.AddDiscontinuity(Discontinuity(10.0 + i * 0.1, 10, 20, 1.0, 30));
 
-    struct sigaction ignore {
-    }, previous {};
-    ignore.sa_handler = SIG_IGN;
-    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
-    rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     int32_t error = 0;
-    const bool ok = data.WriteOldDataFile(dir_.File("site.LMD"), &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
-
+    bool ok = true;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active());
+        ok = data.WriteOldDataFile(dir_.File("site.LMD"), &error);
+    }
     EXPECT_FALSE(ok);
     EXPECT_EQ(error, ofeWrite);
     EXPECT_NE(data.GetError().find("site.LMD"), std::string::npos) << data.GetError();
