@@ -1,7 +1,7 @@
 // Storage and writing of the old data file.
 #include "files/LumDataOLD.h"
 
-#include "core/ValueText.h"
+#include "model/ValueText.h"
 #include "files/FileHandle.h"
 #include "files/LmdGeometry.h"
 #include "platform/Sjis.h"

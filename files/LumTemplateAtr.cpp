@@ -1,5 +1,5 @@
 // Conversion between attribute templates and old attribute files.
-#include "core/LumTemplate.h"
+#include "model/LumTemplate.h"
 #include "files/AttributeOLD.h"
 #include "files/LumTemplateFile.h"
 #include "platform/Sjis.h"

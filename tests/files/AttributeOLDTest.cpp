@@ -1,6 +1,6 @@
 #include "files/AttributeOLD.h"
 
-#include "core/LumTemplate.h"
+#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
 #include "tests/fixtures/FileSizeLimit.h"
 #include "tests/fixtures/ScratchFolder.h"

@@ -1,6 +1,6 @@
 // The old attribute file reader on any bytes, through the template import,
 // and the export of the template it gave.
-#include "core/LumTemplate.h"
+#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
 
 #include <cstdint>
