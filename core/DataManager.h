@@ -100,6 +100,27 @@ public:
     bool ApplyTemplate(const TLumTemplate& source, int32_t mode);
     // Depth kind 2 recorded, 1 adjusted.
     bool PrepareExport(int32_t& depthKind);
+    // The last SaveDataFile wrote the old format and lost parts of the
+    // document (the document stays modified).
+    bool LastSaveLostData() const { return lastSaveLostData_; }
+
+    // The old data format (LMD, files/LumDataOLD.h). Depth kind 2 writes the
+    // discontinuities at their recorded depth, any other at their adjusted
+    // depth. Failures answer false with the reason when one is asked for.
+    bool WriteOldFormat(const std::string& path, int32_t depthKind, std::string* reason = nullptr);
+    // Builds the fresh document (template and links set) from the file; on
+    // a failure it holds what was stored before it. WidthDecimals becomes 2.
+    bool ImportOldFormat(const std::string& path, std::string* reason = nullptr);
+    // The file's head, range and diameter, its depth and direction points
+    // appended to the two point lists, its widths (tagLmdWidth) and
+    // discontinuities (tagLmdDiscontinuity) in file order.
+    bool ReadOldFormat(const std::string& path, tagOldHeaderTexts& header, double& startDepth,
+        double& endDepth, double& diameter, TStaticListSortDouble& depthPoints,
+        TStaticListSortDouble& directionPoints, TStaticListSortDouble& widths,
+        TStaticListSortDouble& discontinuities, std::string* reason = nullptr);
+    // The widths and memos kept in the side files of the linked KIV images,
+    // at each picture's place; false when no KIV link gave any.
+    bool ImportKivData();
 
     // The stores.
     TDepthAdjustManager* DepthAdjust() override { return depthAdjust_.get(); }
@@ -140,6 +161,13 @@ private:
     void UpdateTemplateText();
     void Frame(const tagImageLinkInfo& link, double& top, double& bottom, double& left, double& right) const;
     bool WriteSections(RLmiData& lmi, const std::string& path);
+    TDocumentRead OpenOldFormat(const std::string& path, std::string& message);
+    // What the old format cannot keep of this document, one line each.
+    std::string OldFormatLosses() const;
+    // The trace of a plane in the notation of the image windows: the inverse
+    // of StrikeDipOfTrace.
+    void TraceOfAttitude(
+        double depth, int32_t dipDirection, int32_t dip, double& phase, double& amplitude) const;
     int32_t ReadLmi(const std::string& path, std::string& message, bool& headerRead);
 
     TDataSideHooks hooks_;
@@ -158,6 +186,7 @@ private:
     double top_ = kEmptyTop;
     double bottom_ = kEmptyBottom;
     int32_t oriented_ = 0;
+    bool lastSaveLostData_ = false;
     std::unique_ptr<TDepthAdjustManager> depthAdjust_;
     std::unique_ptr<TDirectionAdjustManager> directionAdjust_;
     std::unique_ptr<TDiscontinuityManager> discontinuities_;

@@ -53,15 +53,6 @@ std::string Pick(int32_t language, const std::string& english, const std::string
     return language == kJapanese ? japanese : english;
 }
 
-std::string NoOldFormat(int32_t language)
-{
-    return Pick(language,
-        "Old-format (LMD) data files cannot be read or written by this program yet. Save the document under "
-        "a "
-        "name with the extension LMI.",
-        "このプログラムでは旧形式(LMD)"
-        "のデータファイルはまだ読み書きできません。拡張子LMIの名前で保存してください");
-}
 }
 
 void RegisterAddOnBlock(const char* beginMarker, const char* endMarker)
@@ -109,39 +100,8 @@ void TDataManager::UpdateTemplateText()
 
 TDocumentRead TDataManager::OpenDataFile(const std::string& path, std::string& message)
 {
-    if (!HasExtension(path, "LMI")) {
-        fileVersion_ = 1;
-        if (hooks_.oldFormat == nullptr) {
-            message = NoOldFormat(hooks_.language);
-            return TDocumentRead::Failed;
-        }
-        bool hasLum = false;
-        for (int32_t i = 0; i < linkCount_ && !hasLum; ++i)
-            hasLum = links_[i].Kind == 0;
-        if (!hasLum)
-            return TDocumentRead::Complete;
-        ReadFirstLumHeaderFlag();
-        const std::string chosen
-            = hooks_.dialogs != nullptr ? hooks_.dialogs->ChooseTemplate(hooks_.language) : "";
-        TLumTemplate loaded;
-        const bool ok = chosen.empty() ? LoadStandardTemplate(hooks_.language, loaded)
-                                       : LoadTemplateFile(chosen, loaded);
-        if (ok) {
-            template_->Assign(loaded);
-            discontinuities_->SetTemplate(*template_);
-        } else {
-            Prompts::Current().Message("LUMO Data Processing Program",
-                Pick(hooks_.language, "Failed to load Template.", "ﾃﾝﾌﾟﾚｰﾄの読み込みに失敗しました"),
-                PromptButtons::Ok, PromptIcon::None);
-        }
-        const int32_t result = hooks_.oldFormat->ImportOldFormat(*this, path);
-        if (result != 0) {
-            message = Pick(hooks_.language, "The data file " + path + " could not be read.",
-                "データファイル" + path + "を読み込めませんでした");
-            return TDocumentRead::Partial;
-        }
-        return TDocumentRead::Complete;
-    }
+    if (!HasExtension(path, "LMI"))
+        return OpenOldFormat(path, message);
 
     fileVersion_ = 2;
     if (hooks_.addOns != nullptr && !hooks_.addOns->Empty())
@@ -239,20 +199,34 @@ bool TDataManager::SaveDataFile(const std::string& path, std::string& message)
 {
     RepairWidthLinks();
     discontinuities_->RefreshWidthValues();
+    lastSaveLostData_ = false;
     if (HasExtension(path, "LMI"))
         return WriteDocument(path, message) == 1;
-    if (hooks_.oldFormat == nullptr) {
-        message = NoOldFormat(hooks_.language);
-        return false;
+    const std::string losses = OldFormatLosses();
+    if (!losses.empty()) {
+        const PromptAnswer answer = Prompts::Current().Message("LUMO Data Processing Program",
+            Pick(hooks_.language,
+                "The old data format (LMD) cannot keep everything of this document. Saving it as " + path
+                    + " loses:\n" + losses + "\nThe document stays as it is and can still be saved as LMI.",
+                "旧形式(LMD)ではこのドキュメントの全てを保存できません。" + path
+                    + "に保存すると次のものが失われます:\n" + losses
+                    + "\nドキュメントはそのまま残り、LMIとして保存することもできます。"),
+            PromptButtons::OkCancel, PromptIcon::Warning);
+        if (answer != PromptAnswer::Ok) {
+            message.clear();
+            return false;
+        }
     }
     int32_t depthKind = 2;
     if (depthAdjust_->GetCount() > 0 && hooks_.dialogs != nullptr && !hooks_.dialogs->AskRecordDepth())
         depthKind = 1;
-    if (hooks_.oldFormat->WriteOldFormat(*this, path, depthKind) != 0) {
-        message = Pick(hooks_.language, "The data file " + path + " could not be written.",
-            "データファイル" + path + "を書き込めませんでした");
+    std::string reason;
+    if (!WriteOldFormat(path, depthKind, &reason)) {
+        message = Pick(hooks_.language, "The data file " + path + " could not be written:\n" + reason,
+            "データファイル" + path + "を書き込めませんでした:\n" + reason);
         return false;
     }
+    lastSaveLostData_ = !losses.empty();
     return true;
 }
 
@@ -326,9 +300,9 @@ bool TDataManager::LoadStandardTemplate(int32_t language, TLumTemplate& target) 
 
 bool TDataManager::LoadTemplateFile(const std::string& path, TLumTemplate& target) const
 {
-    if (HasExtension(path, "ATR"))
-        return hooks_.oldFormat != nullptr && hooks_.oldFormat->ImportAtrFile(path, target, hooks_.language);
     TLumTemplateFile reader;
+    if (HasExtension(path, "ATR"))
+        return reader.ImportAtrFile(path, target, hooks_.language) != 0;
     return reader.LoadFromFile(path, target) != 0;
 }
 

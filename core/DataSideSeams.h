@@ -4,8 +4,6 @@
 #include <string>
 
 class FileHandle;
-class TDataManager;
-struct TLumTemplate;
 
 // The block-marker callback handed to add-ons while a document is saved.
 using TRegisterAddOnBlock = void (*)(const char* beginMarker, const char* endMarker);
@@ -40,18 +38,6 @@ protected:
     ~IDataDialogs() = default;
 };
 
-// The old LMD format and the old attribute file.
-class IOldFormatConversion {
-public:
-    // The reader's result: 0 for success, else its error code.
-    virtual int32_t ImportOldFormat(TDataManager& data, const std::string& path) = 0;
-    virtual int32_t WriteOldFormat(TDataManager& data, const std::string& path, int32_t depthKind) = 0;
-    virtual bool ImportAtrFile(const std::string& path, TLumTemplate& target, int32_t language) = 0;
-
-protected:
-    ~IOldFormatConversion() = default;
-};
-
 // Told when every discontinuity and width was recomputed (views redraw).
 class IRecordsRecomputedListener {
 public:
@@ -62,11 +48,10 @@ protected:
 };
 
 // The outside parts a data manager reaches; each may be null (no add-ons,
-// no dialogs, no old-format conversion). Not owned.
+// no dialogs: the standard template and recorded depths). Not owned.
 struct TDataSideHooks {
     IDataAddOnHost* addOns = nullptr;
     IDataDialogs* dialogs = nullptr;
-    IOldFormatConversion* oldFormat = nullptr;
     IRecordsRecomputedListener* views = nullptr;
     int32_t language = 9;
 };

@@ -1,5 +1,6 @@
 #include "core/OrinManager.h"
 
+#include "core/DataManager.h"
 #include "core/DocumentSeams.h"
 #include "core/History.h"
 #include "model/MainCommandCodes.h"
@@ -316,7 +317,9 @@ bool TOrinManager::SaveDocument(const std::string& path)
     std::string message;
     if (!data_->SaveDataFile(target, language_, message)) {
         main_.SetBusy(false);
-        Say(kFileWarning, message, PromptIcon::Error);
+        // No message when the user chose not to save.
+        if (!message.empty())
+            Say(kFileWarning, message, PromptIcon::Error);
         return false;
     }
     documentPath_ = target;
@@ -326,9 +329,13 @@ bool TOrinManager::SaveDocument(const std::string& path)
         main_.SetBusy(false);
         return false;
     }
-    modified_ = false;
+    // A file that could not keep the whole document leaves it modified, so
+    // Close still offers to save it.
+    const TDataManager* store = data_->DataStore();
+    const bool lost = store != nullptr && store->LastSaveLostData();
+    modified_ = lost;
     RecordInHistory(target);
-    Tell(mccModified, 0);
+    Tell(mccModified, lost ? 1 : 0);
     main_.SetBusy(false);
     return true;
 }

@@ -147,19 +147,8 @@ public:
     std::vector<std::string> events;
 };
 
-class FakeOldFormat : public IOldFormatConversion, public IDataDialogs {
+class FakeDialogs : public IDataDialogs {
 public:
-    int32_t ImportOldFormat(TDataManager&, const std::string& path) override
-    {
-        calls.push_back("import " + path);
-        return 0;
-    }
-    int32_t WriteOldFormat(TDataManager&, const std::string& path, int32_t depthKind) override
-    {
-        calls.push_back("write " + path + " " + std::to_string(depthKind));
-        return 0;
-    }
-    bool ImportAtrFile(const std::string&, TLumTemplate&, int32_t) override { return false; }
     std::string ChooseTemplate(int32_t) override
     {
         calls.push_back("choose");
@@ -168,9 +157,10 @@ public:
     bool AskRecordDepth() override
     {
         calls.push_back("ask depth");
-        return false;
+        return recordDepth;
     }
     std::string templatePath;
+    bool recordDepth = false;
     std::vector<std::string> calls;
 };
 }
@@ -329,54 +319,67 @@ TEST_F(SampleFolder, AddOnsReadAndWriteTheirBlocks)
     RegisterAddOnBlock("@BEGIN_LATE@", "@END_LATE@");
 }
 
-TEST_F(SampleFolder, OldFormatGoesThroughItsConversion)
+TEST_F(SampleFolder, OldFormatFilesAreWrittenAndImported)
 {
-    TDataManager refused;
-    std::string message;
-    EXPECT_EQ(refused.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Failed);
-    EXPECT_NE(message.find("LMD"), std::string::npos);
-    message.clear();
-    ASSERT_EQ(refused.OpenDataFile(lmi, message), TDocumentRead::Complete);
-    EXPECT_FALSE(refused.SaveDataFile(folder.File("old.LMD"), message));
-    EXPECT_NE(message.find("LMI"), std::string::npos);
-    EXPECT_FALSE(folder.Exists("old.LMD"));
-
-    FakeOldFormat old;
+    FakeDialogs dialogs;
     TDataSideHooks hooks;
-    hooks.oldFormat = &old;
-    hooks.dialogs = &old;
-    TDataManager data(hooks);
-    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete);
-    EXPECT_TRUE(old.calls.empty()) << "without a Lum link nothing is imported";
-
-    TDataManager sample;
+    hooks.dialogs = &dialogs;
+    TDataManager sample(hooks);
+    std::string message;
     ASSERT_EQ(sample.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectMessage(
+            PromptAnswer::Ok, "- the comments\n- the attribute template\n- the image links\n");
+        ASSERT_TRUE(sample.SaveDataFile(folder.File("old.LMD"), message)) << message;
+    }
+    EXPECT_TRUE(sample.LastSaveLostData());
+    EXPECT_EQ(dialogs.calls, std::vector<std::string> { "ask depth" }) << "the sample has depth points";
+    ASSERT_TRUE(sample.SaveTemplateFile(folder.File("t.tpl")));
+
+    // Without a Lum link the old file is refused; nothing is chosen.
+    dialogs.calls.clear();
+    TDataManager unlinked(hooks);
+    EXPECT_EQ(unlinked.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Failed);
+    EXPECT_NE(message.find("LUM image"), std::string::npos) << message;
+    EXPECT_TRUE(dialogs.calls.empty());
+
     int32_t count = 0;
     std::vector<tagImageLinkInfo> links(TDataManager::kMaxLinks);
     sample.GetImageLinks(count, links.data());
-    ASSERT_TRUE(data.SetImageLinks(count, links.data()));
-    ASSERT_TRUE(sample.SaveTemplateFile(folder.File("t.tpl")));
-    old.templatePath = folder.File("t.tpl");
-    EXPECT_EQ(data.OpenDataFile(folder.File("old.lmd"), message), TDocumentRead::Complete);
-    EXPECT_EQ(data.GetFileVersion(), 1);
+    TDataManager data(hooks);
+    ASSERT_TRUE(data.SetImageLinks(1, links.data()));
+    dialogs.templatePath = folder.File("t.tpl");
+    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete) << message;
+    EXPECT_EQ(dialogs.calls, std::vector<std::string> { "choose" });
+    EXPECT_EQ(data.GetFileVersion(), 310);
     EXPECT_EQ(data.Template().ItemCount, 9) << "the chosen template";
-    ASSERT_TRUE(data.SaveDataFile(folder.File("new.LMD"), message)) << "no depth points: recorded depths";
-    EXPECT_EQ((std::vector<std::string> {
-                  "choose", "import " + folder.File("old.lmd"), "write " + folder.File("new.LMD") + " 2" }),
-        old.calls);
+    EXPECT_EQ(data.Discontinuities()->GetCount(), 3);
+    EXPECT_EQ(data.Widths()->GetCount(), 2);
+    EXPECT_EQ(data.Comments()->GetCount(), 0);
+    EXPECT_EQ(data.WidthDecimals, 2);
 
-    int32_t position = 0;
-    double start = 0, end = 0;
-    ASSERT_EQ(data.DepthAdjust()->InsertPoint(position, start, end, 10.5, 10.6), 1);
-    old.calls.clear();
-    ASSERT_TRUE(data.SaveDataFile(folder.File("new.LMD"), message));
-    EXPECT_EQ(
-        (std::vector<std::string> { "ask depth", "write " + folder.File("new.LMD") + " 1" }), old.calls);
+    // A chosen template that cannot be loaded gives way to the standard one.
+    dialogs.templatePath = folder.File("missing.tpl");
+    TDataManager fallback(hooks);
+    ASSERT_TRUE(fallback.SetImageLinks(1, links.data()));
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectMessage(PromptAnswer::Ok, "Failed to load Template.");
+        EXPECT_EQ(fallback.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete) << message;
+    }
+    TLumTemplate standard;
+    ASSERT_TRUE(fallback.LoadStandardTemplate(9, standard));
+    EXPECT_EQ(fallback.Template().ItemCount, standard.ItemCount);
+    EXPECT_EQ(fallback.Discontinuities()->GetCount(), 3);
 
-    old.templatePath = folder.File("missing.tpl");
-    ScriptedPrompts prompts;
-    prompts.ExpectMessage(PromptAnswer::Ok, "Failed to load Template.");
-    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete);
+    // A file that is no old data file is reported.
+    folder.Write("bad.LMD", "Lumo Ver3.1 DATA FILE\r\n");
+    TDataManager bad(hooks);
+    ASSERT_TRUE(bad.SetImageLinks(1, links.data()));
+    dialogs.templatePath.clear();
+    EXPECT_EQ(bad.OpenDataFile(folder.File("bad.LMD"), message), TDocumentRead::Failed);
+    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
 }
 
 TEST_F(SampleFolder, TemplatesLoadAndApply)
@@ -390,7 +393,7 @@ TEST_F(SampleFolder, TemplatesLoadAndApply)
     EXPECT_EQ(loaded.ItemCount, 9);
     TLumTemplate none;
     EXPECT_FALSE(data.LoadTemplateFile(folder.File("none.tpl"), none));
-    EXPECT_FALSE(data.LoadTemplateFile(folder.File("t.ATR"), none)) << "no old attribute conversion";
+    EXPECT_FALSE(data.LoadTemplateFile(folder.File("t.ATR"), none)) << "no such file";
 
     loaded.DeleteItem(loaded.FindItem("REMARK"));
     {

@@ -84,8 +84,15 @@ TEST_F(DataSide, OpensTheDocumentAndItsFirstImage)
     side.SetAzimuthEnabled(0);
     EXPECT_EQ(side.GetAzimuthEnabled(), 0);
 
+    // The old format says in Japanese what it loses; Cancel writes nothing.
+    ScriptedPrompts prompts;
+    prompts.ExpectMessage(PromptAnswer::Cancel, "旧形式(LMD)");
     EXPECT_FALSE(side.SaveDataFile(folder.File("a.LMD"), 17, message));
-    EXPECT_NE(message.find("LMI"), std::string::npos) << "the Japanese message names the extension";
+    EXPECT_TRUE(message.empty());
+    EXPECT_FALSE(folder.Exists("a.LMD"));
+    prompts.ExpectMessage(PromptAnswer::Ok, "コメント");
+    EXPECT_TRUE(side.SaveDataFile(folder.File("a.LMD"), 17, message)) << message;
+    EXPECT_TRUE(folder.Exists("a.LMD"));
 }
 
 TEST_F(DataSide, NewDocumentTakesTheLinksAndTheFirstHeader)
