@@ -289,6 +289,4 @@ public:
     virtual int ReadPolnetData(
         TDataManager& data, const std::string& path, int language, TPolnetImport& plan, std::string& message)
         = 0;
-    // Widths and comments kept beside the linked KIV images.
-    virtual int ImportKivSideData(TDataManager& data, TFileManager& files) { return 0; }
 };

@@ -927,8 +927,25 @@ int TOrinManager::ImportPolnetData(const std::string& path)
 int TOrinManager::ImportKivSideData()
 {
     TDataManager* data = Store();
-    TFileManager* files = Files();
-    if (!data || !files || !exchange_)
+    if (!data)
         return 0;
-    return exchange_->ImportKivSideData(*data, *files);
+    main_.SetBusy(true);
+    const bool imported = data->ImportKivData();
+    main_.SetBusy(false);
+    if (!imported) {
+        Say(language_, "No linked KIV image has width or comment data beside it.",
+            "リンクされたKIV画像に開口量やコメントのデータがありません");
+        return 0;
+    }
+    // Widths came in before linked ones: every sheet row and mark may move.
+    if (dataWindows_) {
+        dataWindows_->NotifyAdjustmentChanged(
+            dwWidthSheet, DepthAdjustChanged, 1, data->Widths()->GetCount());
+        dataWindows_->NotifyAdjustmentChanged(
+            dwDiscontinuitySheet, DepthAdjustChanged, 1, data->Discontinuities()->GetCount());
+    }
+    if (lumWindows_)
+        lumWindows_->NotifyAdjustChange(DepthAdjustChanged);
+    SetModified();
+    return 1;
 }

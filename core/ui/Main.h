@@ -144,6 +144,7 @@ public:
     void fmiStr1Click();
     void fmExportClick();
     void fmOpenAtrClick();
+    void fmiKivClick();
     void KU1Click();
     void fmPrintDataClick();
     void fmSetupPrinterClick();

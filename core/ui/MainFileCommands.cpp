@@ -381,6 +381,12 @@ void TAppMain::fmOpenAtrClick()
     manager_->ApplyTemplate(loaded, reset == PromptAnswer::Yes ? 1 : 0);
 }
 
+void TAppMain::fmiKivClick()
+{
+    if (manager_)
+        manager_->ImportKivSideData();
+}
+
 void TAppMain::KU1Click()
 {
     if (manager_)

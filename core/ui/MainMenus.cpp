@@ -242,6 +242,7 @@ void TAppMain::BuildMenus()
     connectItem("fmiStr", &TAppMain::fmiStr1Click);
     connectItem("fmExport", &TAppMain::fmExportClick);
     connectItem("fmOpenAtr", &TAppMain::fmOpenAtrClick);
+    connectItem("fmiKiv", &TAppMain::fmiKivClick);
     connectItem("KU1", &TAppMain::KU1Click);
     connectItem("fmPrintData", &TAppMain::fmPrintDataClick);
     connectItem("fmSetupPrinter", &TAppMain::fmSetupPrinterClick);
@@ -273,7 +274,6 @@ void TAppMain::BuildMenus()
     // One name a line, so that each command leaves this list on its own.
     static const char* const kUnwiredItems[] = {
         "fmImgLink",
-        "fmiKiv",
         "fmEditAtr",
         "fmPrintImage",
         "wmnAnalyzInfo",

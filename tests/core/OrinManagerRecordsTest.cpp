@@ -245,7 +245,6 @@ public:
     {
         return 1;
     }
-    int ImportKivSideData(TDataManager&, TFileManager&) override { return 9; }
     int exportedDecimals = -1;
 };
 

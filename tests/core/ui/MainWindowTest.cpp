@@ -175,13 +175,14 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
+        "fmiKiv",
         // Reached through the Print group, which follows the document.
         "fmPrintData",
         // Reached through the Import group, which follows the document.
         "fmiStr" };
     // Their work comes with later parts of the program.
     const char* waitingItems[]
-        = { "fmImgLink", "fmiKiv", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
+        = { "fmImgLink", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
