@@ -1,9 +1,9 @@
 // Storage and writing of the old data file.
 #include "files/LumDataOLD.h"
 
-#include "model/ValueText.h"
 #include "files/FileHandle.h"
 #include "files/LmdGeometry.h"
+#include "model/ValueText.h"
 #include "platform/Sjis.h"
 
 #include <algorithm>
@@ -90,6 +90,12 @@ template <class T> bool RLumDataOLD::Reserve(Array<T>& array, int32_t capacity)
     array.count = std::min(array.count, capacity);
     return true;
 }
+
+// The reader makes room for each list at once.
+template bool RLumDataOLD::Reserve(Array<tagLmdDirection>&, int32_t);
+template bool RLumDataOLD::Reserve(Array<tagLmdDepthPair>&, int32_t);
+template bool RLumDataOLD::Reserve(Array<tagLmdWidth>&, int32_t);
+template bool RLumDataOLD::Reserve(Array<tagLmdDiscontinuity>&, int32_t);
 
 bool RLumDataOLD::MakeRoom()
 {
@@ -244,7 +250,8 @@ std::string RLumDataOLD::Compose()
     line("@DIR@");
     for (int32_t i = 0; i < directions_.count; ++i) {
         const tagLmdDirection& d = directions_.records[i];
-        line(" " + Depth(d.Depth) + ", " + OneDecimal(d.Azimuth) + ", " + OneDecimal(d.Inclination));
+        line(std::string(" ") + Depth(d.Depth) + ", " + OneDecimal(d.Azimuth) + ", "
+            + OneDecimal(d.Inclination));
     }
     line("@DIREND@");
     line("@DEPTH@");
