@@ -1,3 +1,4 @@
+#include "bench/BenchFolder.h"
 #include "files/LmiData.h"
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
@@ -101,22 +102,10 @@ struct BenchDocument {
     }
 };
 
-class Folder {
+// The document's file in a fresh folder.
+class Folder : public BenchFolder {
 public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orin-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Document() const { return path_ + "/bench.LMI"; }
-
-private:
-    std::string path_;
+    std::string Document() const { return File("bench.LMI"); }
 };
 
 void Report(benchmark::State& state, const std::string& path)

@@ -1,3 +1,4 @@
+#include "bench/BenchFolder.h"
 #include "core/DataManager.h"
 #include "files/ImageLinkInfo.h"
 #include "model/DataRecords.h"
@@ -8,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,24 +20,6 @@
 namespace {
 
 constexpr int kDiscontinuities = 32000;
-
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orin-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const char* name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // A fresh document of 10..400 m with a template of one choice item.
 std::unique_ptr<TDataManager> Prepare()
@@ -96,7 +78,7 @@ void Report(benchmark::State& state, const std::string& path)
 
 void BM_WriteLmd(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     auto data = Filled();
     for (auto _ : state) {
         if (!data->WriteOldFormat(folder.File("bench.LMD"), 2))
@@ -108,7 +90,7 @@ BENCHMARK(BM_WriteLmd)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLmd(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     Filled()->WriteOldFormat(folder.File("bench.LMD"), 2);
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,7 +106,7 @@ BENCHMARK(BM_ReadLmd)->Unit(benchmark::kMillisecond);
 // The anchor: the same document in the program's own format.
 void BM_WriteLmiOfTheSameDocument(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     auto data = Filled();
     std::string message;
     for (auto _ : state) {
@@ -137,7 +119,7 @@ BENCHMARK(BM_WriteLmiOfTheSameDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLmiOfTheSameDocument(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     std::string message;
     Filled()->WriteDocument(folder.File("bench.LMI"), message);
     for (auto _ : state) {

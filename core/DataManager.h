@@ -162,6 +162,9 @@ private:
     void Frame(const tagImageLinkInfo& link, double& top, double& bottom, double& left, double& right) const;
     bool WriteSections(RLmiData& lmi, const std::string& path);
     TDocumentRead OpenOldFormat(const std::string& path, std::string& message);
+    // The message of a read that failed (nothing read) or stopped part way.
+    TDocumentRead ReadFailure(
+        const std::string& path, const std::string& reason, bool nothing, std::string& message) const;
     // What the old format cannot keep of this document, one line each.
     std::string OldFormatLosses() const;
     // The trace of a plane in the notation of the image windows: the inverse

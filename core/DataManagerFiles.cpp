@@ -113,7 +113,12 @@ TDocumentRead TDataManager::OpenDataFile(const std::string& path, std::string& m
     ReadFirstLumHeaderFlag();
     if (read != 0)
         return TDocumentRead::Complete;
-    const bool nothing = !headerRead;
+    return ReadFailure(path, reason, !headerRead, message);
+}
+
+TDocumentRead TDataManager::ReadFailure(
+    const std::string& path, const std::string& reason, bool nothing, std::string& message) const
+{
     message = Pick(hooks_.language,
         nothing ? "The data file " + path + " could not be read:\n" + reason
                 : "The data file " + path + " was read only in part:\n" + reason,

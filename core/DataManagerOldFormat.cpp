@@ -433,13 +433,8 @@ TDocumentRead TDataManager::OpenOldFormat(const std::string& path, std::string& 
     std::string reason;
     if (ImportOldFormat(path, &reason))
         return TDocumentRead::Complete;
-    const bool nothing = fileVersion_ == 1;
-    message = Pick(hooks_.language,
-        nothing ? "The data file " + path + " could not be read:\n" + reason
-                : "The data file " + path + " was read only in part:\n" + reason,
-        nothing ? "データファイル" + path + "を読み込めませんでした:\n" + reason
-                : "データファイル" + path + "は一部しか読み込めませんでした:\n" + reason);
-    return nothing ? TDocumentRead::Failed : TDocumentRead::Partial;
+    // The version tells whether the file was read before a record failed.
+    return ReadFailure(path, reason, fileVersion_ == 1, message);
 }
 
 std::string TDataManager::OldFormatLosses() const

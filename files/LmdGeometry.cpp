@@ -1,7 +1,6 @@
 #include "files/LmdGeometry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +9,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292;
 constexpr double kPi = 3.141592654;
-
-int Snap(int angle)
-{
-    if (angle == 1 || angle == -1)
-        return 0;
-    if (angle == 89 || angle == -89)
-        return angle > 0 ? 90 : -90;
-    return angle;
-}
 
 // The digits and signs of a text, in order, read as an integer.
 long NumberOf(const std::string& text)
@@ -32,6 +22,15 @@ long NumberOf(const std::string& text)
 }
 
 } // namespace
+
+int SnapOldAngle(int angle)
+{
+    if (angle == 1 || angle == -1)
+        return 0;
+    if (angle == 89 || angle == -89)
+        return angle > 0 ? 90 : -90;
+    return angle;
+}
 
 tagBoreholeTrace CalcBoreholeTrace(
     double holeAzimuth, double holeInclination, double diameter, int strike, int dip, int mark)
@@ -70,8 +69,8 @@ tagBoreholeTrace CalcBoreholeTrace(
 
 std::string FormatOldStrikeDipText(int strike, int dip)
 {
-    const int s = Snap(strike);
-    const int d = Snap(dip);
+    const int s = SnapOldAngle(strike);
+    const int d = SnapOldAngle(dip);
     const unsigned absS = static_cast<unsigned>(std::abs(s));
     const unsigned absD = static_cast<unsigned>(std::abs(d));
     char buffer[64];

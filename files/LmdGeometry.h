@@ -21,6 +21,9 @@ struct tagBoreholeTrace {
 tagBoreholeTrace CalcBoreholeTrace(
     double holeAzimuth, double holeInclination, double diameter, int strike, int dip, int mark);
 
+// The angle as the mark lines show it: +-1 as 0, +-89 as +-90.
+int SnapOldAngle(int angle);
+
 // "N 30E 45SE", "NS 20W", "EW V", "LEVEL": the notation of the mark lines.
 std::string FormatOldStrikeDipText(int strike, int dip);
 // The strike and dip of such a text (upper case). A text that is not one

@@ -130,23 +130,14 @@ std::string UpperMarkText(std::string_view field)
     return text;
 }
 
-int SnapAngle(int angle)
-{
-    if (angle == 1 || angle == -1)
-        return 0;
-    if (angle == 89 || angle == -89)
-        return angle > 0 ? 90 : -90;
-    return angle;
-}
-
 // Whether a discontinuity's strike and dip are the plane that a mark text
 // names. The text shows them snapped (+-1 as 0, +-89 as +-90), names an
 // east-west strike as 90 and a vertical dip without its side.
 bool SamePlane(int strike, int dip, int textStrike, int textDip)
 {
     const auto normal = [](int s, int d) {
-        s = SnapAngle(s);
-        d = SnapAngle(d);
+        s = SnapOldAngle(s);
+        d = SnapOldAngle(d);
         if (s == -90) {
             s = 90;
             d = -d;
@@ -421,7 +412,7 @@ private:
         double distance = 0.0;
         for (int32_t k = from; k < data_.discontinuities_.count; ++k) {
             const tagLmdDiscontinuity& a = data_.discontinuities_.records[k];
-            if (a.Mark != -1 || SnapAngle(a.Dip) != 0)
+            if (a.Mark != -1 || SnapOldAngle(a.Dip) != 0)
                 continue;
             const double d = std::fabs(a.Depth - depth);
             if (d == 0.0)

@@ -1,12 +1,11 @@
 #include "core/DataManager.h"
 
+#include "SampleFixture.h"
 #include "files/ImageLinkInfo.h"
 #include "model/CommentManager.h"
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
 #include "model/WidthManager.h"
-#include "tests/fixtures/ScratchFolder.h"
-#include "tools/make-sample/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,9 @@ class KivSideData : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tagSampleDocumentSpec spec;
-        spec.folder = folder.Path();
-        spec.step = 0.002;
-        ASSERT_EQ(MakeSampleDocument(spec), "");
         std::string message;
-        ASSERT_EQ(data.OpenDataFile(folder.File("SAMPLE.LMI"), message), TDocumentRead::Complete) << message;
+        ASSERT_EQ(data.OpenDataFile(WriteSampleDocument(folder), message), TDocumentRead::Complete)
+            << message;
     }
 
     // The recorded depth of the width a discontinuity links, 0 for none.

@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 
+#include "SampleFixture.h"
 #include "files/ImageLinkInfo.h"
 #include "files/LumDataOLD.h"
 #include "model/AdjustManagers.h"
@@ -11,9 +12,7 @@
 #include "model/Orientation.h"
 #include "model/WidthManager.h"
 #include "tests/fixtures/FileSizeLimit.h"
-#include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
-#include "tools/make-sample/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -327,13 +326,9 @@ TEST_F(OldFormat, FilesWithoutAnEmptyClassAskWhichConventionTheyFollow)
 
 TEST_F(OldFormat, ASampleDocumentSavedAsLmdReopensAndSavesAgainToTheSameBytes)
 {
-    tagSampleDocumentSpec spec;
-    spec.folder = folder_.Path();
-    spec.step = 0.002;
-    ASSERT_EQ(MakeSampleDocument(spec), "");
     TDataManager sample;
     std::string message;
-    ASSERT_EQ(sample.OpenDataFile(folder_.File("SAMPLE.LMI"), message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(sample.OpenDataFile(WriteSampleDocument(folder_), message), TDocumentRead::Complete) << message;
     sample.SetOldHeaderTexts("Sample site", "BH-1", "2026/12/31", "12:00");
     prompts_->ExpectMessage(PromptAnswer::Ok, "the fractions of the widths");
     ASSERT_TRUE(sample.SaveDataFile(folder_.File("first.LMD"), message)) << message;

@@ -1,14 +1,13 @@
 #include "core/OrinManager.h"
 
 #include "ManagerFakes.h"
+#include "SampleFixture.h"
 #include "core/DataManager.h"
 #include "core/DocumentDataSide.h"
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
 #include "model/WidthManager.h"
-#include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
-#include "tools/make-sample/SampleDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +71,7 @@ private:
 
 class OldDocuments : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        tagSampleDocumentSpec spec;
-        spec.folder = folder.Path();
-        spec.step = 0.002;
-        ASSERT_EQ(MakeSampleDocument(spec), "");
-        lmi = folder.File("SAMPLE.LMI");
-    }
+    void SetUp() override { lmi = WriteSampleDocument(folder); }
 
     TDataManager& Data(TOrinManager& manager) { return *manager.DataSide()->DataStore(); }
 

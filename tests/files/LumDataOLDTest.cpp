@@ -3,6 +3,7 @@
 #include "files/FileHandle.h"
 #include "tests/fixtures/FileSizeLimit.h"
 #include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,16 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-const std::string kBlanks128(128, ' ');
-
 // The head as the Windows program writes it: a Shift-JIS title (with the
 // trail byte 0x5C of a kanji), padded titles, short texts.
 std::string Head(const std::string& title1 = "\x92\x6e\x93\x5f \x95\x5c", const std::string& title2 = "B-12")
 {
-    return Lines({ "Lumo Ver3.1 DATA FILE", title1 + std::string(128 - title1.size(), ' '),
+    return CrLfLines({ "Lumo Ver3.1 DATA FILE", title1 + std::string(128 - title1.size(), ' '),
         title2 + std::string(128 - title2.size(), ' '), "99/04/01", "10:20" });
 }
 
-const std::string kSections = Lines({ "@DIA@", "  70", "@DIAEND@", "@DIR@", " 10.000, 0.0, -90.0", "@DIREND@",
-    "@DEPTH@", "S, 10.000", "E, 12.000", "@DEND@", "@DATA@" });
+const std::string kSections = CrLfLines({ "@DIA@", "  70", "@DIAEND@", "@DIR@", " 10.000, 0.0, -90.0",
+    "@DIREND@", "@DEPTH@", "S, 10.000", "E, 12.000", "@DEND@", "@DATA@" });
 
 tagLmdWidth Width(double depth1, int azimuth1, double depth2, int azimuth2, double width)
 {
@@ -99,7 +90,7 @@ TEST_F(LumDataOLDTest, ADocumentIsWrittenAsTheOldProgramWritesIt)
     int32_t error = 0;
     ASSERT_TRUE(data.WriteOldDataFile(dir_.File("out.LMD"), &error)) << data.GetError();
     EXPECT_EQ(dir_.Read("out.LMD"),
-        Lines({ "Lumo Ver3.1 DATA FILE", "Site" + std::string(124, ' '), "B-12" + std::string(124, ' '),
+        CrLfLines({ "Lumo Ver3.1 DATA FILE", "Site" + std::string(124, ' '), "B-12" + std::string(124, ' '),
             "99/04/01", "10:20", "@DIA@", "  70", "@DIAEND@", "@DIR@", " 10.000, 0.0, -90.0", "@DIREND@",
             "@DEPTH@", "S, 10.000", "E, 12.000", "A, 10.500, 10.550", "@DEND@", "@DATA@",
             // Lone widths of equal whole millimetres: the A line first, so
@@ -262,7 +253,7 @@ TEST_F(LumDataOLDTest, MarksOfAVerticalHoleAreMatchedByPlaneAndDepth)
     // Written by hand: the D lines in the order of the old program, one of
     // them for a plane no discontinuity has.
     const std::string bytes = Head() + kSections
-        + Lines({ "A,10.500, 30, 45,0,   2,12,12,12", "D,10.469, 90,N 30E 45SE",
+        + CrLfLines({ "A,10.500, 30, 45,0,   2,12,12,12", "D,10.469, 90,N 30E 45SE",
             "A,10.600,-20, 90,0,   2,12,12,12", "D,10.600, 45,n 20w v", "A,10.700,  0,  0,1,   0,12,12,12",
             "D,10.700, 12,LEVEL", "A,10.800, 30, 45,0,   2,12,12,12", "D,10.769, 91,N 30E 45SE",
             "D,11.000, 77,N 10E 20SE", "D,10.900,400,N 30E 45SE" });
@@ -280,7 +271,7 @@ TEST_F(LumDataOLDTest, MarksOfAVerticalHoleAreMatchedByPlaneAndDepth)
 TEST_F(LumDataOLDTest, TheHeadAndTheSectionsAreReadInAnyOrder)
 {
     const std::string title(200, 'T');
-    const std::string bytes = Lines({ "Lumo Ver3.1 DATA FILE", title, "\x92\x6e\x93\x5f \x95\x5c",
+    const std::string bytes = CrLfLines({ "Lumo Ver3.1 DATA FILE", title, "\x92\x6e\x93\x5f \x95\x5c",
                                   "0123456789ABC", "\x95\x5c\x95\x5c\x95\x5c\x95\x5c\x95\x5c", "@DATA@",
                                   "W,10.200, 10,10.300, 20,   3" + std::string(300, ' '), "@DEPTH@",
                                   "E, 12.500", "S, 10.000", "A, 10.500, 10.600", "@DEND@", "@DIR@",
@@ -308,7 +299,7 @@ TEST_F(LumDataOLDTest, TheHeadAndTheSectionsAreReadInAnyOrder)
 TEST_F(LumDataOLDTest, AFileWithoutSectionsHasNoRecordsAndTheStandardDiameter)
 {
     RLumDataOLD data;
-    ASSERT_EQ(Read(Head() + Lines({ "nothing", "else" }), data), 0);
+    ASSERT_EQ(Read(Head() + CrLfLines({ "nothing", "else" }), data), 0);
     EXPECT_EQ(data.Diameter, 70.0);
     EXPECT_EQ(data.StartDepth, 0.0);
     EXPECT_EQ(data.EndDepth, 0.0);
@@ -322,7 +313,7 @@ TEST_F(LumDataOLDTest, FilesThatAreNotOldDataFilesGiveAnErrorCode)
     std::string binary(4096, '\0');
     for (std::size_t i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>((i * 7919u) >> 3);
-    const std::string good = Head() + kSections + Lines({ "A,10.500, 30, 45,0,   2,12,12,12" });
+    const std::string good = Head() + kSections + CrLfLines({ "A,10.500, 30, 45,0,   2,12,12,12" });
     const struct {
         const char* name;
         std::string bytes;
@@ -332,10 +323,10 @@ TEST_F(LumDataOLDTest, FilesThatAreNotOldDataFilesGiveAnErrorCode)
         { "wrong first line", "Lumo Ver3.0 DATA FILE\r\n" + std::string(300, 'x'), ofeFormat },
         { "empty", "", ofeFormat },
         { "binary", binary, ofeFormat },
-        { "angle out of range", Head() + kSections + Lines({ "A,10.500, 30, 99999,0,   2,12,12,12" }),
+        { "angle out of range", Head() + kSections + CrLfLines({ "A,10.500, 30, 99999,0,   2,12,12,12" }),
             ofeFormat },
-        { "not finite", Head() + kSections + Lines({ "A,nan, 30, 45,0,   2,12,12,12" }), ofeFormat },
-        { "huge depth", Head() + kSections + Lines({ "W,1e999, 10,10.300, 20,   3" }), ofeFormat },
+        { "not finite", Head() + kSections + CrLfLines({ "A,nan, 30, 45,0,   2,12,12,12" }), ofeFormat },
+        { "huge depth", Head() + kSections + CrLfLines({ "W,1e999, 10,10.300, 20,   3" }), ofeFormat },
         { "binary after the head", "Lumo Ver3.1 DATA FILE" + binary, 0 },
     };
     for (const auto& c : cases) {

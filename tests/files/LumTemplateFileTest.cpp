@@ -3,6 +3,7 @@
 #include "files/FileHandle.h"
 #include "model/LumTemplate.h"
 #include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-const std::string kSample = Lines({ "@BEGIN_TEMPLATE@", "[HEADER]", "Title, Sample", "Version, 400",
+const std::string kSample = CrLfLines({ "@BEGIN_TEMPLATE@", "[HEADER]", "Title, Sample", "Version, 400",
     "Column, 2", "MeasureDepth, 0", "DepthAdjust, 0", "End", "[COLUMN]", "Name, Depth", "Tag, REC_DEPTH",
     "Type, 1", "End", "[COLUMN]", "Name, Sort", "Tag, ATR_SORT", "Type, 3", "Num, 2", "Item, Open,Op,1,0,1,2",
     "Item, Closed,Cl,0,1,1,1", "End", "@END_TEMPLATE@" });
@@ -67,10 +60,10 @@ TEST_F(LumTemplateFileTest, HeaderValuesCommentsAndLimitsAsTheBlockIsRead)
 {
     std::string columns;
     for (int i = 1; i <= 33; ++i)
-        columns += Lines({ "[COLUMN]", "Name, item " + std::to_string(i), "Tag, U" + std::to_string(i),
+        columns += CrLfLines({ "[COLUMN]", "Name, item " + std::to_string(i), "Tag, U" + std::to_string(i),
             "Type, 8", "End" });
     TLumTemplate tpl;
-    ASSERT_EQ(Load(Lines({ "text before the block", "@BEGIN_TEMPLATE@", "; a comment", "", "[HEADER]",
+    ASSERT_EQ(Load(CrLfLines({ "text before the block", "@BEGIN_TEMPLATE@", "; a comment", "", "[HEADER]",
                        "; another", "", "Title, " + std::string(70, 't') + ", with a comma", "Version, 100",
                        "MeasureDepth, 1", "DepthAdjust, 5", "End", "[HEADER]", "Title, ignored", "End",
                        "[COLUMN]", "Name, " + std::string(40, 'n'), "Tag, Tag, with comma", "Type, 3",
@@ -98,7 +91,8 @@ TEST_F(LumTemplateFileTest, HeaderValuesCommentsAndLimitsAsTheBlockIsRead)
     for (const Case& v : { Case { "401", 401 }, Case { "0", 400 }, Case { "", 400 } }) {
         TLumTemplate t;
         ASSERT_EQ(
-            Load(Lines({ "@BEGIN_TEMPLATE@", "[HEADER]", std::string("Version, ") + v.version, "End" }), t),
+            Load(CrLfLines({ "@BEGIN_TEMPLATE@", "[HEADER]", std::string("Version, ") + v.version, "End" }),
+                t),
             1);
         EXPECT_EQ(t.Version, v.expected) << v.version;
     }
@@ -134,11 +128,11 @@ TEST_F(LumTemplateFileTest, FilesWithoutABlockOrWithBadNumbersAreRefused)
         int items;
     };
     const std::vector<Case> cases = {
-        { Lines({ "[HEADER]", "Title, x", "End" }), "no template block", 0 },
-        { Lines({ "@BEGIN_TEMPLATE@", "@END_TEMPLATE@", "[HEADER]" }), "no template block", 0 },
-        { Lines({ "@BEGIN_TEMPLATE@", "[HEADER]", "Version, x1", "End" }),
+        { CrLfLines({ "[HEADER]", "Title, x", "End" }), "no template block", 0 },
+        { CrLfLines({ "@BEGIN_TEMPLATE@", "@END_TEMPLATE@", "[HEADER]" }), "no template block", 0 },
+        { CrLfLines({ "@BEGIN_TEMPLATE@", "[HEADER]", "Version, x1", "End" }),
             "line 3: 'x1' is not a valid integer value", 0 },
-        { Lines({ "@BEGIN_TEMPLATE@", "[HEADER]", "End", "[COLUMN]", "Type, 3", "End", "[COLUMN]",
+        { CrLfLines({ "@BEGIN_TEMPLATE@", "[HEADER]", "End", "[COLUMN]", "Type, 3", "End", "[COLUMN]",
               "Type, three" }),
             "line 8: 'three' is not a valid integer value", 1 },
     };
