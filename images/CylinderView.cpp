@@ -154,6 +154,25 @@ double TCylinderView::AzimuthOfPoint(int x, int y, int angle) const
     return AzimuthFromPolar(PolarAngle(x, y), angle);
 }
 
+bool TCylinderView::ColumnAt(
+    int i, int targetWidth, int targetHeight, int angle, bool upright, bool outer, TCylinderColumn& c) const
+{
+    const int startRow = outer ? 0 : b_;
+    c.column = targetWidth / 2 + xs_[i];
+    c.firstRow = upright ? 0 : startRow - ys_[i];
+    c.rows = std::min(cylinderHeight_, targetHeight - c.firstRow);
+    const double perDegree = lineWidth_ / 360.0 * (orientationReference_ != 0 ? 2.0 : 1.0);
+    c.sourceColumn = AzimuthFromPolar(polar_[i], angle) * perDegree;
+    return c.column >= 0 && c.column < targetWidth && c.firstRow >= 0 && c.rows > 0;
+}
+
+std::int64_t TCylinderView::RowStep(int sourceHeight) const
+{
+    if (cylinderHeight_ <= 0)
+        return 0;
+    return static_cast<std::int64_t>(static_cast<double>(sourceHeight) / cylinderHeight_ * 1024.0);
+}
+
 void TCylinderView::Project3D(RDIBitmap& source, RDIBitmap& target, int angle, bool upright, bool outer) const
 {
     if (!HasImage() || angle < 0 || angle > 360 || n_ == 0 || cylinderHeight_ <= 0)
@@ -168,9 +187,7 @@ void TCylinderView::Project3D(RDIBitmap& source, RDIBitmap& target, int angle, b
         return;
     const int bytes = bits / 8;
     const int lastColumn = std::min(lineWidth_, source.Width()) - 1;
-    const std::int64_t step
-        = static_cast<std::int64_t>(static_cast<double>(sourceHeight) / cylinderHeight_ * 1024.0);
-    const double perDegree = lineWidth_ / 360.0 * (orientationReference_ != 0 ? 2.0 : 1.0);
+    const std::int64_t step = RowStep(sourceHeight);
     // Rows are stored bottom row first: a row further down lies one stride lower.
     const std::ptrdiff_t sourceStride = source.Stride();
     const std::ptrdiff_t targetStride = target.Stride();
@@ -178,23 +195,17 @@ void TCylinderView::Project3D(RDIBitmap& source, RDIBitmap& target, int angle, b
     std::uint8_t* targetTop = target.RowPointer(0);
 
     const int first = outer ? 0 : 2 * n_;
-    const int startRow = outer ? 0 : b_;
-    const int centreColumn = targetWidth / 2;
+    TCylinderColumn c {};
     for (int i = first; i < first + 2 * n_; ++i) {
-        const int column = centreColumn + xs_[i];
-        if (column < 0 || column >= targetWidth)
+        if (!ColumnAt(i, targetWidth, targetHeight, angle, upright, outer, c))
             continue;
-        const double azimuth = AzimuthFromPolar(polar_[i], angle);
-        const int m = std::clamp(static_cast<int>(azimuth * perDegree), 0, lastColumn);
-        const int firstRow = upright ? 0 : startRow - ys_[i];
-        const int rows = std::min(cylinderHeight_, targetHeight - firstRow);
-        if (firstRow < 0 || rows <= 0)
-            continue;
+        const int m = std::clamp(static_cast<int>(c.sourceColumn), 0, lastColumn);
         const std::uint8_t* sourceColumn = sourceTop + static_cast<std::ptrdiff_t>(m) * bytes;
-        std::uint8_t* t = targetTop - firstRow * targetStride + static_cast<std::ptrdiff_t>(column) * bytes;
+        std::uint8_t* t
+            = targetTop - c.firstRow * targetStride + static_cast<std::ptrdiff_t>(c.column) * bytes;
         std::int64_t accumulator = 0;
         int r = 0;
-        for (int j = 0; j < rows; ++j) {
+        for (int j = 0; j < c.rows; ++j) {
             const std::uint8_t* s = sourceColumn - r * sourceStride;
             if (bytes == 1) {
                 *t = *s;
@@ -219,17 +230,14 @@ void TCylinderView::CoveredRows(int targetWidth, int targetHeight, bool upright,
     if (!HasImage() || n_ == 0 || cylinderHeight_ <= 0 || targetHeight <= 0)
         return;
     const int first = outer ? 0 : 2 * n_;
-    const int startRow = outer ? 0 : b_;
+    TCylinderColumn c {};
     for (int i = first; i < first + 2 * n_; ++i) {
-        const int column = targetWidth / 2 + xs_[i];
-        const int firstRow = upright ? 0 : startRow - ys_[i];
-        const int rows = std::min(cylinderHeight_, targetHeight - firstRow);
-        if (column < 0 || column >= targetWidth || firstRow < 0 || rows <= 0)
+        if (!ColumnAt(i, targetWidth, targetHeight, 0, upright, outer, c))
             continue;
         // Several table points may share a column; together they cover its span.
-        const std::size_t c = static_cast<std::size_t>(column);
-        top[c] = top[c] == bottom[c] ? firstRow : std::min(top[c], firstRow);
-        bottom[c] = std::max(bottom[c], firstRow + rows);
+        const std::size_t x = static_cast<std::size_t>(c.column);
+        top[x] = top[x] == bottom[x] ? c.firstRow : std::min(top[x], c.firstRow);
+        bottom[x] = std::max(bottom[x], c.firstRow + c.rows);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,14 @@ struct TArrowFigure {
     std::array<std::array<TFigurePoint, 2>, 4> lines;
 };
 
+// One picture column as the projection fills it from one table point.
+struct TCylinderColumn {
+    int column;
+    int firstRow; // picture row of the first source row
+    int rows; // picture rows written
+    double sourceColumn; // where on a line the column looks; its whole part is the pixel copied
+};
+
 class TCylinderView {
 public:
     // Line width in pixels and orientation reference (0 absolute, 1..4
@@ -81,6 +90,9 @@ public:
     void CoveredRows(int targetWidth, int targetHeight, bool upright, bool outer, std::vector<int>& top,
         std::vector<int>& bottom) const;
 
+    // Source rows one picture row advances, in 1/1024ths of a row.
+    std::int64_t RowStep(int sourceHeight) const;
+
     // The table point standing for a screen angle (degrees).
     TEllipsePoint EllipsePointAt(int angle) const;
 
@@ -98,6 +110,9 @@ public:
     TFigurePoint TablePoint(int i) const { return { xs_[i], ys_[i] }; }
 
 private:
+    // False for a table point whose column Project3D leaves alone.
+    bool ColumnAt(int i, int targetWidth, int targetHeight, int angle, bool upright, bool outer,
+        TCylinderColumn& c) const;
     double PolarAngle(int x, int y) const;
     double AzimuthFromPolar(double polar, int angle) const;
 
