@@ -34,15 +34,15 @@ void Frame(benchmark::State& state, int bits, bool outer)
         for (int i = 0; i < source.Stride(); ++i)
             row[i] = static_cast<std::uint8_t>(r + i);
     }
-    TTrace3DInputs in { false, 50, 4.0, 1.0, false, 66.0, 1000000, 40, !outer, 0, 20 };
+    const TShownWall wall = ShownWall(kLineWidth, kRows, 0, false, 1000000, 1000000, 50, 1);
+    TTrace3DGeometry g;
     std::vector<std::vector<TFigurePoint>> paths;
     int angle = 0;
     std::size_t points = 0;
     for (auto _ : state) {
         target.FillRows(0, size.height, 0, 0, 0);
         view.Project3D(source, target, angle, false, outer);
-        in.angle = angle;
-        const TTrace3DGeometry g = Prepare3DTraces(in);
+        Prepare3DTraces(view, { wall, size.width, size.height, angle, false, outer, 20, 40 }, g);
         for (int t = 0; t < kTraces; ++t) {
             Trace3DPaths(g, 0.01 + t * 0.0001, t * 7 % 360, 10.0 + t * 0.001, paths);
             points += paths.size();

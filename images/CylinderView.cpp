@@ -1,6 +1,7 @@
 #include "images/CylinderView.h"
 
 #include "images/DIBitmap.h"
+#include "images/LumScrollMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951;
 constexpr double kArrowRadiansPerDegree = 0.017453292;
 constexpr double kTraceRadiansPerDegree = 0.01745329252;
+constexpr double kUnitsPerMetre = 100000.0;
 
 // One quadrant of the midpoint ellipse walk; emit(k, x, y) for each point.
 // 64-bit steps: the squares of wide pixel-display radii pass 32 bits.
@@ -53,14 +55,6 @@ template <typename Emit> int WalkQuadrant(int a, int b, Emit emit)
         p += hr - py;
     }
     return k;
-}
-
-// Truncation into the pixel range; a trace far off the view stays far off.
-int ToPixel(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
 }
 
 } // namespace
@@ -241,6 +235,23 @@ void TCylinderView::CoveredRows(int targetWidth, int targetHeight, bool upright,
     }
 }
 
+void TCylinderView::VisibleColumns(int targetWidth, int targetHeight, int angle, bool upright, bool outer,
+    std::vector<TCylinderColumn>& out) const
+{
+    out.assign(static_cast<std::size_t>(std::max(targetWidth, 0)), TCylinderColumn { 0, 0, 0, 0.0 });
+    if (!HasImage() || n_ == 0 || cylinderHeight_ <= 0 || targetHeight <= 0) {
+        out.clear();
+        return;
+    }
+    const int first = outer ? 0 : 2 * n_;
+    TCylinderColumn c {};
+    for (int i = first; i < first + 2 * n_; ++i) {
+        if (ColumnAt(i, targetWidth, targetHeight, angle, upright, outer, c))
+            out[static_cast<std::size_t>(c.column)] = c;
+    }
+    std::erase_if(out, [](const TCylinderColumn& c) { return c.rows <= 0; });
+}
+
 TEllipsePoint TCylinderView::EllipsePointAt(int angle) const
 {
     if (!HasImage() || n_ == 0)
@@ -313,43 +324,41 @@ int AutoRotateInterval(int speed)
     return 1000 / ClampRotationSpeed(speed);
 }
 
-TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in)
+TShownWall ShownWall(int width, int rows, int orientationReference, bool turned, std::int64_t from,
+    int startDepth, int depthStep, int lineStep)
 {
-    TTrace3DGeometry g {};
-    g.rowsPerMetre = in.pixelDisplay && in.lineStep > 0 ? 100000 / in.lineStep : 2000;
-    g.zoom = in.zoom;
-    g.traceRadius = ToPixel(in.zoom * 60.0 * in.aspect + 3.0);
-    g.tilt = in.upright ? 0 : 25;
-    g.wallRadius = in.diameterMillimetres * 0.0005;
-    double origin = in.zoom * g.rowsPerMetre * (-in.topDepth * 0.00001) + in.imageTopRow;
-    if (in.innerView)
-        origin += std::sin(g.tilt * kTraceRadiansPerDegree) * g.traceRadius;
-    g.depthOrigin = ToPixel(origin);
-    int f = 180 - in.angle;
-    if (f < 0)
-        f += 360;
-    int lo = f - 90;
-    if (lo < 0)
-        lo += 360;
-    int hi = f + 90;
-    if (hi > 360)
-        hi -= 360;
-    g.drawInside = true;
-    if (lo > hi) {
-        std::swap(lo, hi);
-        g.drawInside = false;
+    TShownWall w {};
+    w.width = std::max(width, 0);
+    w.rows = std::max(rows, 0);
+    w.leftAzimuth = UnscrolledLeftAzimuth(orientationReference);
+    w.turn = orientationReference != 0 ? 180.0 : 360.0;
+    w.turned = turned;
+    // A depth between two lines reads the upper one.
+    const std::int64_t step = std::max(depthStep, 1);
+    const std::int64_t line = std::max<std::int64_t>(from - startDepth, 0) / step;
+    w.firstDepth = static_cast<double>(startDepth + line * step) / kUnitsPerMetre;
+    w.rowDepth = static_cast<double>(std::max(lineStep, 1) * step) / kUnitsPerMetre;
+    return w;
+}
+
+void Prepare3DTraces(const TCylinderView& view, const TTrace3DInputs& in, TTrace3DGeometry& g)
+{
+    g.wall = in.wall;
+    g.left = in.left;
+    g.top = in.top;
+    g.rowStep = view.RowStep(in.wall.rows);
+    view.VisibleColumns(in.pictureWidth, in.pictureHeight, in.angle, in.upright, in.outer, g.columns);
+    g.sinAzimuth.resize(g.columns.size());
+    g.cosAzimuth.resize(g.columns.size());
+    const TShownWall& w = in.wall;
+    for (std::size_t k = 0; k < g.columns.size(); ++k) {
+        // A turned line runs from its last column.
+        const double u = g.columns[k].sourceColumn;
+        const double imageColumn = w.turned ? w.width - u : u;
+        const double azimuth = w.leftAzimuth + (w.width > 0 ? imageColumn * w.turn / w.width : 0.0);
+        g.sinAzimuth[k] = std::sin(azimuth * kTraceRadiansPerDegree);
+        g.cosAzimuth[k] = std::cos(azimuth * kTraceRadiansPerDegree);
     }
-    if (in.innerView)
-        g.drawInside = !g.drawInside;
-    g.facing = f;
-    g.visibleFrom = lo;
-    g.visibleTo = hi;
-    g.pictureLeft = in.pictureLeft;
-    for (int i = 0; i < 360; ++i) {
-        g.sinTurn[i] = std::sin((f - i) * kTraceRadiansPerDegree);
-        g.cosTurn[i] = std::cos((f - i) * kTraceRadiansPerDegree);
-    }
-    return g;
 }
 
 void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, double depth,
@@ -364,26 +373,35 @@ void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, dou
         path.clear();
         return path;
     };
-    const double k = kTraceRadiansPerDegree;
-    const double scale = g.zoom * g.rowsPerMetre;
-    const double h = std::trunc(g.zoom * depth * g.rowsPerMetre + g.depthOrigin);
-    const double cosTilt = std::cos(g.tilt * k);
-    const double sinTilt = std::sin(g.tilt * k);
+    const TShownWall& w = g.wall;
+    if (g.rowStep <= 0 || w.rows <= 0 || !(w.rowDepth > 0.0) || !std::isfinite(amplitude)
+        || !std::isfinite(phase) || !std::isfinite(depth)) {
+        out.clear();
+        return;
+    }
+    const double sinPhase = std::sin(phase * kTraceRadiansPerDegree);
+    const double cosPhase = std::cos(phase * kTraceRadiansPerDegree);
+    // Picture row j shows source row trunc(j x step / 1024): a source row
+    // shown on several picture rows lies in their middle; where rows are
+    // skipped, on the picture row showing the nearest one.
+    const double rowsPerSourceRow = 1024.0 / static_cast<double>(g.rowStep);
+    const double rowShift = rowsPerSourceRow >= 1.0 ? 0.5 : 0.0;
     std::vector<TFigurePoint>* current = &next();
-    for (int i = 0; i < 360; ++i) {
-        const double wall = depth + amplitude * std::cos((i - 90 - phase) * k);
-        const TFigurePoint p { ToPixel(g.traceRadius * (1.0 + g.sinTurn[i]) + g.pictureLeft + 2),
-            ToPixel(h - scale * (cosTilt * (depth - wall) - g.wallRadius * g.cosTurn[i] * sinTilt)) };
-        const bool between = g.visibleFrom < i && i < g.visibleTo;
-        const bool draw = between == g.drawInside;
-        if (i == 0 || !draw) {
-            // A move ends the line so far; one of a single point is dropped.
+    for (std::size_t k = 0; k < g.columns.size(); ++k) {
+        const TCylinderColumn& c = g.columns[k];
+        const double sine = g.sinAzimuth[k] * cosPhase - g.cosAzimuth[k] * sinPhase;
+        const double line = (depth + amplitude * sine - w.firstDepth) / w.rowDepth;
+        const double sourceRow = w.turned ? w.rows - 1 - line : line;
+        const double row = std::round((sourceRow + rowShift) * rowsPerSourceRow - rowShift);
+        if (!(row >= 0.0 && row < c.rows)) {
+            // Off the picture: the line so far ends; one of a single point is dropped.
             if (current->size() >= 2)
                 current = &next();
             else
                 current->clear();
+            continue;
         }
-        current->push_back(p);
+        current->push_back({ g.left + c.column, g.top + c.firstRow + static_cast<int>(row) });
     }
     if (current->size() < 2)
         --used;

@@ -90,6 +90,11 @@ public:
     void CoveredRows(int targetWidth, int targetHeight, bool upright, bool outer, std::vector<int>& top,
         std::vector<int>& bottom) const;
 
+    // The columns of a target this wide and high that Project3D fills, left
+    // to right, each from the table point it draws last into the column:
+    // that point's pixels show there from its first row down.
+    void VisibleColumns(int targetWidth, int targetHeight, int angle, bool upright, bool outer,
+        std::vector<TCylinderColumn>& out) const;
     // Source rows one picture row advances, in 1/1024ths of a row.
     std::int64_t RowStep(int sourceHeight) const;
 
@@ -138,43 +143,54 @@ int RotateAngle(int angle, int step, bool left);
 // Timer interval of auto-rotation in milliseconds.
 int AutoRotateInterval(int speed);
 
-// Geometry of the discontinuity traces drawn over a 3-D view.
+// Where the projection's source lines lie on the wall.
+struct TShownWall {
+    int width; // pixels of a line
+    int rows; // source rows
+    double leftAzimuth; // wall azimuth at the left edge of a line as the image holds it
+    double turn; // degrees a line spans
+    bool turned; // rows and columns turned by 180 degrees (an upward hole)
+    double firstDepth; // metres: the line read into the first row
+    double rowDepth; // metres from one row read to the next
+};
+
+// The lines read from `from` (1e-5 m), every lineStep-th line of an image
+// whose lines start at startDepth and follow each other by depthStep.
+TShownWall ShownWall(int width, int rows, int orientationReference, bool turned, std::int64_t from,
+    int startDepth, int depthStep, int lineStep);
+
+// Geometry of the discontinuity traces drawn over a 3-D picture: the picture
+// as Project3D drew it and the client point of its top left corner.
 struct TTrace3DInputs {
-    bool pixelDisplay;
-    int lineStep; // header depth step, 1e-5 m
-    double zoom;
-    double aspect;
-    bool upright;
-    double diameterMillimetres;
-    int topDepth; // 1e-5 m
-    int imageTopRow;
-    bool innerView;
+    TShownWall wall;
+    int pictureWidth;
+    int pictureHeight;
     int angle;
-    int pictureLeft;
+    bool upright;
+    bool outer;
+    int left;
+    int top;
 };
 
 struct TTrace3DGeometry {
-    int rowsPerMetre; // L
-    double zoom;
-    int traceRadius; // pixels
-    int tilt; // degrees
-    double wallRadius; // metres
-    int depthOrigin; // client row of depth 0
-    int facing; // azimuth facing the viewer
-    int visibleFrom;
-    int visibleTo;
-    bool drawInside; // points strictly between the limits are drawn
-    int pictureLeft;
-    // sin and cos of (facing - azimuth) for azimuths 0..359: every trace of
-    // one frame shares them.
-    std::array<double, 360> sinTurn;
-    std::array<double, 360> cosTurn;
+    TShownWall wall;
+    std::int64_t rowStep;
+    int left;
+    int top;
+    // The columns the projection fills, left to right, and the sine and
+    // cosine of the wall azimuth each shows: every trace of a frame shares them.
+    std::vector<TCylinderColumn> columns;
+    std::vector<double> sinAzimuth;
+    std::vector<double> cosAzimuth;
 };
 
-TTrace3DGeometry Prepare3DTraces(const TTrace3DInputs& in);
+// g's storage is kept from frame to frame.
+void Prepare3DTraces(const TCylinderView& view, const TTrace3DInputs& in, TTrace3DGeometry& g);
 
-// The visible half of one trace (depth and amplitude in metres, phase in
-// degrees) as polylines in client pixels, one point a degree; out is
-// cleared and refilled so a caller can keep its storage.
+// One trace (depth and amplitude in metres, phase in degrees: the wall lies
+// at depth + amplitude x sin(azimuth - phase)) as polylines in client
+// pixels, one point in each picture column, at the pixel where the
+// projection shows the wall point; broken where the trace leaves the
+// picture. out is cleared and refilled so a caller can keep its storage.
 void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, double depth,
     std::vector<std::vector<TFigurePoint>>& out);

@@ -784,9 +784,11 @@ void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
     const double top = overlay_->TopDepth();
     const double bottom = overlay_->BottomDepth();
     const tagLumImageHeader& header = imageFile_.Header();
-    const TTrace3DGeometry geometry = Prepare3DTraces({ pixelDisplay_, header.depthStep,
-        ZoomFactor(zoomIndex_), AspectFactor(aspectIndex_), threeDType_ != 0, header.diameter,
-        static_cast<int>(topDepth_), layout_.imageOffsetY, viewModeIndex_ == 1, ViewAngle(), pictureX });
+    // The traces follow the lines the picture was projected from.
+    const TTrace3DGeometry& geometry = view3D_->PrepareTraces(
+        ShownWall(imageFile_.Width(), shownBitmap_.Height(), orientationRef_, upwardHole_, topDepth_,
+            header.startDepth, header.depthStep, sampling_.lineStep),
+        pictureX + layout_.imageOffsetX, layout_.imageOffsetY);
     painter.save();
     painter.setBrush(Qt::NoBrush);
     const auto draw = [&](double depth, double amplitude, double phase, int colour, int width, int type) {

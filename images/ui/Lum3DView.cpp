@@ -104,6 +104,7 @@ TCylinderSize TLum3DView::PictureSize(int shownWidth, int height) const
 
 const QImage* TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
 {
+    rendered_ = false;
     if (!ThreeD() || !cylinder_.HasImage() || !shown.HasPixels() || shownWidth <= 0 || height <= 0)
         return nullptr;
     if (cylinder_.ShownWidth() != shownWidth || cylinder_.CylinderHeight() != height
@@ -139,7 +140,20 @@ const QImage* TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
                 to[x] = palette.pixel(x, row);
         }
     }
+    rendered_ = true;
     return &image_;
+}
+
+const TTrace3DGeometry& TLum3DView::PrepareTraces(const TShownWall& wall, int left, int top)
+{
+    // Only a picture of the current view has columns to draw on.
+    const bool drawn = ThreeD() && rendered_;
+    const int angle = orientationReference_ != 0 ? 0 : angle_;
+    Prepare3DTraces(cylinder_,
+        { wall, drawn ? picture_.Width() : 0, drawn ? picture_.Height() : 0, angle, upright_, kind_ == 2,
+            left, top },
+        traces_);
+    return traces_;
 }
 
 void TLum3DView::BindViewMenu(QMenu* viewMenu)

@@ -61,6 +61,9 @@ public:
     // the wall reaches; null while flat or without an image. Owned by the
     // view, valid until the next Render.
     const QImage* Render(RDIBitmap& shown, int shownWidth, int height);
+    // The trace geometry of the last picture rendered from lines lying on
+    // the wall as `wall` says, its top left corner at a client point.
+    const TTrace3DGeometry& PrepareTraces(const TShownWall& wall, int left, int top);
     const TCylinderView& Cylinder() const { return cylinder_; }
     TCylinderView& Cylinder() { return cylinder_; }
     // Told true when auto-rotation starts and false when it stops.
@@ -79,6 +82,7 @@ private:
     QImage image_;
     std::vector<int> coveredTop_;
     std::vector<int> coveredBottom_;
+    TTrace3DGeometry traces_ {};
     QTimer* timer_;
     int kind_ = 0;
     int angle_ = 0;
@@ -89,6 +93,7 @@ private:
     bool upright_ = false;
     bool autoRotating_ = false;
     bool rotating_ = false;
+    bool rendered_ = false;
 };
 
 // Colours of the 3-D furniture, RGB 0x00BBGGRR.

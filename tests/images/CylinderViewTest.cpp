@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -398,82 +399,178 @@ TEST(CylinderView, RotationStepsSpeedAndLimits)
     EXPECT_EQ(ClampRotationSpeed(17), 16);
 }
 
-TEST(CylinderView, TraceGeometryAndVisibleHalf)
+TEST(CylinderView, ShownWallOfTheLinesRead)
 {
-    TTrace3DInputs in { false, 50, 1.0, 1.0, false, 66.0, 1000000, 30, false, 0, 10 };
-    TTrace3DGeometry g = Prepare3DTraces(in);
-    EXPECT_EQ(g.rowsPerMetre, 2000);
-    EXPECT_EQ(g.traceRadius, 63);
-    EXPECT_EQ(g.tilt, 25);
-    EXPECT_DOUBLE_EQ(g.wallRadius, 0.033);
-    EXPECT_EQ(g.depthOrigin, -20000 + 30);
-    EXPECT_EQ(g.facing, 180);
-    EXPECT_EQ(g.visibleFrom, 90);
-    EXPECT_EQ(g.visibleTo, 270);
-    EXPECT_TRUE(g.drawInside);
-
-    const struct {
-        int angle;
-        bool inner;
-        int from, to;
-        bool inside;
-    } cases[] = {
-        { 0, true, 90, 270, false }, { 180, false, 90, 270, false }, // facing 0: limits 270 and 90 swapped
-        { 90, false, 0, 180, true }, { 300, false, 150, 330, true }, // facing 240
-    };
-    for (const auto& c : cases) {
-        in.angle = c.angle;
-        in.innerView = c.inner;
-        g = Prepare3DTraces(in);
-        EXPECT_EQ(g.visibleFrom, c.from) << c.angle;
-        EXPECT_EQ(g.visibleTo, c.to) << c.angle;
-        EXPECT_EQ(g.drawInside, c.inside) << c.angle;
-    }
-
-    in.angle = 0;
-    in.innerView = true;
-    in.upright = true;
-    in.pixelDisplay = true;
-    g = Prepare3DTraces(in);
-    EXPECT_EQ(g.tilt, 0);
-    EXPECT_EQ(g.rowsPerMetre, 2000);
-    in.lineStep = 0;
-    EXPECT_EQ(Prepare3DTraces(in).rowsPerMetre, 2000);
-    in.lineStep = 250;
-    EXPECT_EQ(Prepare3DTraces(in).rowsPerMetre, 400);
+    // Every second line from a depth between two lines: the upper one is read.
+    TShownWall w = ShownWall(360, 50, 0, false, 1000050, 1000000, 100, 2);
+    EXPECT_EQ(w.width, 360);
+    EXPECT_EQ(w.rows, 50);
+    EXPECT_DOUBLE_EQ(w.leftAzimuth, -180.0);
+    EXPECT_DOUBLE_EQ(w.turn, 360.0);
+    EXPECT_FALSE(w.turned);
+    EXPECT_DOUBLE_EQ(w.firstDepth, 10.0);
+    EXPECT_DOUBLE_EQ(w.rowDepth, 0.002);
+    // Above the image's start the first line is read; a half-turn image
+    // from 90 degrees.
+    w = ShownWall(720, 8, 3, true, 900000, 1000000, 250, 1);
+    EXPECT_DOUBLE_EQ(w.firstDepth, 10.0);
+    EXPECT_DOUBLE_EQ(w.rowDepth, 0.0025);
+    EXPECT_DOUBLE_EQ(w.leftAzimuth, 90.0);
+    EXPECT_DOUBLE_EQ(w.turn, 180.0);
+    EXPECT_TRUE(w.turned);
 }
 
-TEST(CylinderView, FlatTraceDrawsTheFacingHalfOnly)
+namespace {
+
+constexpr double kTraceDepth = 10.05;
+constexpr double kTracePhase = 110.0;
+
+// Source row (line centres at whole rows) of the trace at a continuous
+// source column, as the wall puts it.
+double TraceRowAt(const TShownWall& w, double amplitude, double u)
 {
-    // Upright, facing 180: azimuths 91..269 are drawn, as one polyline.
-    TTrace3DInputs in { false, 50, 1.0, 1.0, true, 66.0, 1000000, 30, false, 0, 10 };
-    const TTrace3DGeometry g = Prepare3DTraces(in);
-    std::vector<std::vector<TFigurePoint>> paths;
-    Trace3DPaths(g, 0.0, 0.0, 10.01, paths);
+    const double column = w.turned ? w.width - u : u;
+    const double azimuth = w.leftAzimuth + column * w.turn / w.width;
+    const double depth = kTraceDepth + amplitude * std::sin((azimuth - kTracePhase) * M_PI / 180.0);
+    const double line = (depth - w.firstDepth) / w.rowDepth;
+    return w.turned ? w.rows - 1 - line : line;
+}
+
+// Source pixels on the trace (within reach rows of it) are 255, the rest 0.
+void MakeTraceSource(RDIBitmap& source, const TShownWall& w, double amplitude, double reach)
+{
+    MakeBitmap(source, w.width, w.rows, 8, 0);
+    for (int m = 0; m < w.width; ++m) {
+        const double a = TraceRowAt(w, amplitude, m);
+        const double b = TraceRowAt(w, amplitude, m + 1);
+        const int from = std::max(0, static_cast<int>(std::ceil(std::min(a, b) - reach)));
+        const int to = std::min(w.rows - 1, static_cast<int>(std::floor(std::max(a, b) + reach)));
+        for (int r = from; r <= to; ++r)
+            source.RowPointer(r)[m] = 255;
+    }
+}
+
+} // namespace
+
+TEST(CylinderView, TracePointsLieOnThePixelsShowingTheirWallPoints)
+{
+    constexpr int kHeight = 100;
+    const struct {
+        int reference;
+        bool turned;
+        int sourceRows; // a row each picture row, every row twice, every second row
+        double reach;
+    } walls[] = {
+        { 0, false, 100, 0.75 },
+        { 0, true, 50, 0.75 },
+        { 3, false, 200, 1.75 },
+        { 0, true, 200, 1.75 },
+    };
+    for (const auto& wc : walls) {
+        const TCylinderView view = MakeView(360, wc.reference, 360, kHeight);
+        const TShownWall wall { 360, wc.sourceRows, wc.reference == 3 ? 90.0 : -180.0,
+            wc.reference == 3 ? 180.0 : 360.0, wc.turned, 10.0, 0.1 / wc.sourceRows };
+        // The trace spans half the picture's height.
+        const double amplitude = 0.025;
+        RDIBitmap source;
+        MakeTraceSource(source, wall, amplitude, wc.reach);
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool upright = kind >= 2;
+            const bool outer = kind % 2 == 0;
+            for (int angle : { 0, 45, 130, 270 }) {
+                SCOPED_TRACE(testing::Message() << "reference " << wc.reference << " rows " << wc.sourceRows
+                                                << " kind " << kind << " angle " << angle);
+                const TCylinderSize size = view.Get3DSize(360, kHeight, upright);
+                RDIBitmap target;
+                MakeBitmap(target, size.width, size.height, 8, 0);
+                view.Project3D(source, target, angle, upright, outer);
+                TTrace3DGeometry g;
+                Prepare3DTraces(view, { wall, size.width, size.height, angle, upright, outer, 7, 11 }, g);
+                std::vector<std::vector<TFigurePoint>> paths;
+                Trace3DPaths(g, amplitude, kTracePhase, kTraceDepth, paths);
+                // One point in every picture column, each on a trace pixel.
+                ASSERT_EQ(paths.size(), 1u);
+                EXPECT_EQ(paths[0].size(), static_cast<std::size_t>(size.width));
+                int off = 0;
+                int x = 7;
+                for (const TFigurePoint& p : paths[0]) {
+                    EXPECT_EQ(p.x, x++);
+                    off += target.RowPointer(p.y - 11)[p.x - 7] != 255;
+                }
+                EXPECT_EQ(off, 0);
+            }
+        }
+    }
+}
+
+TEST(CylinderView, TracesStayOnThePicture)
+{
+    constexpr int kHeight = 60;
+    const TCylinderView view = MakeView(360, 0, 360, kHeight);
+    const TShownWall wall { 360, kHeight, -180.0, 360.0, false, 10.0, 0.001 };
+    for (int kind = 0; kind < 4; ++kind) {
+        const bool upright = kind >= 2;
+        const bool outer = kind % 2 == 0;
+        SCOPED_TRACE(kind);
+        const TCylinderSize size = view.Get3DSize(360, kHeight, upright);
+        std::vector<int> top;
+        std::vector<int> bottom;
+        view.CoveredRows(size.width, size.height, upright, outer, top, bottom);
+        TTrace3DGeometry g;
+        Prepare3DTraces(view, { wall, size.width, size.height, 200, upright, outer, 0, 0 }, g);
+        std::vector<std::vector<TFigurePoint>> paths;
+        // Cut by the picture's top, by its bottom; above it, below it.
+        const struct {
+            double depth;
+            bool drawn;
+        } cases[] = { { 10.0, true }, { 10.059, true }, { 9.95, false }, { 10.1, false } };
+        for (const auto& c : cases) {
+            Trace3DPaths(g, 0.02, 0.0, c.depth, paths);
+            EXPECT_EQ(!paths.empty(), c.drawn) << c.depth;
+            std::size_t points = 0;
+            for (const auto& path : paths) {
+                EXPECT_GE(path.size(), 2u);
+                points += path.size();
+                for (const TFigurePoint& p : path) {
+                    ASSERT_GE(p.x, 0);
+                    ASSERT_LT(p.x, size.width);
+                    EXPECT_GE(p.y, top[p.x]) << c.depth;
+                    EXPECT_LT(p.y, bottom[p.x]) << c.depth;
+                }
+            }
+            if (c.drawn) {
+                EXPECT_LT(points, static_cast<std::size_t>(size.width)) << c.depth;
+            }
+        }
+    }
+}
+
+TEST(CylinderView, TracesNeedAPictureAndKeepTheirStorage)
+{
+    const TCylinderView view = MakeView(360, 0, 360, 60);
+    const TShownWall wall { 360, 60, -180.0, 360.0, false, 10.0, 0.001 };
+    std::vector<std::vector<TFigurePoint>> paths(3, std::vector<TFigurePoint>(5));
+    TTrace3DGeometry g;
+    Prepare3DTraces(view, { wall, 121, 86, 0, false, true, 0, 0 }, g);
+    Trace3DPaths(g, 0.0, 0.0, 10.03, paths);
     ASSERT_EQ(paths.size(), 1u);
-    EXPECT_EQ(paths[0].size(), 180u); // from the move to 90 through 269
-    for (const TFigurePoint& p : paths[0])
-        EXPECT_EQ(p.y, 20 + 30);
-    EXPECT_EQ(paths[0].front().x, static_cast<int>(63 * (1 + std::sin(90 * 0.01745329252)) + 12));
-    EXPECT_EQ(paths[0][90].x, 75); // azimuth 180 faces the viewer: the middle
-
-    // Tilted by 25 degrees: the wall facing the viewer drops by the wall
-    // radius seen at the tilt, less toward the rim's ends.
-    in.upright = false;
-    Trace3DPaths(Prepare3DTraces(in), 0.0, 0.0, 10.01, paths);
-    ASSERT_EQ(paths.size(), 1u);
-    EXPECT_EQ(paths[0][90].y, 50 + static_cast<int>(2000 * 0.033 * std::sin(25 * 0.01745329252)));
-    EXPECT_EQ(paths[0][90].y, 77);
-    EXPECT_EQ(paths[0][45].y, 69); // azimuth 135: 66 x cos 45 x sin 25 lower
-    in.upright = true;
-
-    // The far side of the inner view is the other half, split at 0.
-    in.innerView = true;
-    Trace3DPaths(Prepare3DTraces(in), 0.02, 30.0, 10.01, paths);
-    ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(paths[0].size() + paths[1].size(), 182u);
-
-    // The storage is reused: a second call replaces the paths.
-    Trace3DPaths(g, 1e300, 0.0, 10.01, paths);
-    EXPECT_EQ(paths.size(), 1u);
+    // A level ring: the near rim's edge, 30 rows down.
+    EXPECT_EQ(paths[0][60].y, 26 + 30);
+    EXPECT_EQ(paths[0][0].y, 30);
+    for (double bad : { std::nan(""), 1e300 }) {
+        Trace3DPaths(g, bad, 0.0, 10.03, paths);
+        EXPECT_TRUE(paths.empty()) << bad;
+    }
+    // No picture, or no rows to draw from.
+    Prepare3DTraces(view, { wall, 0, 0, 0, false, true, 0, 0 }, g);
+    Trace3DPaths(g, 0.0, 0.0, 10.03, paths);
+    EXPECT_TRUE(paths.empty());
+    TShownWall empty = wall;
+    empty.rows = 0;
+    Prepare3DTraces(view, { empty, 121, 86, 0, false, true, 0, 0 }, g);
+    Trace3DPaths(g, 0.0, 0.0, 10.03, paths);
+    EXPECT_TRUE(paths.empty());
+    Prepare3DTraces(TCylinderView {}, { wall, 121, 86, 0, false, true, 0, 0 }, g);
+    Trace3DPaths(g, 0.0, 0.0, 10.03, paths);
+    EXPECT_TRUE(paths.empty());
 }

@@ -189,10 +189,10 @@ TEST_F(Lum3DWindowTest, TracesAreDrawnOnTheFacingHalfOfTheWall)
     };
     host.viewDepths.clear();
     QImage client = window->RenderClient();
-    // Seen from outside, the near side of the ring drops by the tilted wall
-    // radius (43 mm x sin 25 degrees, 36 rows); the far side is hidden.
-    EXPECT_TRUE(redNear(client, cx, ring + 36));
-    EXPECT_FALSE(redNear(client, cx, ring - 36));
+    // Seen from outside, the near side of the ring drops with the rim's
+    // near edge (26 rows at the middle); the far side is hidden.
+    EXPECT_TRUE(redNear(client, cx, ring + 26));
+    EXPECT_FALSE(redNear(client, cx, ring - 26));
     ASSERT_FALSE(host.viewDepths.empty());
     EXPECT_DOUBLE_EQ(host.viewDepths.back(), top);
     int red = 0;
@@ -200,19 +200,20 @@ TEST_F(Lum3DWindowTest, TracesAreDrawnOnTheFacingHalfOfTheWall)
         for (int x = 0; x < client.width(); ++x)
             red += IsRed(client.pixel(x, y));
     EXPECT_GT(red, 100);
-    EXPECT_LT(red, 200); // half a ring 126 px wide; the crack below the view is not drawn
+    EXPECT_LT(red, 200); // half a ring 121 px wide; the crack below the view is not drawn
 
-    // From inside, the far side of the wall is the one seen.
+    // From inside, the far side of the wall is the one seen: its rim is the
+    // picture's top at the middle, the near one would lie 52 rows lower.
     window->SetViewMode(17);
-    const int innerRing = window->Layout().imageOffsetY + 100 + 27; // sin 25 x 63 px
+    const int innerRing = window->Layout().imageOffsetY + 100;
     client = window->RenderClient();
-    EXPECT_TRUE(redNear(client, cx, innerRing - 36));
-    EXPECT_FALSE(redNear(client, cx, innerRing + 36));
+    EXPECT_TRUE(redNear(client, cx, innerRing));
+    EXPECT_FALSE(redNear(client, cx, innerRing + 52));
 
     // The trace button hides the traces.
     window->ShowTraceLineButton()->click();
     client = window->RenderClient();
-    EXPECT_FALSE(redNear(client, cx, innerRing - 36));
+    EXPECT_FALSE(redNear(client, cx, innerRing));
 }
 
 TEST_F(Lum3DWindowTest, APlaneAlongTheHoleDrawsNoTraceOnTheCylinder)
@@ -322,7 +323,7 @@ TEST_F(Lum3DWindowTest, AWindowBehindTheActiveChildTellsTheDocumentNoDepth)
     window->SetViewMode(18);
     const TLumLayout& l = window->Layout();
     const int cx = X(l.imageOffsetX + 60);
-    const int near = l.imageOffsetY + 100 + 36;
+    const int near = l.imageOffsetY + 100 + 26;
     const auto drawn = [&](const QImage& c) {
         for (int dy = -4; dy <= 4; ++dy)
             if (IsRed(c.pixel(cx, near + dy)))
