@@ -2,6 +2,8 @@
 
 #include "../TempDir.h"
 #include "FakeHoleDirection.h"
+#include "FakeImageWindowHost.h"
+#include "VerticalHoleAttitude.h"
 #include "images/DrawLines.h"
 #include "images/ui/LumTraceController.h"
 #include "model/Orientation.h"
@@ -31,11 +33,7 @@ public:
     }
     void StrikeDipOfTrace(const double*, double phase, double amplitude, int attitude[2]) override
     {
-        double dipDirection = 0;
-        double dip = 0;
-        TraceToTrueAttitude(dipDirection, dip, phase, amplitude * 1000.0, -90, 0, diameter_);
-        attitude[0] = static_cast<int>(std::lround(dipDirection)) % 360;
-        attitude[1] = static_cast<int>(std::lround(dip));
+        VerticalHoleAttitude(phase, amplitude, diameter_, attitude);
     }
     bool ConvertDepth(int, double depth[2]) override
     {
@@ -107,6 +105,19 @@ TEST(LumPlaneTrace, TheStoredPlaneIsTheOneTheGeneratorDrew)
         TImageWndLUM window(9, &directions);
         window.resize(1000, 1300);
         window.SetTraceDocument(&document);
+        // The stored plane shows as the document's mark.
+        window.SetMarkFiller([&document](TDrawLines& overlay) {
+            if (document.count == 0)
+                return;
+            tagDiscontinuityRecord r {};
+            r.recordedDepth = document.stored.recordedDepth;
+            r.traceAmplitude = document.stored.traceAmplitude;
+            r.tracePhase = document.stored.tracePhase;
+            r.markAzimuth = document.stored.markAzimuth;
+            r.dipDirection = document.stored.dipDirection;
+            r.dip = document.stored.dip;
+            overlay.AddCrackMark(1, r);
+        });
         ASSERT_EQ(window.OpenImage(path, 1), 1);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -150,6 +161,8 @@ TEST(LumPlaneTrace, TheStoredPlaneIsTheOneTheGeneratorDrew)
         ASSERT_EQ(controller.MeasureState(), kMeasureTrace);
         EXPECT_EQ(controller.Ok(), TLumConfirm::Done);
         ASSERT_EQ(document.count, 1);
+        if (c.dip == 89 && c.diameter == 300)
+            SaveScreen(window, "steep-trace-accepted");
         EXPECT_NEAR(std::remainder(document.stored.dipDirection - c.dipDirection, 360.0), 0.0, 1.0);
         EXPECT_NEAR(document.stored.dip, c.dip, 1.0);
     }

@@ -1,5 +1,6 @@
 #include "../TempDir.h"
 #include "FakeHoleDirection.h"
+#include "VerticalHoleAttitude.h"
 #include "images/DrawLines.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
@@ -32,11 +33,7 @@ class TRecords : public TLumTraceDocument {
 public:
     void StrikeDipOfTrace(const double*, double phase, double amplitude, int attitude[2]) override
     {
-        double dipDirection = 0;
-        double dip = 0;
-        TraceToTrueAttitude(dipDirection, dip, phase, amplitude * 1000.0, -90, 0, kDiameter);
-        attitude[0] = static_cast<int>(std::lround(dipDirection)) % 360;
-        attitude[1] = static_cast<int>(std::lround(dip));
+        VerticalHoleAttitude(phase, amplitude, kDiameter, attitude);
     }
     bool ConvertDepth(int, double depth[2]) override
     {
