@@ -4,10 +4,14 @@
 #include <cstring>
 #include <utility>
 
-Heap::~Heap() { Destroy(); }
+Heap::~Heap()
+{
+    Destroy();
+}
 
 Heap::Heap(Heap&& other) noexcept
-    : blocks_(std::move(other.blocks_)), total_(std::exchange(other.total_, 0))
+    : blocks_(std::move(other.blocks_))
+    , total_(std::exchange(other.total_, 0))
 {
     other.blocks_.clear();
 }
@@ -25,7 +29,7 @@ Heap& Heap::operator=(Heap&& other) noexcept
 
 void* Heap::Alloc(std::size_t bytes, bool zero)
 {
-    if (bytes == 0)
+    if (bytes == 0 || bytes > kMaxBlockBytes)
         return nullptr;
     void* p = zero ? std::calloc(1, bytes) : std::malloc(bytes);
     if (p == nullptr)
@@ -40,7 +44,7 @@ void* Heap::ReAlloc(void* block, std::size_t bytes)
     if (block == nullptr)
         return Alloc(bytes);
     auto it = blocks_.find(block);
-    if (it == blocks_.end() || bytes == 0)
+    if (it == blocks_.end() || bytes == 0 || bytes > kMaxBlockBytes)
         return nullptr;
     void* p = std::realloc(block, bytes);
     if (p == nullptr)
@@ -69,7 +73,10 @@ void Heap::Destroy()
     total_ = 0;
 }
 
-bool Heap::Owns(const void* block) const { return blocks_.count(block) != 0; }
+bool Heap::Owns(const void* block) const
+{
+    return blocks_.count(block) != 0;
+}
 
 std::size_t Heap::Size(const void* block) const
 {

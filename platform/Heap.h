@@ -15,10 +15,15 @@ public:
     Heap(Heap&& other) noexcept;
     Heap& operator=(Heap&& other) noexcept;
 
-    // nullptr when the system refuses or for 0 bytes.
+    // The most one block may hold. A larger request can only come from a
+    // damaged size, so it is refused without asking the system.
+    static constexpr std::size_t kMaxBlockBytes = std::size_t(1) << 40;
+
+    // nullptr when the system refuses, for 0 bytes and above kMaxBlockBytes.
     void* Alloc(std::size_t bytes, bool zero = false);
-    // Keeps the block and returns nullptr when the system refuses; a null
-    // block is a plain Alloc. Blocks of another heap are refused.
+    // Keeps the block and returns nullptr when the system refuses or the size
+    // is above kMaxBlockBytes; a null block is a plain Alloc. Blocks of
+    // another heap are refused.
     void* ReAlloc(void* block, std::size_t bytes);
     // Blocks of another heap, and null, are ignored.
     void Free(void* block);
