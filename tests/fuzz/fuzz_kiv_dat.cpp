@@ -1,0 +1,15 @@
+// The side file of a KIV picture: its widths and memo.
+#include "files/KivDatFile.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzFile("frame.DAT", data, size);
+    const std::string picture = FuzzFolder() + "/frame.HDR";
+    int widthCount = 0;
+    int memoCount = 0;
+    tagKivWidthData widths[kKivMaxWidths];
+    std::string memo;
+    ReadKivDatFile(picture.c_str(), widthCount, widths, memoCount, memo);
+    return 0;
+}

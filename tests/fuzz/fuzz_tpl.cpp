@@ -1,0 +1,17 @@
+// An attribute template file.
+#include "core/LumTemplate.h"
+#include "files/LumTemplateFile.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = FuzzFile("items.tpl", data, size);
+    TLumTemplate tpl;
+    TLumTemplateFile reader;
+    if (reader.LoadFromFile(path, tpl) != 0) {
+        // What was read is written out again as a template.
+        TLumTemplateFile writer;
+        writer.SaveToFile(FuzzFolder() + "/again.tpl", tpl);
+    }
+    return 0;
+}
