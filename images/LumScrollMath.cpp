@@ -66,15 +66,19 @@ int KeptVertPosition(bool wasVisible, std::int64_t topDepth, const TVertScroll& 
 
 int ScrollByCommand(int command, int position, const TVertScroll& bar)
 {
+    // A page may be as long as the bar itself, so the sums are taken wide.
+    const auto moved = [&](std::int64_t by) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(position) + by, 0, bar.maximum));
+    };
     switch (command) {
     case 0:
-        return bar.Clamp(position - 1);
+        return moved(-1);
     case 1:
-        return bar.Clamp(position + 1);
+        return moved(1);
     case 2:
-        return bar.Clamp(position - bar.largeChange);
+        return moved(-std::int64_t(bar.largeChange));
     case 3:
-        return bar.Clamp(position + bar.largeChange);
+        return moved(bar.largeChange);
     case 6:
         return 0;
     case 7:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 // Image from 10.0037 m to 12.5 m, scale steps of 0.01 m, 0.02 m per view.
@@ -78,6 +79,14 @@ TEST(LumScrollMath, NavigationCommandsStayOnTheBar)
     upward.upwardHole = true;
     EXPECT_EQ(KeptVertPosition(true, upward.DepthOfPosition(12, 0), upward), 12);
     EXPECT_EQ(KeptVertPosition(true, 0, upward), 249);
+
+    // A header with a huge depth step gives pages as long as the whole bar.
+    TVertScroll wide = bar;
+    wide.maximum = INT32_MAX;
+    wide.largeChange = INT32_MAX;
+    EXPECT_EQ(ScrollByCommand(3, INT32_MAX - 1, wide), INT32_MAX);
+    EXPECT_EQ(ScrollByCommand(1, INT32_MAX, wide), INT32_MAX);
+    EXPECT_EQ(ScrollByCommand(2, 1, wide), 0);
 }
 
 // Centring on a depth uses the bar's own origin, so the view's top lands on
