@@ -5,6 +5,7 @@
 #include "files/MacroPath.h"
 #include "model/CommonHelpers.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,16 @@ bool ValueOf(const std::string& line, std::string& value)
         return false;
     value = eq == std::string::npos ? line : line.substr(eq + 1);
     return true;
+}
+
+// A picture coordinate, stored 255 above its value; one beyond 32 bits is
+// a damaged file.
+double Coordinate(TDataLine& fields, int i)
+{
+    const long value = fields.GetInt(i);
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw TDataFormatError("'" + fields.GetField(i) + "' is out of range");
+    return static_cast<double>(value) - 255.0;
 }
 
 void ReadWidths(FileHandle& file, int& count, tagKivWidthData* widths)
@@ -34,10 +45,10 @@ void ReadWidths(FileHandle& file, int& count, tagKivWidthData* widths)
         fields.SetText(value);
         tagKivWidthData& w = widths[count];
         std::memset(&w, 0, sizeof w);
-        w.Value[0] = static_cast<double>(fields.GetInt(0) - 255);
-        w.Value[4] = static_cast<double>(fields.GetInt(1) - 255);
-        w.Value[2] = static_cast<double>(fields.GetInt(2) - 255);
-        w.Value[5] = static_cast<double>(fields.GetInt(3) - 255);
+        w.Value[0] = Coordinate(fields, 0);
+        w.Value[4] = Coordinate(fields, 1);
+        w.Value[2] = Coordinate(fields, 2);
+        w.Value[5] = Coordinate(fields, 3);
         w.Value[6] = fields.GetReal(4);
         ++count;
     }

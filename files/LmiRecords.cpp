@@ -16,6 +16,21 @@ namespace {
 
 const char* const kCommentLetters[6] = { "P", "B", "H", "W", "LW", "LD" };
 
+// Attitudes in any of the three notations lie within a turn and a right
+// angle either way; anything beyond is a damaged file.
+constexpr int32_t kTurn = 360;
+constexpr int32_t kRightAngle = 90;
+
+int32_t AngleField(TDataLine& line, int i)
+{
+    return Int32FieldWithin(line, i, -kTurn, kTurn, "the angle");
+}
+
+int32_t DipField(TDataLine& line, int i)
+{
+    return Int32FieldWithin(line, i, -kRightAngle, kRightAngle, "the dip");
+}
+
 std::string Whole(int32_t value)
 {
     return std::to_string(value) + ".00";
@@ -135,10 +150,10 @@ bool RLmiData::ReadDiscontinuities(
         std::memset(values, 0, sizeof values);
         fixed.recordedDepth = line.GetReal(1);
         fixed.adjustedDepth = line.GetReal(2);
-        int32_t dipDirection = TruncatedField(line, 3);
+        int32_t dipDirection = TruncatedFieldWithin(line, 3, -kTurn, kTurn, "the dip direction");
         if (dipDirection < 0)
             dipDirection += 360;
-        int32_t dip = TruncatedField(line, 4);
+        int32_t dip = TruncatedFieldWithin(line, 4, -kRightAngle, kRightAngle, "the dip");
         if (dip < 0) {
             dip = -dip;
             dipDirection = dipDirection > 180 ? dipDirection - 180 : dipDirection + 180;
@@ -170,7 +185,7 @@ bool RLmiData::ReadDiscontinuities(
                 break;
             case ITEM_STRIKE_DIP:
             case ITEM_STR_RIGHT: {
-                const TOrientationPair stored { Int32Field(line, field), Int32Field(line, field + 1) };
+                const TOrientationPair stored { AngleField(line, field), DipField(line, field + 1) };
                 field += 2;
                 TOrientationPair pair {};
                 ConvertOrientation(pair, kNotationDipDirection, stored, userItemTypes[k]);
@@ -181,8 +196,8 @@ bool RLmiData::ReadDiscontinuities(
                 break;
             }
             case ITEM_DIPDIR_DIP:
-                value.pair[0] = Int32Field(line, field);
-                value.pair[1] = Int32Field(line, field + 1);
+                value.pair[0] = AngleField(line, field);
+                value.pair[1] = DipField(line, field + 1);
                 if (value.pair[0] < 0)
                     value.pair[0] += 360;
                 field += 2;

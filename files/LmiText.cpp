@@ -27,6 +27,26 @@ int32_t TruncatedField(TDataLine& line, int i)
     return static_cast<int32_t>(value);
 }
 
+namespace {
+int32_t Within(int32_t value, TDataLine& line, int i, int32_t low, int32_t high, const char* what)
+{
+    if (value < low || value > high)
+        throw TDataFormatError(std::string(what) + " '" + line.GetField(i) + "' is outside "
+            + std::to_string(low) + " to " + std::to_string(high));
+    return value;
+}
+} // namespace
+
+int32_t TruncatedFieldWithin(TDataLine& line, int i, int32_t low, int32_t high, const char* what)
+{
+    return Within(TruncatedField(line, i), line, i, low, high, what);
+}
+
+int32_t Int32FieldWithin(TDataLine& line, int i, int32_t low, int32_t high, const char* what)
+{
+    return Within(Int32Field(line, i), line, i, low, high, what);
+}
+
 std::string MetresText(double metres)
 {
     const std::string text = DecimalToString(metres, 3);

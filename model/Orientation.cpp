@@ -46,83 +46,98 @@ void FormatPairText(char* text, std::size_t size, const TOrientationPair& pair, 
         static_cast<unsigned>(pair.Second));
 }
 
+// The conversions work on wide integers, so that any pair, also one read
+// from a damaged file, converts without overflow; the result is narrowed
+// back to the record's 32 bits.
+using Wide = std::int64_t;
+
+TOrientationPair Narrowed(Wide first, Wide second)
+{
+    return { static_cast<int32_t>(first), static_cast<int32_t>(second) };
+}
+
+Wide Abs(Wide value)
+{
+    return value < 0 ? -value : value;
+}
+
 } // namespace
 
 void StrikeDipToDipDirection(TOrientationPair& target, const TOrientationPair& source)
 {
-    const int s = source.First;
-    const int d = source.Second;
-    const bool towardStrikePlus90 = d >= 0 || std::abs(d) == 90;
-    int direction;
+    const Wide s = source.First;
+    const Wide d = source.Second;
+    const bool towardStrikePlus90 = d >= 0 || Abs(d) == 90;
+    Wide direction;
     if (s >= 0) {
         direction = towardStrikePlus90 ? s + 90 : s + 270;
         if (direction == 360)
             direction = 0;
     } else {
-        direction = towardStrikePlus90 ? 90 - std::abs(s) : 270 - std::abs(s);
+        direction = towardStrikePlus90 ? 90 - Abs(s) : 270 - Abs(s);
     }
-    target = { direction, std::abs(d) };
+    target = Narrowed(direction, Abs(d));
 }
 
 void StrikeDipToRightHandStrike(TOrientationPair& target, const TOrientationPair& source)
 {
-    const int s = source.First;
-    const int d = source.Second;
-    int strike = 0;
+    const Wide s = source.First;
+    const Wide d = source.Second;
+    Wide strike = 0;
     if (d > 0)
-        strike = (s >= -90 && s < 0) ? 360 - std::abs(s) : s;
+        strike = (s >= -90 && s < 0) ? 360 - Abs(s) : s;
     else if (d < 0) {
         if (s >= -90 && s < 0)
-            strike = 180 - std::abs(s);
+            strike = 180 - Abs(s);
         else if (s > 0 && s <= 90)
-            strike = std::abs(s) + 180;
+            strike = Abs(s) + 180;
         else
             strike = 180;
     }
-    target = { strike, std::abs(d) };
+    target = Narrowed(strike, Abs(d));
 }
 
 void DipDirectionToStrikeDip(TOrientationPair& target, const TOrientationPair& source)
 {
-    const int s = source.First;
-    const int d = std::abs(source.Second);
-    target = s <= 180 ? TOrientationPair { s - 90, d } : TOrientationPair { s - 270, -d };
+    const Wide s = source.First;
+    const Wide d = Abs(source.Second);
+    target = s <= 180 ? Narrowed(s - 90, d) : Narrowed(s - 270, -d);
 }
 
 void DipDirectionToRightHandStrike(TOrientationPair& target, const TOrientationPair& source)
 {
-    int strike = source.First - 90;
+    Wide strike = Wide(source.First) - 90;
     if (strike < 0)
         strike += 360;
-    target = { strike, source.Second };
+    target = Narrowed(strike, source.Second);
 }
 
 void RightHandStrikeToStrikeDip(TOrientationPair& target, const TOrientationPair& source)
 {
-    const int s = source.First;
-    const int d = source.Second;
+    const Wide s = source.First;
+    const Wide d = source.Second;
     if (s == 0)
-        target = { 0, d };
+        target = Narrowed(0, d);
     else if (s == 90)
-        target = { 90, d };
+        target = Narrowed(90, d);
     else if (s == 180)
-        target = { 0, -d };
+        target = Narrowed(0, -d);
     else if (s == 270)
-        target = { -90, d };
+        target = Narrowed(-90, d);
     else if (s > 0 && s < 90)
-        target = { s, d };
+        target = Narrowed(s, d);
     else if (s > 90 && s < 270)
-        target = { s - 180, -d };
+        target = Narrowed(s - 180, -d);
     else
-        target = { s - 360, d };
+        target = Narrowed(s - 360, d);
 }
 
 void RightHandStrikeToDipDirection(TOrientationPair& target, const TOrientationPair& source)
 {
-    int direction = source.First + 90;
+    Wide direction = Wide(source.First) + 90;
     if (direction >= 360)
         direction -= 360;
-    target = { direction, source.Second };
+    target = Narrowed(direction, source.Second);
 }
 
 void ConvertOrientation(
@@ -169,8 +184,8 @@ void FormatStrikeDipText(
         s = Snap(s);
         d = Snap(d);
     }
-    const unsigned absS = static_cast<unsigned>(std::abs(s));
-    const unsigned absD = static_cast<unsigned>(std::abs(d));
+    const unsigned absS = static_cast<unsigned>(Abs(s));
+    const unsigned absD = static_cast<unsigned>(Abs(d));
     char part[32];
     if (s == 0)
         PutText(text, size, "NS");

@@ -83,3 +83,15 @@ TEST(KivDatFile, MissingOrBadSideFiles)
     EXPECT_EQ(bad.widthCount, 0);
     EXPECT_EQ(bad.memo, "kept");
 }
+
+TEST(KivDatFile, ACoordinateBeyond32BitsRefusesTheSideFile)
+{
+    ScratchFolder folder;
+    folder.Write("pic.DAT",
+        "[CrackWidth]\r\nh\r\nh\r\nW1=300,255,310,260,1.25\r\n"
+        "W2=-9223372036854775808,255,310,260,1.25\r\n[DataMemo]\r\nM1=abc\r\n");
+    const Read r = ReadSide(folder.File("pic.HDR"), "old:");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.widthCount, 0);
+    EXPECT_EQ(r.memo, "old:");
+}

@@ -545,3 +545,40 @@ TEST_F(LmiDataTest, AUserItemCountBelowTheListsColumnsReadsTheMissingValuesAsZer
     EXPECT_DOUBLE_EQ(v[0].real, 1.25);
     EXPECT_EQ(v[2].integer, 0);
 }
+
+TEST_F(LmiDataTest, AttitudesBeyondATurnOrARightAngleStopTheReaderWithTheirLine)
+{
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    // Fields 14 on: a choice, dip direction and dip, a length, strike and dip.
+    const std::vector<Case> cases = {
+        { "1, 10, 10, 90.00, -2147483648.00, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 20, 1.5, 30, 40",
+            "the dip '-2147483648.00' is outside -90 to 90" },
+        { "1, 10, 10, 400.00, 30.00, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 20, 1.5, 30, 40",
+            "the dip direction '400.00' is outside -360 to 360" },
+        { "1, 10, 10, 90.00, 30.00, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 20, 1.5, 2147483647, 40",
+            "the angle '2147483647' is outside -360 to 360" },
+        { "1, 10, 10, 90.00, 30.00, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, -91, 1.5, 30, 40",
+            "the dip '-91' is outside -90 to 90" },
+    };
+    for (const Case& c : cases) {
+        dir_.Write(Doc("att.LMI"),
+            Lines({ "@BEGIN_LUMO_DATA@", "[Header]", "End", "[Discontinuity]", "Num, 2",
+                "1, 10, 10, 90.00, 30.00, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 20, 1.5, 30, 40", c.line, "End",
+                "@END_LUMO_DATA@" })
+                + kTemplateBlock);
+        TestDocument doc;
+        RLmiData lmi(volumes_);
+        ASSERT_TRUE(lmi.ReadHeader(DocPath("att.LMI")));
+        ASSERT_TRUE(lmi.ReadTemplate(doc.tpl));
+        doc.Shape();
+        EXPECT_FALSE(lmi.ReadDiscontinuities(*doc.discontinuities, doc.userItemCount, doc.userItemTypes))
+            << c.line;
+        EXPECT_NE(
+            lmi.GetError().find(std::string("line 7 in [Discontinuity]: ") + c.message), std::string::npos)
+            << lmi.GetError();
+        EXPECT_EQ(doc.discontinuities->Count(), 1) << c.line;
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -49,6 +50,26 @@ TEST(OrientationTest, ConvertsBetweenNotations)
         EXPECT_EQ(result.Second, c.expected.Second)
             << c.source.First << "," << c.source.Second << " " << c.from << "->" << c.to;
     }
+}
+
+TEST(OrientationTest, ExtremePairsConvertAndFormatWithoutOverflow)
+{
+    const int32_t extremes[] = { INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX };
+    char text[64];
+    for (int32_t first : extremes) {
+        for (int32_t second : extremes) {
+            for (int from = 5; from <= 7; ++from) {
+                for (int to = 5; to <= 7; ++to) {
+                    TOrientationPair result {};
+                    ConvertOrientation(result, to, { first, second }, from);
+                    FormatOrientationText(text, sizeof text, to, { first, second }, from, true, true);
+                }
+            }
+        }
+    }
+    TOrientationPair result {};
+    ConvertOrientation(result, 6, { INT32_MAX, 10 }, 7);
+    EXPECT_EQ(result.First, static_cast<int32_t>(std::int64_t(INT32_MAX) + 90 - 360));
 }
 
 TEST(OrientationTest, ConversionsAgreeOverEveryDipDirection)
