@@ -100,8 +100,10 @@ void TDataManager::TakeRangeOfLumLinks()
 {
     if (!RangeEmpty())
         return;
-    double top = 999999.0;
-    double bottom = -999999.0;
+    // Without Lum links the range stays empty with the same bounds, so a
+    // document saved before it had links reads back as it was.
+    double top = kEmptyTop;
+    double bottom = kEmptyBottom;
     for (int32_t i = 0; i < linkCount_; ++i) {
         if (links_[i].Kind != kKindLum)
             continue;

@@ -184,7 +184,9 @@ int32_t TDataManager::ReadLmi(const std::string& path, std::string& message, boo
     TakeRangeOfLumLinks();
     depthAdjust_->SetUniform(interpolation_ != 0);
     SpreadRange();
-    information_->SetRange(top_, bottom_);
+    // An empty range says nothing of the recorded depths: the file's stay.
+    if (!RangeEmpty())
+        information_->SetRange(top_, bottom_);
     depthAdjust_->MarkEnds();
     directionAdjust_->MarkEnds();
     UpdateTemplateText();

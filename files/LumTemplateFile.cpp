@@ -11,6 +11,9 @@
 #include <memory>
 
 namespace {
+// A lower version reads as this one, so it is also written as this one: a
+// template that was never read from a file saves as it will read back.
+constexpr int kLowestTemplateVersion = 400;
 
 const char kBegin[] = "@BEGIN_TEMPLATE@";
 const char kEnd[] = "@END_TEMPLATE@";
@@ -52,7 +55,7 @@ public:
             else if (key == "DepthAdjust")
                 tpl_.SetDepthAdjust(static_cast<int>(line_.GetInt(1)));
         }
-        tpl_.SetTitle(title.c_str(), version < 400 ? 400 : version);
+        tpl_.SetTitle(title.c_str(), std::max(version, kLowestTemplateVersion));
     }
 
     void ReadColumns()
@@ -162,8 +165,8 @@ int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
         : tpl.ItemCount > kMaxTemplateItems ? kMaxTemplateItems
                                             : tpl.ItemCount;
     bool ok = put(kBegin) && put("[HEADER]") && keyed("Title", LineText(tpl.Title, sizeof tpl.Title))
-        && keyed("Version", std::to_string(tpl.Version)) && keyed("Column", std::to_string(count))
-        && keyed("MeasureDepth", std::to_string(tpl.MeasureDepth))
+        && keyed("Version", std::to_string(std::max(tpl.Version, kLowestTemplateVersion)))
+        && keyed("Column", std::to_string(count)) && keyed("MeasureDepth", std::to_string(tpl.MeasureDepth))
         && keyed("DepthAdjust", std::to_string(tpl.DepthAdjust)) && put("End");
     for (int n = 1; ok && n <= count; ++n) {
         ok = put("[COLUMN]") && keyed("Name", LineText(tpl.DisplayNames[n], sizeof tpl.DisplayNames[n]))

@@ -488,3 +488,52 @@ TEST(DataManagerTemplates, AnEmptyDocumentSavesAndReopens)
     EXPECT_EQ(reread.GetImageLinkCount(), 0);
     EXPECT_EQ(reread.Discontinuities()->GetCount(), 0);
 }
+
+TEST(DataManagerTemplates, ANewDocumentSavesTheSameBytesAgainAfterReopening)
+{
+    const auto unstamped = [](const std::string& bytes) {
+        std::string kept;
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            std::size_t end = bytes.find('\n', at);
+            end = end == std::string::npos ? bytes.size() : end + 1;
+            const std::string line = bytes.substr(at, end - at);
+            if (line.rfind("Date, ", 0) != 0 && line.rfind("Time, ", 0) != 0)
+                kept += line;
+            at = end;
+        }
+        return kept;
+    };
+    tagImageLinkInfo lum {};
+    lum.Kind = 0;
+    lum.FileVersion = 400;
+    std::strcpy(lum.FileName, "A.LUM");
+    lum.Values[0] = 10.0;
+    lum.Values[1] = 12.5;
+    for (const bool linked : { false, true }) {
+        ScratchFolder folder;
+        std::strcpy(lum.Folder, (folder.Path() + "/").c_str());
+        const std::string path = folder.File("new.LMI");
+        std::string message;
+        {
+            TDataManager fresh;
+            if (linked) {
+                TLumTemplate standard;
+                ASSERT_TRUE(fresh.LoadStandardTemplate(9, standard));
+                fresh.ApplyTemplate(standard, -1);
+                ASSERT_TRUE(fresh.SetImageLinks(1, &lum));
+                // As a new document takes them from the image's header.
+                tagAnalysisInfo analysis {};
+                analysis.RecordTop = 10.0;
+                analysis.RecordBottom = 12.5;
+                fresh.Information()->SetAnalysisInfo(analysis);
+            }
+            ASSERT_TRUE(fresh.SaveDataFile(path, message)) << message;
+        }
+        const std::string first = folder.Read("new.LMI");
+        TDataManager reopened;
+        ASSERT_EQ(reopened.OpenDataFile(path, message), TDocumentRead::Complete) << message;
+        ASSERT_TRUE(reopened.SaveDataFile(path, message)) << message;
+        EXPECT_EQ(unstamped(folder.Read("new.LMI")), unstamped(first)) << (linked ? "linked" : "empty");
+    }
+}
