@@ -2,11 +2,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace {
+
+// The readers load the header library around each call and free it again.
+// Under libFuzzer an unloaded library takes its coverage counters with it,
+// so the harness holds it loaded for the life of the process.
+void PinHeaderLibrary()
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string library = (program.parent_path() / "libLumImgHd.so").string();
+    ::dlopen(library.c_str(), RTLD_NOW | RTLD_NODELETE);
+}
 
 class Folder {
 public:
@@ -19,6 +30,7 @@ public:
             throw std::runtime_error("cannot make a folder for the harness");
         path_ = pattern;
         owner_ = ::getpid();
+        PinHeaderLibrary();
     }
     ~Folder()
     {

@@ -8,7 +8,8 @@
 // What every harness needs around its reader: a private folder for the
 // files the readers open by path, removed when the process ends.
 
-// The harness's own folder under the temporary folder, made on first use.
+// The harness's own folder under the temporary folder, made on first use
+// (which also keeps the header library loaded, see FuzzSupport.cpp).
 const std::string& FuzzFolder();
 // Writes the bytes to name in that folder, replacing what was there; the
 // file's path.
