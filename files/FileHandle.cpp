@@ -259,10 +259,13 @@ bool FileHandle::SetModeLike(const std::string& path)
     mode_t mode = 0;
     if (::stat(SystemPath(path).c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
-    } else {
+    } else if (errno == ENOENT) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
+    } else {
+        error_ = errno;
+        return false;
     }
     if (::fchmod(fd_, mode) != 0) {
         error_ = errno;
@@ -288,6 +291,16 @@ bool FileExists(const std::string& path)
 {
     struct stat st { };
     return ::stat(SystemPath(path).c_str(), &st) == 0;
+}
+
+FileState StateOfFile(const std::string& path, int& error)
+{
+    struct stat st { };
+    error = 0;
+    if (::stat(SystemPath(path).c_str(), &st) == 0)
+        return FileState::Present;
+    error = errno;
+    return error == ENOENT ? FileState::Absent : FileState::Unknown;
 }
 
 bool ReplaceFile(const std::string& from, const std::string& to, std::string& error)

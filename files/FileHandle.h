@@ -63,7 +63,8 @@ public:
     // Written data reaches the disk (fsync).
     bool Flush();
     // Gives the file the permissions of the file at path, or those of a new
-    // file when there is none.
+    // file when there is none. False (errno in Error()) when the file at path
+    // cannot be looked at or the permissions cannot be set.
     bool SetModeLike(const std::string& path);
     // False when the system reports an error on closing (written data may be
     // lost); the handle is closed either way.
@@ -102,6 +103,10 @@ private:
 // File system steps on program paths. ReplaceFile renames from over to and
 // fills error with a message on failure.
 bool FileExists(const std::string& path);
+// Whether something stands at path; Unknown (errno in error) when the
+// system cannot tell, which is not the same as no file.
+enum class FileState { Absent, Present, Unknown };
+FileState StateOfFile(const std::string& path, int& error);
 bool ReplaceFile(const std::string& from, const std::string& to, std::string& error);
 bool RemoveFile(const std::string& path);
 

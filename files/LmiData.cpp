@@ -3,14 +3,13 @@
 #include "files/DataLine.h"
 #include "files/ImageLinkInfo.h"
 #include "files/LumTemplateFile.h"
+#include "files/SaveSteps.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -91,16 +90,6 @@ void ReadVersionField(const std::string& field, tagImageLinkInfo& link)
         number = number * 16 + static_cast<unsigned long>(digit);
     }
     link.ImageNumber = valid ? static_cast<int16_t>(static_cast<uint16_t>(number)) : 0;
-}
-
-void SyncFolder(const std::string& folder)
-{
-    const int fd
-        = ::open(SystemPath(folder.empty() ? std::string(".") : folder).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool IsLeapYear(int year)
@@ -320,12 +309,16 @@ bool RLmiData::BeginSave(const std::string& dataFilePath, FileHandle*& handle)
     DiscardSave();
     handle = nullptr;
     target_ = dataFilePath;
+    error_.clear();
+    RemoveStaleScratchFiles(target_);
     const std::string folder = PathFolderOf(dataFilePath);
-    saving_ = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary_);
+    saving_ = FileHandle::CreateUnique(folder.empty() ? "." : folder, SaveScratchPrefix(target_), temporary_);
     if (!saving_.IsOpen())
         return Fail("Cannot create a temporary file in the folder of " + target_ + ": "
             + std::strerror(saving_.Error()));
-    saving_.SetModeLike(target_);
+    if (!saving_.SetModeLike(target_))
+        return Abandon("Cannot give the temporary file " + temporary_ + " the permissions of " + target_
+            + ": " + std::strerror(saving_.Error()));
     const tagFileDateTime now = CurrentDateTime();
     const std::vector<std::string> lines = {
         kBegin,
@@ -353,10 +346,8 @@ bool RLmiData::BeginSave(const std::string& dataFilePath, FileHandle*& handle)
 bool RLmiData::WriteFailed(FileHandle& handle)
 {
     const int error = handle.Error();
-    Fail("Cannot write " + (temporary_.empty() ? target_ : temporary_) + ": "
+    return Abandon("Cannot write " + (temporary_.empty() ? target_ : temporary_) + ": "
         + (error ? std::strerror(error) : "no save in progress"));
-    DiscardSave();
-    return false;
 }
 
 bool RLmiData::WriteImageList(FileHandle& handle, int count, const tagImageLinkInfo* links)
@@ -444,29 +435,23 @@ bool RLmiData::MergeForeignBlocks(FileHandle& handle)
 {
     if (&handle != &saving_ || !saving_.IsOpen())
         return WriteFailed(handle);
-    if (!CopyForeignLines(saving_))
+    int error = 0;
+    const FileState previous = StateOfFile(target_, error);
+    if (previous == FileState::Unknown)
+        return Abandon("Cannot tell whether " + target_ + " exists: " + std::strerror(error));
+    if (previous == FileState::Present && !CopyForeignLines(saving_))
         return false;
     if (!saving_.Flush() || !saving_.Close())
         return WriteFailed(saving_);
-    if (!PutInPlace()) {
-        DiscardSave();
-        return false;
-    }
-    temporary_.clear();
-    return true;
+    return PutInPlace(previous == FileState::Present);
 }
 
 bool RLmiData::CopyForeignLines(FileHandle& out)
 {
-    if (!FileExists(target_))
-        return true;
     FileHandle previous = FileHandle::OpenRead(target_);
-    if (!previous.IsOpen()) {
-        Fail("Cannot read the previous " + target_
+    if (!previous.IsOpen())
+        return Abandon("Cannot read the previous " + target_
             + " to carry its other lines over: " + std::strerror(previous.Error()));
-        DiscardSave();
-        return false;
-    }
     const Block* skipping = nullptr;
     std::string line;
     try {
@@ -486,49 +471,44 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
                 return WriteFailed(out);
         }
     } catch (const TDataFormatError& e) {
-        Fail("The previous " + target_ + " cannot be carried over: " + e.what());
-        DiscardSave();
-        return false;
+        return Abandon("The previous " + target_ + " cannot be carried over: " + e.what());
     }
-    if (previous.ReadFailed()) {
-        Fail("Cannot read the previous " + target_ + ": " + std::strerror(previous.Error()));
-        DiscardSave();
-        return false;
-    }
+    if (previous.ReadFailed())
+        return Abandon("Cannot read the previous " + target_ + ": " + std::strerror(previous.Error()));
     return true;
 }
 
-bool RLmiData::PutInPlace()
+// The previous document keeps its name until the new one takes it in one
+// rename; a copy of it becomes the backup first.
+bool RLmiData::PutInPlace(bool previousExists)
 {
     std::string message;
     const std::string backup
         = target_.size() >= 3 ? target_.substr(0, target_.size() - 3) + "BAK" : target_ + ".BAK";
-    if (FileExists(target_) && backup != target_) {
-        // A second name for the previous file lets the new one replace it in
-        // one rename; folders that know no hard links take two renames.
-        const std::string second = temporary_ + ".BAK";
-        RemoveFile(second);
-        if (::link(SystemPath(target_).c_str(), SystemPath(second).c_str()) == 0) {
-            if (!ReplaceFile(second, backup, message)) {
-                RemoveFile(second);
-                return Fail(message);
-            }
-            if (!ReplaceFile(temporary_, target_, message))
-                return Fail(message);
-        } else {
-            if (!ReplaceFile(target_, backup, message))
-                return Fail(message);
-            if (!ReplaceFile(temporary_, target_, message)) {
-                std::string ignored;
-                ReplaceFile(backup, target_, ignored);
-                return Fail(message);
-            }
-        }
-    } else if (!ReplaceFile(temporary_, target_, message)) {
-        return Fail(message);
+    if (previousExists && backup != target_
+        && !BackUpDocument(target_, backup, BackupStageOf(temporary_), message))
+        return Abandon(message);
+    if (!ReplaceFile(temporary_, target_, message)) {
+        // The new document is all there: it stays for the user to rescue.
+        Fail(message + " The new document is kept as " + temporary_ + "; " + target_ + " is as it was.");
+        temporary_.clear();
+        return false;
     }
-    SyncFolder(PathFolderOf(target_));
+    temporary_.clear();
+    if (!SyncFolder(PathFolderOf(target_), message))
+        return Fail("The document " + target_ + " was saved, but it may not be on the disk yet: " + message);
     return true;
+}
+
+bool RLmiData::Abandon(const std::string& message)
+{
+    error_ = message;
+    saving_.Close();
+    std::string left;
+    if (!temporary_.empty() && !RemoveScratchFile(temporary_, left))
+        error_ += " " + left;
+    temporary_.clear();
+    return false;
 }
 
 void RLmiData::DiscardSave()

@@ -29,15 +29,21 @@ struct tagImageLinkInfo;
 // of the file or a line over 1 MB makes the reader answer false with a
 // message in GetError() naming the line. Reading never writes.
 //
-// Saving is all or nothing for the document file. BeginSave creates a
-// temporary file "~VN*.TMP" in the target's folder, the writers append to it,
+// Saving is all or nothing for the document file. BeginSave removes the
+// scratch files that earlier, interrupted saves of the same document left
+// (SaveSteps.h) and creates a temporary file "~VN<name>.XXXXXX.TMP" in the
+// target's folder with the target's permissions; the writers append to it,
 // and MergeForeignBlocks carries over the previous file's foreign lines,
-// flushes the temporary file to disk and only then puts it in place: the
-// previous file becomes the ".BAK" file (the target's last three characters
-// replaced) and the new one takes its name in one rename, so the document
-// file is never missing. Any failed step answers false with a message, leaves
-// the previous file as it was and removes the temporary file; so does
-// deleting the object before the save finished.
+// flushes the temporary file to disk and only then puts it in place: a copy
+// of the previous file becomes the ".BAK" file (the target's last three
+// characters replaced) and the new one takes the document's name in one
+// rename, so the document is under its name, old or new, at every instant.
+// Any failed step answers false with a message, leaves the previous file as
+// it was and removes the temporary file, except when that last rename fails:
+// then the new document stays in the temporary file, which the message
+// names, as it names every file left behind. A failure to flush the folder
+// after the rename is reported too, the new document being in place.
+// Deleting the object before the save finished removes the temporary file.
 //
 // One object serves one load or one save; it owns the temporary file of its
 // save and the handle to it.
@@ -125,7 +131,9 @@ private:
     bool Fail(const std::string& message);
     bool WriteFailed(FileHandle& handle);
     bool CopyForeignLines(FileHandle& out);
-    bool PutInPlace();
+    bool PutInPlace(bool previousExists);
+    // Gives the save up: the temporary file goes, or the message names it.
+    bool Abandon(const std::string& message);
     void DiscardSave();
 
     VolumeRootLookup volumes_;
