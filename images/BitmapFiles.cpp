@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -152,24 +153,38 @@ struct TiffImage {
     std::int64_t pixelsAt = 0;
 };
 
+// Reads from the file only what the image file directory points at: the
+// header, the directory, the values stored apart from their entries; the
+// pixels are read row by row by the loader, so the memory taken follows the
+// image's size, not the file's.
 class TiffReader {
 public:
-    TiffReader(const std::uint8_t* bytes, std::int64_t length)
-        : bytes_(bytes)
+    TiffReader(int fd, std::int64_t length, bool big)
+        : fd_(fd)
         , length_(length)
-        , big_(bytes[0] == 'M')
+        , big_(big)
     {
     }
 
-    // The reader's result codes: 0 read and checked, 6 not a usable image.
+    // The reader's result codes: 0 read and checked, 6 not a usable image,
+    // 7 read failed.
     int Parse(TiffImage& image)
     {
-        const std::int64_t ifd = U32(4);
+        std::uint8_t head[8];
+        if (!ReadAt(fd_, head, sizeof head, 0))
+            return 7;
+        const std::int64_t ifd = U32(head + 4);
         if (ifd < 8 || ifd > length_ - 2)
             return 6;
-        const std::int64_t count = U16(ifd);
+        std::uint8_t countBytes[2];
+        if (!ReadAt(fd_, countBytes, sizeof countBytes, ifd))
+            return 7;
+        const std::int64_t count = U16(countBytes);
         if (count > 1024 || ifd + 2 + 12 * count > length_)
             return 6;
+        entries_.resize(static_cast<std::size_t>(12 * count));
+        if (count > 0 && !ReadAt(fd_, entries_.data(), entries_.size(), ifd + 2))
+            return 7;
         std::uint32_t newSubfile = 0;
         std::uint32_t subfile = 1;
         std::uint32_t compression = 1;
@@ -186,8 +201,8 @@ public:
             { 257, &image.height }, { 259, &compression }, { 262, &photometric }, { 273, &stripOffset },
             { 277, &samples }, { 284, &planar } };
         for (std::int64_t i = 0; i < count; ++i) {
-            const std::int64_t e = ifd + 2 + 12 * i;
-            const int tag = U16(e);
+            const std::uint8_t* e = entries_.data() + 12 * i;
+            const int tag = static_cast<int>(U16(e));
             if (tag == 258) {
                 bitsOk = U32(e + 4) == 1 || U32(e + 4) == 3;
                 std::uint32_t bits = 0;
@@ -197,9 +212,11 @@ public:
             }
             for (const auto& single : singles) {
                 if (single.tag == tag && !Value(e, 0, *single.value))
-                    return 6;
+                    return readFailed_ ? 7 : 6;
             }
         }
+        if (readFailed_)
+            return 7;
         if (image.width == 0 || image.height == 0 || image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF)
             return 6;
         if ((compression != 1 && compression != 32771) || photometric != 2 || newSubfile != 0 || subfile == 2
@@ -215,49 +232,52 @@ public:
     }
 
 private:
-    std::uint32_t U16(std::int64_t at) const
+    std::uint32_t U16(const std::uint8_t* p) const
     {
-        const std::uint8_t* p = bytes_ + at;
         return big_ ? std::uint32_t(p[0] << 8 | p[1]) : std::uint32_t(p[0] | p[1] << 8);
     }
-    std::uint32_t U32(std::int64_t at) const
+    std::uint32_t U32(const std::uint8_t* p) const
     {
-        const std::uint8_t* p = bytes_ + at;
         return big_ ? std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]
                     : Le32(p);
     }
     // Element k of an entry's SHORT or LONG values, in the value field when
-    // they fit there, else at the offset it holds.
-    bool Value(std::int64_t entry, std::uint32_t k, std::uint32_t& out) const
+    // they fit there, else read from the offset it holds.
+    bool Value(const std::uint8_t* entry, std::uint32_t k, std::uint32_t& out)
     {
         const int type = static_cast<int>(U16(entry + 2));
         const std::int64_t count = U32(entry + 4);
         const int size = type == 3 ? 2 : type == 4 ? 4 : 0;
         if (size == 0 || k >= count)
             return false;
-        std::int64_t at = entry + 8;
-        if (count * size > 4) {
-            at = U32(entry + 8);
+        std::uint8_t value[4];
+        if (count * size <= 4) {
+            std::memcpy(value, entry + 8 + std::int64_t(k) * size, static_cast<std::size_t>(size));
+        } else {
+            const std::int64_t at = U32(entry + 8);
             if (at > length_ || count * size > length_ - at)
                 return false;
+            if (!ReadAt(fd_, value, static_cast<std::size_t>(size), at + std::int64_t(k) * size)) {
+                readFailed_ = true;
+                return false;
+            }
         }
-        at += std::int64_t(k) * size;
-        out = size == 2 ? U16(at) : U32(at);
+        out = size == 2 ? U16(value) : U32(value);
         return true;
     }
 
-    const std::uint8_t* bytes_;
+    int fd_;
     std::int64_t length_;
     bool big_;
+    bool readFailed_ = false;
+    std::vector<std::uint8_t> entries_;
 };
 
-// Reads the whole file into a block of the heap; the reader result codes of
-// the file layer (1 cannot open, 2 not TIFF, 3 no memory, 6 unusable, 7 read
-// failed) map to the status codes by TiffStatus.
-int ReadTiffFile(Heap& heap, const char* path, std::uint8_t*& block, TiffImage& image)
+// Opens and checks a TIFF file; the reader result codes of the file layer
+// (1 cannot open, 2 not TIFF, 6 unusable, 7 read failed) map to the status
+// codes by TiffStatus. The pixels are left for the caller to read.
+int ReadTiffFile(Fd& fd, TiffImage& image)
 {
-    block = nullptr;
-    Fd fd(path, O_RDONLY);
     if (fd.get() < 0)
         return 1;
     const std::int64_t length = fd.Length();
@@ -272,23 +292,8 @@ int ReadTiffFile(Heap& heap, const char* path, std::uint8_t*& block, TiffImage& 
     const bool big = mark[0] == 'M' && mark[1] == 'M';
     if (!little && !big)
         return 2;
-    if (static_cast<std::uint64_t>(length) > SIZE_MAX / 2)
-        return 3;
-    block = static_cast<std::uint8_t*>(heap.Alloc(static_cast<std::size_t>(length)));
-    if (block == nullptr)
-        return 3;
-    if (!ReadAt(fd.get(), block, static_cast<std::size_t>(length), 0)) {
-        heap.Free(block);
-        block = nullptr;
-        return 7;
-    }
-    TiffReader reader(block, length);
-    const int result = reader.Parse(image);
-    if (result != 0) {
-        heap.Free(block);
-        block = nullptr;
-    }
-    return result;
+    TiffReader reader(fd.get(), length, big);
+    return reader.Parse(image);
 }
 
 int TiffStatus(int result)
@@ -438,9 +443,9 @@ int RDIBitmap::WriteBmpFile(const char* path, int& status) const
 int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& status)
 {
     UseHeap(heap);
-    std::uint8_t* block = nullptr;
+    Fd fd(path, O_RDONLY);
     TiffImage image;
-    const int result = ReadTiffFile(*heapInUse_, path, block, image);
+    const int result = ReadTiffFile(fd, image);
     if (result != 0) {
         status = TiffStatus(result);
         return 0;
@@ -449,13 +454,24 @@ int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& st
     fresh.UseHeap(heapInUse_);
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);
-    if (fresh.Allocate(width, height, bits, dpi, status) == 0) {
-        heapInUse_->Free(block);
+    if (fresh.Allocate(width, height, bits, dpi, status) == 0)
+        return 0;
+    const bool eight = fresh.header_->bitCount == 8;
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    std::vector<std::uint8_t> row;
+    try {
+        row.resize(rowBytes);
+    } catch (const std::bad_alloc&) {
+        status = TiffStatus(3);
         return 0;
     }
-    const bool eight = fresh.header_->bitCount == 8;
-    const std::uint8_t* s = block + image.pixelsAt;
     for (int y = 0; y < height; ++y) {
+        if (!ReadAt(
+                fd.get(), row.data(), rowBytes, image.pixelsAt + std::int64_t(y) * std::int64_t(rowBytes))) {
+            status = TiffStatus(7);
+            return 0;
+        }
+        const std::uint8_t* s = row.data();
         std::uint8_t* t = fresh.RowPointer(y);
         for (int x = 0; x < width; ++x, s += 3) {
             if (eight) {
@@ -467,7 +483,6 @@ int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& st
             }
         }
     }
-    heapInUse_->Free(block);
     Adopt(fresh);
     status = 4;
     return 1;
@@ -476,10 +491,9 @@ int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& st
 int RDIBitmap::CheckTiff(Heap* heap, const char* path, int& status)
 {
     UseHeap(heap);
-    std::uint8_t* block = nullptr;
+    Fd fd(path, O_RDONLY);
     TiffImage image;
-    const int result = ReadTiffFile(*heapInUse_, path, block, image);
-    heapInUse_->Free(block);
+    const int result = ReadTiffFile(fd, image);
     status = result == 0 ? 4 : TiffStatus(result);
     return result == 0 ? 1 : 0;
 }

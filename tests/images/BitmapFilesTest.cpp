@@ -571,3 +571,20 @@ TEST(BitmapFiles, DamagedHeadersNeverCrashTheReaders)
         }
     }
 }
+
+TEST(BitmapFiles, ATiffReadsWhatItsDirectoryPointsAtNotTheWholeFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("padded.tif");
+    WriteWholeFile(path, MakeTiff(false, 1, 1, RgbEntries(1, 1)));
+    // A terabyte of (sparse) padding after the pixels: more than any block may hold.
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(Heap::kMaxBlockBytes) + 4096), 0);
+    Heap heap;
+    RDIBitmap b;
+    int status = -1;
+    ASSERT_EQ(b.LoadTiff(&heap, path.c_str(), 24, 400, status), 1);
+    EXPECT_EQ(status, 4);
+    EXPECT_EQ(Pixel(b, 0, 0), 0x000005u);
+    EXPECT_EQ(b.CheckTiff(&heap, path.c_str(), status), 1);
+    EXPECT_EQ(status, 4);
+}
