@@ -2,7 +2,7 @@
 // the header library, the picture it names, its colour correction and the
 // frame it puts on the window.
 #include "images/KivWindowLayout.h"
-#include "images/LumImageHeader.h"
+#include "model/LumImageHeader.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,7 @@
 // An LMS sensor data file: its Lum header and the packet stream of
 // direction readings.
-#include "core/DataRecords.h"
-#include "core/RecordLists.h"
+#include "model/DataRecords.h"
+#include "model/RecordLists.h"
 #include "files/LmsData.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -1,5 +1,5 @@
 // An attribute template file.
-#include "core/LumTemplate.h"
+#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
