@@ -105,10 +105,8 @@ int open(const char* path, int flags, ...)
     va_start(args, flags);
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
-    if (Fails(kFaultOpen))
-        return Refused(kFaultOpen);
     static const auto next = Next<int (*)(const char*, int, ...)>("open");
-    return Returned(next(path, flags, mode));
+    return Fails(kFaultOpen) ? Refused(kFaultOpen) : Returned(next(path, flags, mode));
 }
 
 int open64(const char* path, int flags, ...)
@@ -117,10 +115,8 @@ int open64(const char* path, int flags, ...)
     va_start(args, flags);
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
-    if (Fails(kFaultOpen))
-        return Refused(kFaultOpen);
     static const auto next = Next<int (*)(const char*, int, ...)>("open64");
-    return Returned(next(path, flags, mode));
+    return Fails(kFaultOpen) ? Refused(kFaultOpen) : Returned(next(path, flags, mode));
 }
 
 int openat(int dir, const char* path, int flags, ...)
@@ -129,10 +125,8 @@ int openat(int dir, const char* path, int flags, ...)
     va_start(args, flags);
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
-    if (Fails(kFaultOpen))
-        return Refused(kFaultOpen);
     static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
-    return Returned(next(dir, path, flags, mode));
+    return Fails(kFaultOpen) ? Refused(kFaultOpen) : Returned(next(dir, path, flags, mode));
 }
 
 int mkstemps(char* name, int suffixLength)

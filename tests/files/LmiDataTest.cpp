@@ -8,8 +8,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -581,4 +584,26 @@ TEST_F(LmiDataTest, AttitudesBeyondATurnOrARightAngleStopTheReaderWithTheirLine)
             << lmi.GetError();
         EXPECT_EQ(doc.discontinuities->Count(), 1) << c.line;
     }
+}
+
+TEST_F(LmiDataTest, ScratchFilesOfAJapaneseNamedDocumentCarryItsNameAndGoWhenStale)
+{
+    const std::string name = "\x92\xb2\x8d\xb8.LMI"; // 調査.LMI as the program holds it
+    dir_.Write(Doc("~VN調査.LMI.a1B2c3.TMP"), "left by a save that was stopped");
+    dir_.Write(Doc("~VN調査.LMI.a1B2c3.BAK"), "left by a save that was stopped");
+    const timespec hourAgo[2] = { { ::time(nullptr) - 3600, 0 }, { ::time(nullptr) - 3600, 0 } };
+    for (const char* stale : { "~VN調査.LMI.a1B2c3.TMP", "~VN調査.LMI.a1B2c3.BAK" })
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir_.File(Doc(stale)).c_str(), hourAgo, 0), 0);
+    TestDocument doc;
+    FillRecords(doc, 1);
+    RLmiData lmi(volumes_);
+    FileHandle* out = nullptr;
+    ASSERT_TRUE(lmi.BeginSave(DocPath(name), out)) << lmi.GetError();
+    const std::string temporary = lmi.TemporaryPath();
+    EXPECT_EQ(temporary.rfind(folder_ + "/~VN" + name + ".", 0), 0u) << temporary;
+    EXPECT_EQ(temporary.substr(temporary.size() - 4), ".TMP");
+    EXPECT_EQ(dir_.List("doc"), ".keep ~VN調査.LMI." + temporary.substr(temporary.size() - 10));
+    ASSERT_TRUE(lmi.WriteEndMarker(*out) && lmi.WriteTemplate(*out, doc.tpl) && lmi.MergeForeignBlocks(*out))
+        << lmi.GetError();
+    EXPECT_EQ(dir_.List("doc"), ".keep 調査.LMI");
 }

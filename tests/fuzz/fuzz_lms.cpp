@@ -1,8 +1,8 @@
 // An LMS sensor data file: its Lum header and the packet stream of
 // direction readings.
+#include "files/LmsData.h"
 #include "model/DataRecords.h"
 #include "model/RecordLists.h"
-#include "files/LmsData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

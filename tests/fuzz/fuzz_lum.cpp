@@ -1,11 +1,11 @@
 // A Lum image file as its window opens it: the header through the header
 // library, the record layout, line and range reads, and the window's scroll
 // and layout arithmetic on the header's depths and steps.
-#include "model/ValueText.h"
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
 #include "images/LumScrollMath.h"
 #include "images/LumWindowLayout.h"
+#include "model/ValueText.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

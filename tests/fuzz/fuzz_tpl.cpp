@@ -1,6 +1,6 @@
 // An attribute template file.
-#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
+#include "model/LumTemplate.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
