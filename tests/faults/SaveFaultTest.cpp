@@ -30,16 +30,21 @@ struct Outcome {
     std::string error;
 };
 
-// One save of the new version with the shim armed as asked.
-Outcome SaveArmed(SaveFolder& folder, int kind, long nth, bool persistent, bool noLinks)
+// One save of the new version with the shim armed as asked; with
+// noRemovals no file can be removed either, so whatever the save gives up
+// stays in the folder.
+Outcome SaveArmed(
+    SaveFolder& folder, int kind, long nth, bool persistent, bool noLinks, bool noRemovals = false)
 {
     folder.Reset();
     orin_fault_always(kFaultLink, noLinks ? 1 : 0);
+    orin_fault_always(kFaultUnlink, noRemovals ? 1 : 0);
     orin_fault_arm(kind, nth, persistent ? 1 : 0);
     Outcome outcome {};
     outcome.saved = folder.Save(1, outcome.error);
     orin_fault_disarm();
     orin_fault_always(kFaultLink, 0);
+    orin_fault_always(kFaultUnlink, 0);
     return outcome;
 }
 
@@ -86,10 +91,13 @@ TEST(SaveFaults, EveryFailingCallOfASaveLeavesTheOldOrTheNewDocumentAndNamesWhat
         EXPECT_GT(counts[kFaultFsync], 0);
         for (int kind = 0; kind < kFaultKinds; ++kind) {
             for (long nth = 1; nth <= counts[kind]; ++nth) {
-                for (const bool persistent : { false, true }) {
+                for (int variant = 0; variant < 3; ++variant) {
+                    const bool persistent = variant == 1;
+                    const bool noRemovals = variant == 2;
                     const std::string what = std::string(kKindNames[kind]) + " #" + std::to_string(nth)
-                        + (persistent ? " and after" : " once") + (noLinks ? ", no hard links" : "");
-                    const Outcome outcome = SaveArmed(folder, kind, nth, persistent, noLinks);
+                        + (persistent ? " and after" : " once") + (noLinks ? ", no hard links" : "")
+                        + (noRemovals ? ", no file removed" : "");
+                    const Outcome outcome = SaveArmed(folder, kind, nth, persistent, noLinks, noRemovals);
                     CheckOutcome(folder, outcome, what);
                     if (::testing::Test::HasFailure())
                         return;
