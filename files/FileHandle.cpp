@@ -326,7 +326,12 @@ TReplaceResult WriteReplacing(
         error = "Cannot create a file in the folder of " + target + ": " + std::strerror(handle.Error());
         return TReplaceResult::CannotCreate;
     }
-    handle.SetModeLike(target);
+    if (!handle.SetModeLike(target)) {
+        error = "Cannot give the new " + target + " its permissions: " + std::strerror(handle.Error());
+        handle.Close();
+        RemoveFile(temporary);
+        return TReplaceResult::CannotWrite;
+    }
     error.clear();
     if (!write(handle) || !handle.Flush() || !handle.Close() || !ReplaceFile(temporary, target, error)) {
         if (error.empty())
