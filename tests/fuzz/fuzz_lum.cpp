@@ -34,12 +34,13 @@ void ScrollThrough(const RLumImageFile& image, int viewHeight, int zoomIndex, bo
             ScrollByCommand(command, position, bar);
         const std::int64_t depth = bar.DepthOfPosition(position, header.startDepth);
         bar.PositionOfDepth(depth);
-        RowsAboveImageStart(depth, header.startDepth, header.depthStep, pixelDisplay, ZoomFactor(zoomIndex));
+        KeptVertPosition(true, depth, bar);
         DepthBoxY(0, viewHeight, position, bar.maximum);
         DepthBoxText(depth);
     }
     ReadFromPosition(header.startDepth / 100000.0, bar);
     PositionOfDepthMetres(header.endDepth / 100000.0, bar);
+    CentringPosition(header.endDepth / 100000.0, bar, span);
     LayoutHorzScroll(640, 16, 80, sizes.flatWidth, true, flatWidth);
 }
 
