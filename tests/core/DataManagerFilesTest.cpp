@@ -17,6 +17,7 @@
 #include "model/WidthManager.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
+#include "tests/fixtures/TextLines.h"
 #include "tools/make-sample/SampleDocument.h"
 
 #include <gtest/gtest.h>
@@ -491,19 +492,6 @@ TEST(DataManagerTemplates, AnEmptyDocumentSavesAndReopens)
 
 TEST(DataManagerTemplates, ANewDocumentSavesTheSameBytesAgainAfterReopening)
 {
-    const auto unstamped = [](const std::string& bytes) {
-        std::string kept;
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            std::size_t end = bytes.find('\n', at);
-            end = end == std::string::npos ? bytes.size() : end + 1;
-            const std::string line = bytes.substr(at, end - at);
-            if (line.rfind("Date, ", 0) != 0 && line.rfind("Time, ", 0) != 0)
-                kept += line;
-            at = end;
-        }
-        return kept;
-    };
     tagImageLinkInfo lum {};
     lum.Kind = 0;
     lum.FileVersion = 400;
@@ -534,6 +522,7 @@ TEST(DataManagerTemplates, ANewDocumentSavesTheSameBytesAgainAfterReopening)
         TDataManager reopened;
         ASSERT_EQ(reopened.OpenDataFile(path, message), TDocumentRead::Complete) << message;
         ASSERT_TRUE(reopened.SaveDataFile(path, message)) << message;
-        EXPECT_EQ(unstamped(folder.Read("new.LMI")), unstamped(first)) << (linked ? "linked" : "empty");
+        EXPECT_EQ(WithoutSaveStamp(folder.Read("new.LMI")), WithoutSaveStamp(first))
+            << (linked ? "linked" : "empty");
     }
 }

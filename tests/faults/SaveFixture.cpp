@@ -1,6 +1,7 @@
 #include "tests/faults/SaveFixture.h"
 
 #include "files/LmiData.h"
+#include "tests/fixtures/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <sstream>
 #include <sys/stat.h>
-
-std::string Unstamped(const std::string& bytes)
-{
-    std::istringstream in(bytes);
-    std::string line, kept;
-    while (std::getline(in, line)) {
-        if (line.rfind("Date, ", 0) != 0 && line.rfind("Time, ", 0) != 0 && line.rfind("Filename, ", 0) != 0)
-            kept += line + "\n";
-    }
-    return kept;
-}
 
 SaveFolder::SaveFolder()
 {
@@ -34,7 +23,7 @@ SaveFolder::SaveFolder()
     std::string error;
     for (int version : { 1, 0 }) {
         EXPECT_TRUE(Save(version, error)) << error;
-        unstamped_[version] = Unstamped(Document());
+        unstamped_[version] = WithoutSaveStamp(Document(), true);
     }
     oldBytes_ = Document();
     oldBackup_ = Backup();
@@ -72,7 +61,7 @@ unsigned SaveFolder::Mode(const std::string& name) const
 
 int SaveFolder::VersionOf(const std::string& bytes) const
 {
-    const std::string text = Unstamped(bytes);
+    const std::string text = WithoutSaveStamp(bytes, true);
     return text == unstamped_[0] ? 0 : text == unstamped_[1] ? 1 : -1;
 }
 

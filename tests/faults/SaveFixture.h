@@ -45,6 +45,3 @@ private:
     std::string oldBytes_;
     std::string oldBackup_;
 };
-
-// The file's bytes without the lines that change with every save.
-std::string Unstamped(const std::string& bytes);

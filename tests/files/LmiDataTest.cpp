@@ -3,6 +3,7 @@
 #include "model/RecordLists.h"
 #include "tests/files/DocumentFixture.h"
 #include "tests/fixtures/ScratchFolder.h"
+#include "tests/fixtures/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,6 @@ protected:
 
     std::string Doc(const std::string& name) const { return "doc/" + name; }
     std::string DocPath(const std::string& name) const { return folder_ + "/" + name; }
-
-    // The file without its Date and Time lines.
-    static std::string WithoutStamp(const std::string& bytes)
-    {
-        std::istringstream in(bytes);
-        std::string line, kept;
-        while (std::getline(in, line)) {
-            if (line.rfind("Date, ", 0) != 0 && line.rfind("Time, ", 0) != 0)
-                kept += line + "\n";
-        }
-        return kept;
-    }
 
     ScratchFolder dir_;
     std::string folder_;
@@ -93,7 +82,7 @@ TEST_F(LmiDataTest, EveryKindOfContentIsReadBackEqualAndWrittenAgainToTheSameByt
         RLmiData lmi(volumes_);
         ASSERT_TRUE(SaveDocument(lmi, DocPath("site.LMI"), read)) << lmi.GetError();
     }
-    EXPECT_EQ(WithoutStamp(dir_.Read(Doc("site.LMI"))), WithoutStamp(first));
+    EXPECT_EQ(WithoutSaveStamp(dir_.Read(Doc("site.LMI"))), WithoutSaveStamp(first));
     EXPECT_EQ(dir_.Read(Doc("site.BAK")), first);
 }
 

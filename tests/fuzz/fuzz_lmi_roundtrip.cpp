@@ -3,27 +3,21 @@
 // lines of the file's own name, date and time aside). The first save may
 // change values: it writes them in the file's own precision.
 #include "core/DataManager.h"
+#include "tests/fixtures/TextLines.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
 std::string Unstamped(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    std::istringstream text(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    std::string line, kept;
-    while (std::getline(text, line)) {
-        if (line.rfind("Date, ", 0) != 0 && line.rfind("Time, ", 0) != 0 && line.rfind("Filename, ", 0) != 0)
-            kept += line + "\n";
-    }
-    return kept;
+    return WithoutSaveStamp(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), true);
 }
 
 void Fail(const char* what, const std::string& message)
