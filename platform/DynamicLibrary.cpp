@@ -1,11 +1,13 @@
 #include "platform/DynamicLibrary.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 
 namespace {
 bool EndsWithNoCase(const std::string& s, const std::string& tail)
@@ -18,7 +20,10 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail)
 }
 }
 
-DynamicLibrary::~DynamicLibrary() { Free(); }
+DynamicLibrary::~DynamicLibrary()
+{
+    Free();
+}
 
 std::string DynamicLibrary::NativeName(const std::string& name)
 {
@@ -80,6 +85,24 @@ void DynamicLibrary::Free()
 {
     if (handle_ != nullptr)
         dlclose(handle_);
+    handle_ = nullptr;
+    path_.clear();
+}
+
+bool DynamicLibrary::Contains(const void* address) const
+{
+    if (handle_ == nullptr || address == nullptr)
+        return false;
+    Dl_info info {};
+    link_map* map = nullptr;
+    if (dladdr(address, &info) == 0 || dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr)
+        return false;
+    return reinterpret_cast<std::uintptr_t>(info.dli_fbase) == map->l_addr
+        || std::string(info.dli_fname ? info.dli_fname : "") == (map->l_name ? map->l_name : "");
+}
+
+void DynamicLibrary::Release()
+{
     handle_ = nullptr;
     path_.clear();
 }

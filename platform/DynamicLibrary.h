@@ -17,14 +17,15 @@ public:
 
     bool Load(const std::string& name);
     void Free();
+    // Forgets the library without closing it: it stays loaded until the
+    // process ends (for code that may still be called).
+    void Release();
     bool IsLoaded() const { return handle_ != nullptr; }
     void* Symbol(const char* name);
-    template <class F>
-    F Function(const char* name)
-    {
-        return reinterpret_cast<F>(Symbol(name));
-    }
+    template <class F> F Function(const char* name) { return reinterpret_cast<F>(Symbol(name)); }
     const std::string& Error() const { return error_; }
+    // The code or data at the address belongs to this library.
+    bool Contains(const void* address) const;
     // The file that was loaded, empty when nothing is.
     const std::string& Path() const { return path_; }
 
