@@ -16,6 +16,7 @@
 // list belong to the main window and outlive the manager.
 
 class QFont;
+class QMainWindow;
 class TDataManager;
 class TFileManager;
 class TOrinManager;
@@ -253,6 +254,10 @@ public:
     virtual bool Empty() const = 0;
     // Loads the add-ons not yet loaded, handing them the manager.
     virtual void LoadAll(TOrinManager& manager) = 0;
+    // The manager the add-ons reach from now on; null while there is none.
+    virtual void BindManager(TOrinManager* manager) { }
+    // The main window whose menu and tool panel add-ons use; null when it goes.
+    virtual void AttachMainWindow(QMainWindow* window) { }
     virtual void BeforeDocument() = 0;
     virtual bool CanStartDocument() = 0;
     virtual bool CanNewDocument() = 0;

@@ -77,7 +77,12 @@ void TOrinManager::AssignGridFont(QFont& font) const
         fonts_->AssignGridFont(font);
 }
 
-TOrinManager::~TOrinManager() = default;
+TOrinManager::~TOrinManager()
+{
+    // The add-ons must not reach a deleted manager.
+    if (addOns_)
+        addOns_->BindManager(nullptr);
+}
 
 intptr_t TOrinManager::Tell(int code, int value)
 {
@@ -86,7 +91,11 @@ intptr_t TOrinManager::Tell(int code, int value)
 
 void TOrinManager::AttachAddOns(TOrinAddOnsSeam* addOns)
 {
+    if (addOns_ && addOns_ != addOns)
+        addOns_->BindManager(nullptr);
     addOns_ = addOns;
+    if (addOns_)
+        addOns_->BindManager(this);
 }
 
 bool TOrinManager::ResetDocument()
@@ -340,23 +349,28 @@ bool TOrinManager::SaveDocument(const std::string& path)
     return true;
 }
 
+TOrinManager::TSaveAnswer TOrinManager::AskToSaveChanges()
+{
+    if (!modified_)
+        return TSaveAnswer::Unchanged;
+    const PromptAnswer answer = Prompts::Current().Message("Document close",
+        Pick(language_, "Document is changed. Do you save?", "ﾄﾞｷｭﾒﾝﾄが変更されています。 保存しますか?"),
+        PromptButtons::YesNoCancel, PromptIcon::Information);
+    if (answer == PromptAnswer::Yes) {
+        if (Tell(mccSaveDocument, 0) == 0)
+            return TSaveAnswer::Stop;
+        Tell(mccModified, 0);
+        return TSaveAnswer::Saved;
+    }
+    return answer == PromptAnswer::No ? TSaveAnswer::Discarded : TSaveAnswer::Stop;
+}
+
 bool TOrinManager::CloseDocument()
 {
-    bool answeredNo = false;
-    if (modified_) {
-        const PromptAnswer answer = Prompts::Current().Message("Document close",
-            Pick(language_, "Document is changed. Do you save?", "ﾄﾞｷｭﾒﾝﾄが変更されています。 保存しますか?"),
-            PromptButtons::YesNoCancel, PromptIcon::Information);
-        if (answer == PromptAnswer::Yes) {
-            if (Tell(mccSaveDocument, 0) == 0)
-                return false;
-            Tell(mccModified, 0);
-        } else if (answer == PromptAnswer::No) {
-            answeredNo = true;
-        } else {
-            return false;
-        }
-    }
+    const TSaveAnswer saved = AskToSaveChanges();
+    if (saved == TSaveAnswer::Stop)
+        return false;
+    const bool answeredNo = saved == TSaveAnswer::Discarded;
     if (colorDialogShown_)
         windowFactory_.HideColorAdjustDialog();
     if (addOns_ && !addOns_->Empty() && !addOns_->CanCloseDocument())

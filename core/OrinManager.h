@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QFont;
 class TMainWindowSeam;
@@ -76,6 +77,8 @@ public:
     bool IsDocumentOpen() const { return documentOpen_; }
     bool HasDocument() const { return data_ != nullptr; }
     const std::string& GetDocumentPath() const { return documentPath_; }
+    // Only the stored path: neither the caption nor the file changes.
+    void SetDocumentPath(const std::string& path) { documentPath_ = path; }
     void SetCaptionBase(const std::string& base) { captionBase_ = base; }
     const std::string& GetCaptionBase() const { return captionBase_; }
     void SetLinkImageAndSheet(bool on) { linkImageAndSheet_ = on; }
@@ -93,6 +96,10 @@ public:
     bool RequestNewDocument();
     bool RequestOpenDocument();
     bool RequestCloseDocument();
+
+    // The save question of Close: Yes saves through the main window.
+    enum class TSaveAnswer { Unchanged, Saved, Discarded, Stop };
+    TSaveAnswer AskToSaveChanges();
 
     bool NewDocument();
     bool OpenDocument(const std::string& path);
@@ -129,6 +136,8 @@ public:
     bool OpenWindowOfKind(int kind);
     bool OpenFileWindow(int kind, const std::string& path);
     void ShowBitmapWindow(int imageNumber);
+    // Copies width x height pixels of 4 bytes; false for a null bitmap or
+    // a side outside 1..16384.
     bool SetBitmapSource(const void* bitmap, int width, int height);
     void ZoomIn();
     void ZoomOut();
@@ -290,7 +299,7 @@ private:
     TChildFormSeam* activeChild_ = nullptr;
     int lastLumNumber_ = 0;
     int lastLinkedLumNumber_ = 0;
-    const void* bitmapSource_ = nullptr;
+    std::vector<unsigned char> bitmapSource_;
     int bitmapWidth_ = 0;
     int bitmapHeight_ = 0;
     int viewSync_ = 0;

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DocumentSeams.h"
 #include "core/FileManager.h"
+#include "core/OrinAddOnInterface.h"
 #include "images/BitmapWindowControl.h"
 #include "images/KivImageWindowControl.h"
 #include "images/LumImageWindowControl.h"
@@ -290,7 +291,7 @@ bool TOrinManager::OpenWindowOfKind(int kind)
         return true;
     }
     if (kind == wkBitmapWindow) {
-        if (!bitmapSource_ || !BitmapControl())
+        if (bitmapSource_.empty() || !BitmapControl())
             return false;
         return BitmapControl()->OpenUntitledWindow();
     }
@@ -323,7 +324,12 @@ void TOrinManager::ShowBitmapWindow(int imageNumber)
 
 bool TOrinManager::SetBitmapSource(const void* bitmap, int width, int height)
 {
-    bitmapSource_ = bitmap;
+    using namespace OrinAddOn;
+    if (!bitmap || width < 1 || height < 1 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return false;
+    // The caller's memory may go as soon as it returns.
+    const auto* bytes = static_cast<const unsigned char*>(bitmap);
+    bitmapSource_.assign(bytes, bytes + std::size_t(width) * std::size_t(height) * kBitmapBytesPerPixel);
     bitmapWidth_ = width;
     bitmapHeight_ = height;
     return true;

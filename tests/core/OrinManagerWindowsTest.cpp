@@ -239,7 +239,8 @@ TEST_F(ManagerWindowsTest, OpeningByKind)
     EXPECT_EQ(windows.log, Codes({ "open sheet 0", "open sheet 2" }));
     EXPECT_FALSE(manager->OpenFileWindow(0, "/any/path"));
 
-    manager->SetBitmapSource(this, 10, 10);
+    const std::vector<unsigned char> pixels(10 * 10 * 4, 0x80);
+    manager->SetBitmapSource(pixels.data(), 10, 10);
     EXPECT_TRUE(manager->OpenWindowOfKind(35));
     EXPECT_EQ(windows.bitmap->ImageNumberOf(1), -1);
 }
