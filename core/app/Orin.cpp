@@ -2,10 +2,12 @@
 #include "core/DocumentDataSide.h"
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
+#include "core/QadAddOn.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
 #include "core/ui/Main.h"
+#include "core/ui/QadAddOnMenus.h"
 #include "images/ui/ColorAdjustDlg.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
@@ -40,8 +42,17 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     Prompts::Install(&prompts);
     try {
+        // The add-ons listed in the registry; loaded by the first document
+        // reset, unloaded after the main window has gone.
+        TAddOnUi addOnUi;
+        TOrinAddOns addOns(addOnUi);
+        addOnUi.AttachHost(&addOns);
+        addOns.LoadAddOnList();
+        TDataSideHooks hooks;
+        hooks.addOns = &addOns;
+
         TSingleImageLinkEditor linkEditor;
-        TDocumentDataSideFactory dataFactory({}, &linkEditor);
+        TDocumentDataSideFactory dataFactory(hooks, &linkEditor);
         TProgramWindowFactory windowFactory;
         TDataExchange exchange;
 
@@ -50,6 +61,7 @@ int main(int argc, char** argv)
         services.dataFactory = &dataFactory;
         services.windowFactory = &windowFactory;
         services.exchange = &exchange;
+        services.addOns = &addOns;
         const std::string program = QCoreApplication::applicationFilePath().toStdString();
         services.showStartupLogo
             = [&](int ms, int language) { ShowStartupLogo(ms, language, program, nullptr, window); };

@@ -53,6 +53,7 @@ class TQtChildForm final : public QObject, public TChildFormSeam {
 public:
     static TQtChildForm* Of(QWidget& form);
     ~TQtChildForm() override;
+    QWidget& Form() const { return form_; }
 
     bool InheritsFrom(const std::string& className) const override;
     int Tag() const override;

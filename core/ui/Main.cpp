@@ -70,6 +70,9 @@ TAppMain::TAppMain(const std::vector<std::string>& args, const std::string& call
     language_ = QLocale::system().language() == QLocale::Japanese ? kLanguageJapanese : kLanguageEnglish;
     TWindowState state = TWindowState::Maximized;
 
+    // Add-ons loading with the manager's first reset use this window's menu.
+    if (services_.addOns)
+        services_.addOns->AttachMainWindow(this);
     MakeManager();
 
     if (args_.size() > 1) {
@@ -128,6 +131,12 @@ void TAppMain::MergeChildMenus(QMdiSubWindow* sub)
         if (menu)
             mergedMenus_.emplace_back(menuBar()->insertMenu(before, menu));
     }
+    // An add-on's form brings the menu the add-on gave it.
+    if (auto* addOnMenu = form->findChild<QMenu*>(QStringLiteral("OrinFormMenu"), Qt::FindDirectChildrenOnly))
+        for (QAction* item : addOnMenu->actions()) {
+            menuBar()->insertAction(before, item);
+            mergedMenus_.emplace_back(item);
+        }
 }
 
 TAppMain::~TAppMain()
@@ -139,6 +148,8 @@ TAppMain::~TAppMain()
     manager_.reset();
     if (current)
         TOrinManager::SetCurrent(nullptr);
+    if (services_.addOns)
+        services_.addOns->AttachMainWindow(nullptr);
 }
 
 void TAppMain::MakeManager()
