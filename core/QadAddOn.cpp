@@ -78,6 +78,10 @@ TOrinAddOns::TOrinAddOns(TAddOnUiSeam& ui)
 
 TOrinAddOns::~TOrinAddOns()
 {
+    // A manager that outlives the list forgets it; unloading add-ons reach none.
+    if (TOrinManager* manager = interface_.Manager())
+        manager->AttachAddOns(nullptr);
+    interface_.Bind(nullptr);
     ui_.CancelPosted();
     deferred_.clear();
     for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
