@@ -154,6 +154,8 @@ int SetupVcl(Entry, QMenuBar* mainMenu, QWidget* toolPanel, InsertMenuItemAfterF
     }
     if (g.select) {
         g.select->resize(4 + 29 * 5, g.select->height());
+        // Laid out now: the tool panel is not shown yet.
+        g.select->Buttons().ResetButtons();
         AddGlyphs(g.select);
         g.select->SetOnChanging([](QObject*, int& index) { ShowItem(index); });
     }

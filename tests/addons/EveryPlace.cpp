@@ -56,7 +56,10 @@ void CallEveryPlace(TOrinManagerIF* m, TPlaceCalls* out)
         return out->place[place];
     };
 
-    // ---- Queries.
+    // ---- Queries; the dialogs of an active window first, while none is.
+    t.ShowColorAdjust(m);
+    at(106).answer = 0;
+    at(107).answer = t.ShowImageDisplayOptions(m);
     {
         TPlaceCall& c = at(0);
         int needed = 0;
@@ -360,7 +363,9 @@ void CallEveryPlace(TOrinManagerIF* m, TPlaceCalls* out)
         c.real = pair[1];
     }
 
-    // ---- Edits.
+    // ---- Edits; saved first, so that the document is modified at the end.
+    t.SaveDocument(m, "");
+    at(90).answer = 0;
     {
         TPlaceCall& c = at(6);
         Guarded<sizeof(tagAnalysisInfo)> analysis;
@@ -504,8 +509,6 @@ void CallEveryPlace(TOrinManagerIF* m, TPlaceCalls* out)
     at(87).answer = 0;
     t.RotateLeft(m);
     at(88).answer = 0;
-    t.SaveDocument(m, "");
-    at(90).answer = 0;
     at(91).answer = t.SaveImageCapture(m);
     {
         TPlaceCall& c = at(94);
@@ -525,9 +528,6 @@ void CallEveryPlace(TOrinManagerIF* m, TPlaceCalls* out)
     at(97).answer = 0;
     t.OpenImageWindow(m, 1);
     at(105).answer = 0;
-    t.ShowColorAdjust(m);
-    at(106).answer = 0;
-    at(107).answer = t.ShowImageDisplayOptions(m);
     at(108).answer = t.ShowImageProperties(m);
     t.EditImageLinks(m);
     at(109).answer = 0;

@@ -77,11 +77,16 @@ protected:
     // them, editing through the current manager and drawing its marks.
     enum class LumWiring { Bare, ManagerEdits };
 
-    // Makes `main`, not shown yet.
-    void MakeMain(IImageLinkEditor& linkEditor, LumWiring wiring = LumWiring::ManagerEdits)
+    // Makes `main`, not shown yet; with add-ons as the program wires them.
+    void MakeMain(IImageLinkEditor& linkEditor, LumWiring wiring = LumWiring::ManagerEdits,
+        TOrinAddOnsSeam* addOns = nullptr, IDataAddOnHost* addOnBlocks = nullptr,
+        const char* language = "/US")
     {
-        dataFactory = std::make_unique<TDocumentDataSideFactory>(TDataSideHooks {}, &linkEditor, nullptr);
+        TDataSideHooks hooks;
+        hooks.addOns = addOnBlocks;
+        dataFactory = std::make_unique<TDocumentDataSideFactory>(hooks, &linkEditor, nullptr);
         TAppMainServices services;
+        services.addOns = addOns;
         services.dataFactory = dataFactory.get();
         services.windowFactory = &windowFactory;
         services.exchange = &exchange;
@@ -91,8 +96,8 @@ protected:
         services.openDocument = [](const QString&) {};
         if (moreServices)
             moreServices(services);
-        main
-            = std::make_unique<TAppMain>(std::vector<std::string> { "/opt/orin/Orin", "/US" }, "/", services);
+        main = std::make_unique<TAppMain>(
+            std::vector<std::string> { "/opt/orin/Orin", language }, "/", services);
         TAppMain& w = *main;
         w.ImageFrame().SetLumCreator([&w, this, wiring] {
             if (wiring == LumWiring::ManagerEdits)
