@@ -206,16 +206,6 @@ void TOrinAddOns::Visit(const std::function<bool(TOrinAddOn&)>& visitor)
     }
 }
 
-bool TOrinAddOns::Veto(int (*Table::*slot)(Entry))
-{
-    bool allowed = true;
-    Visit([&](TOrinAddOn& addOn) {
-        allowed = Ask(addOn, slot, 1) != 0;
-        return allowed;
-    });
-    return allowed;
-}
-
 // ------------------------------------------------------------ Loading
 
 void TOrinAddOns::FreeEntry(TOrinAddOn& addOn, const char* name)
@@ -356,13 +346,59 @@ void TOrinAddOns::LoadAll(TOrinManager& manager)
 
 // ---------------------------------------------------------- Broadcasts
 
-void TOrinAddOns::BeforeDocument()
+template <class Fn, class... Args> void TOrinAddOns::TellAll(Fn Table::*slot, Args... args)
 {
-    OrinAddOn::TOrinManagerIF* object = &interface_;
     Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::BeforeDocument, object);
+        Tell(addOn, slot, args...);
         return true;
     });
+}
+
+template <class Fn, class... Args> bool TOrinAddOns::Veto(Fn Table::*slot, Args... args)
+{
+    bool allowed = true;
+    Visit([&](TOrinAddOn& addOn) {
+        allowed = Ask(addOn, slot, 1, args...) != 0;
+        return allowed;
+    });
+    return allowed;
+}
+
+template <class Fn, class... Args>
+bool TOrinAddOns::FirstHandling(Fn Table::*slot, intptr_t& result, Args... args)
+{
+    bool handled = false;
+    Visit([&](TOrinAddOn& addOn) {
+        intptr_t answer = result;
+        if (Ask(addOn, slot, 0, 0, args..., &answer) != 1)
+            return true;
+        result = answer;
+        handled = true;
+        return false;
+    });
+    return handled;
+}
+
+intptr_t TOrinAddOns::AskAllAboutForm(int (*Table::*slot)(Entry, QWidget*), TChildFormSeam* form)
+{
+    // An add-on that hands the form on from inside this call gets 0.
+    if (passingForm_ || list_.empty())
+        return 0;
+    passingForm_ = true;
+    QWidget* widget = form ? ui_.WidgetOf(form) : nullptr;
+    // The answer of the last one asked, the first in the list.
+    intptr_t last = 0;
+    for (std::size_t k = list_.size(); k-- > 0;) {
+        TOrinAddOn& addOn = *list_[k];
+        last = addOn.IsLoaded() ? Ask(addOn, slot, 0, widget) : 0;
+    }
+    passingForm_ = false;
+    return last;
+}
+
+void TOrinAddOns::BeforeDocument()
+{
+    TellAll(&Table::BeforeDocument, static_cast<OrinAddOn::TOrinManagerIF*>(&interface_));
 }
 
 bool TOrinAddOns::CanStartDocument()
@@ -377,12 +413,7 @@ bool TOrinAddOns::CanNewDocument()
 
 bool TOrinAddOns::CanOpenDocument(const std::string& path)
 {
-    bool allowed = true;
-    Visit([&](TOrinAddOn& addOn) {
-        allowed = Ask(addOn, &Table::CanOpenDocument, 1, path.c_str()) != 0;
-        return allowed;
-    });
-    return allowed;
+    return Veto(&Table::CanOpenDocument, path.c_str());
 }
 
 bool TOrinAddOns::CanStartSave()
@@ -392,12 +423,7 @@ bool TOrinAddOns::CanStartSave()
 
 bool TOrinAddOns::DocumentSaved(const std::string& path)
 {
-    bool allowed = true;
-    Visit([&](TOrinAddOn& addOn) {
-        allowed = Ask(addOn, &Table::DocumentSaved, 1, path.c_str()) != 0;
-        return allowed;
-    });
-    return allowed;
+    return Veto(&Table::DocumentSaved, path.c_str());
 }
 
 bool TOrinAddOns::CanStartClose()
@@ -412,125 +438,61 @@ bool TOrinAddOns::CanCloseDocument()
 
 void TOrinAddOns::DocumentClosing()
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::DocumentClosing);
-        return true;
-    });
+    TellAll(&Table::DocumentClosing);
 }
 
 void TOrinAddOns::NotifyEvent(int code)
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::NotifyEvent, code, intptr_t(0));
-        return true;
-    });
+    TellAll(&Table::NotifyEvent, code, intptr_t(0));
 }
 
 bool TOrinAddOns::PassMessage(unsigned message, uintptr_t wParam, intptr_t lParam, intptr_t& result)
 {
-    bool handled = false;
-    Visit([&](TOrinAddOn& addOn) {
-        intptr_t answer = result;
-        if (Ask(addOn, &Table::HandleMessage, 0, 0, message, wParam, lParam, &answer) != 1)
-            return true;
-        result = answer;
-        handled = true;
-        return false;
-    });
-    return handled;
+    return FirstHandling(&Table::HandleMessage, result, message, wParam, lParam);
 }
 
 bool TOrinAddOns::PassCopyData(uintptr_t wParam, intptr_t lParam, intptr_t& result)
 {
-    bool handled = false;
-    Visit([&](TOrinAddOn& addOn) {
-        intptr_t answer = result;
-        if (Ask(addOn, &Table::HandleCopyData, 0, 0, wParam, lParam, &answer) != 1)
-            return true;
-        result = answer;
-        handled = true;
-        return false;
-    });
-    return handled;
+    return FirstHandling(&Table::HandleCopyData, result, wParam, lParam);
 }
 
 void TOrinAddOns::DiscontinuityChanged(int command, int number)
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::DiscontinuityChanged, command, number);
-        return true;
-    });
+    TellAll(&Table::DiscontinuityChanged, command, number);
 }
 
 void TOrinAddOns::WidthChanged(int command, int number)
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::WidthChanged, command, number);
-        return true;
-    });
+    TellAll(&Table::WidthChanged, command, number);
 }
 
 void TOrinAddOns::CommentChanged(int command, int number)
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::CommentChanged, command, number);
-        return true;
-    });
+    TellAll(&Table::CommentChanged, command, number);
 }
 
 intptr_t TOrinAddOns::PassActiveForm(TChildFormSeam* form)
 {
-    // An add-on that hands the form on from inside this call gets 0.
-    if (passingForm_ || list_.empty())
-        return 0;
-    passingForm_ = true;
-    QWidget* widget = form ? ui_.WidgetOf(form) : nullptr;
-    intptr_t last = 0;
-    for (std::size_t k = list_.size(); k-- > 0;) {
-        TOrinAddOn& addOn = *list_[k];
-        last = addOn.IsLoaded() ? Ask(addOn, &Table::TakeActiveForm, 0, widget) : 0;
-    }
-    passingForm_ = false;
-    return last;
+    return AskAllAboutForm(&Table::TakeActiveForm, form);
 }
 
 intptr_t TOrinAddOns::PrintForm(TChildFormSeam* form)
 {
-    if (passingForm_ || list_.empty())
-        return 0;
-    passingForm_ = true;
-    QWidget* widget = form ? ui_.WidgetOf(form) : nullptr;
-    intptr_t last = 0;
-    for (std::size_t k = list_.size(); k-- > 0;) {
-        TOrinAddOn& addOn = *list_[k];
-        last = addOn.IsLoaded() ? Ask(addOn, &Table::PrintForm, 0, widget) : 0;
-    }
-    passingForm_ = false;
-    return last;
+    return AskAllAboutForm(&Table::PrintForm, form);
 }
 
 void TOrinAddOns::FileRead(int32_t stage, FileHandle* file)
 {
-    const intptr_t handle = file ? file->Descriptor() : 0;
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::NotifyEvent, static_cast<int>(stage), handle);
-        return true;
-    });
+    TellAll(&Table::NotifyEvent, static_cast<int>(stage), file ? intptr_t(file->Descriptor()) : intptr_t(0));
 }
 
 void TOrinAddOns::FileWrite(int32_t stage, FileHandle* file, int32_t value)
 {
-    const int descriptor = file ? file->Descriptor() : -1;
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::WriteBlocks, static_cast<int>(stage), descriptor, static_cast<int>(value));
-        return true;
-    });
+    TellAll(&Table::WriteBlocks, static_cast<int>(stage), file ? file->Descriptor() : -1,
+        static_cast<int>(value));
 }
 
 void TOrinAddOns::HandBlockRegistration(TRegisterAddOnBlock callback)
 {
-    Visit([&](TOrinAddOn& addOn) {
-        Tell(addOn, &Table::RegisterBlocks, callback);
-        return true;
-    });
+    TellAll(&Table::RegisterBlocks, callback);
 }

@@ -195,7 +195,14 @@ private:
     // Loaded add-ons from the last to the first; the visit stops where the
     // visitor answers false.
     void Visit(const std::function<bool(TOrinAddOn&)>& visitor);
-    bool Veto(int (*Table::*slot)(OrinAddOn::Entry));
+    // All are told.
+    template <class Fn, class... Args> void TellAll(Fn Table::*slot, Args... args);
+    // A question: the first refusal stops it and answers false.
+    template <class Fn, class... Args> bool Veto(Fn Table::*slot, Args... args);
+    // A message: the first add-on that answers 1 gives the result.
+    template <class Fn, class... Args> bool FirstHandling(Fn Table::*slot, intptr_t& result, Args... args);
+    // The form for every add-on; the first in the list has the last word.
+    intptr_t AskAllAboutForm(int (*Table::*slot)(OrinAddOn::Entry, QWidget*), TChildFormSeam* form);
     // Undoes a load that failed.
     void FailLoad(TOrinAddOn& addOn);
     void FreeEntry(TOrinAddOn& addOn, const char* name);

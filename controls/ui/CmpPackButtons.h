@@ -71,16 +71,10 @@ private:
     std::vector<QPixmap> images_;
 };
 
-class TSelectPackage;
-
-// The layout of a select package's buttons.
-class TBtnPackedInfo {
+// What the two layouts of package buttons have in common: button size,
+// spacing, margins and whether the buttons are centred.
+class TButtonLayout {
 public:
-    explicit TBtnPackedInfo(TSelectPackage* package);
-    virtual ~TBtnPackedInfo() = default;
-
-    bool AllowAllUp() const { return allowAllUp_; }
-    int GroupIndex() const { return groupIndex_; }
     int Height() const { return height_; }
     bool HorizJustify() const { return horizJustify_; }
     int Left() const { return left_; }
@@ -89,6 +83,28 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     bool VertJustify() const { return vertJustify_; }
+
+protected:
+    int height_ = 25;
+    bool horizJustify_ = false;
+    int left_ = 4;
+    int margin_ = 0;
+    int spacing_ = 4;
+    int top_ = 4;
+    int width_ = 25;
+    bool vertJustify_ = true;
+};
+
+class TSelectPackage;
+
+// The layout of a select package's buttons.
+class TBtnPackedInfo : public TButtonLayout {
+public:
+    explicit TBtnPackedInfo(TSelectPackage* package);
+    virtual ~TBtnPackedInfo() = default;
+
+    bool AllowAllUp() const { return allowAllUp_; }
+    int GroupIndex() const { return groupIndex_; }
     const TImageList* Images() const { return images_; }
 
     virtual void ResetButtons();
@@ -112,14 +128,6 @@ private:
     TSelectPackage* package_;
     bool allowAllUp_ = false;
     int groupIndex_;
-    int height_ = 25;
-    bool horizJustify_ = false;
-    int left_ = 4;
-    int margin_ = 0;
-    int spacing_ = 4;
-    int top_ = 4;
-    int width_ = 25;
-    bool vertJustify_ = true;
     const TImageList* images_ = nullptr;
 };
 
@@ -157,19 +165,11 @@ private:
 class TStepPackage;
 
 // The layout of a step package's two buttons.
-class TStepBtnInfo {
+class TStepBtnInfo : public TButtonLayout {
 public:
     explicit TStepBtnInfo(TStepPackage* package);
     virtual ~TStepBtnInfo() = default;
 
-    int Height() const { return height_; }
-    bool HorizJustify() const { return horizJustify_; }
-    int Left() const { return left_; }
-    int Margin() const { return margin_; }
-    int Spacing() const { return spacing_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    bool VertJustify() const { return vertJustify_; }
     QPixmap NextGlyph() const;
     QPixmap PrevGlyph() const;
 
@@ -187,14 +187,6 @@ public:
 
 private:
     TStepPackage* package_;
-    int height_ = 25;
-    bool horizJustify_ = false;
-    int left_ = 4;
-    int margin_ = 0;
-    int spacing_ = 4;
-    int top_ = 4;
-    int width_ = 25;
-    bool vertJustify_ = true;
 };
 
 // A previous and a next button that step the item through a count of
