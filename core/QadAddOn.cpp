@@ -222,11 +222,9 @@ void TOrinAddOns::FreeEntry(TOrinAddOn& addOn, const char* name)
     addOn.entry_ = nullptr;
 }
 
-void TOrinAddOns::FailLoad(TOrinAddOn& addOn)
+void TOrinAddOns::CloseLibrary(TOrinAddOn& addOn)
 {
-    if (addOn.entry_)
-        FreeEntry(addOn, addOn.IsClassLibrary() ? "FreeEntryVcl" : "FreeEntryNoneVcl");
-    addOn.entry_ = nullptr;
+    // What the host made for it goes before its library does.
     ui_.ReleaseMadeFor(&addOn);
     ui_.ProcessPendingMessages();
     if (addOn.IsClassLibrary())
@@ -234,6 +232,13 @@ void TOrinAddOns::FailLoad(TOrinAddOn& addOn)
     else
         addOn.library_.Free();
     addOn.loaded_ = false;
+}
+
+void TOrinAddOns::FailLoad(TOrinAddOn& addOn)
+{
+    if (addOn.entry_)
+        FreeEntry(addOn, addOn.IsClassLibrary() ? "FreeEntryVcl" : "FreeEntryNoneVcl");
+    CloseLibrary(addOn);
 }
 
 bool TOrinAddOns::LoadAddOn(TOrinAddOn& addOn)
@@ -314,14 +319,7 @@ int TOrinAddOns::UnloadAddOn(TOrinAddOn& addOn)
     } else {
         FreeEntry(addOn, "FreeEntryNoneVcl");
     }
-    // What the host made for it goes before its library does.
-    ui_.ReleaseMadeFor(&addOn);
-    ui_.ProcessPendingMessages();
-    if (addOn.IsClassLibrary())
-        addOn.library_.Release();
-    else
-        addOn.library_.Free();
-    addOn.loaded_ = false;
+    CloseLibrary(addOn);
     return answer;
 }
 

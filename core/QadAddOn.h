@@ -205,6 +205,8 @@ private:
     intptr_t AskAllAboutForm(int (*Table::*slot)(OrinAddOn::Entry, QWidget*), TChildFormSeam* form);
     // Undoes a load that failed.
     void FailLoad(TOrinAddOn& addOn);
+    // Its host-made objects, then its library (kept for a class library).
+    void CloseLibrary(TOrinAddOn& addOn);
     void FreeEntry(TOrinAddOn& addOn, const char* name);
     void SchedulePending();
     void RunDeferred();
