@@ -88,10 +88,10 @@ protected:
         ProgramFixture::SetUp();
         AddOnLog().clear();
         tagSampleDocumentSpec spec;
-        spec.folder = sampleFolder.Path();
+        spec.folder = folder.Path();
         ASSERT_EQ(MakeSampleDocument(spec), "");
-        document = sampleFolder.File("SAMPLE.LMI");
-        editor.folder = sampleFolder.Path() + "/";
+        document = folder.File("SAMPLE.LMI");
+        editor.folder = folder.Path() + "/";
     }
     void TearDown() override
     {
@@ -121,17 +121,17 @@ protected:
         main->resize(1100, 800);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        Settle();
+        RunPending();
     }
     TestAddOnLibrary& Library(int k) { return *libraries.at(static_cast<std::size_t>(k)); }
+    // File > Open with the sample, in the main window made by Start.
     void OpenSample()
     {
-        prompts.ExpectOpenFile(document);
-        main->Item("fmOpenDoc")->trigger();
-        Settle();
-        ASSERT_TRUE(main->DocumentShown());
+        ASSERT_NO_FATAL_FAILURE(Open());
+        RunPending();
     }
-    static void Settle()
+    // Work that waited for the event loop, and what it posted in turn.
+    static void RunPending()
     {
         for (int k = 0; k < 3; ++k) {
             QApplication::processEvents();
@@ -165,8 +165,6 @@ protected:
     }
     QWidget* SubToolPanel() { return main->findChild<QWidget*>(QStringLiteral("SubToolPanel")); }
 
-    ScratchFolder sampleFolder;
-    std::string document;
     SampleLinkEditor editor;
     std::vector<std::unique_ptr<TestAddOnLibrary>> libraries;
     std::unique_ptr<TAddOnUi> ui;
@@ -201,19 +199,19 @@ TEST_F(AddOnProgramTest, NewOpenSaveAndCloseReachTheAddOnInOrder)
     Events();
     prompts.ExpectMessage(PromptAnswer::Yes, "Document is changed");
     main->Item("fmCloseDoc")->trigger();
-    Settle();
+    RunPending();
     EXPECT_EQ(Of(Events(), "A"),
         Lines({ "can start close", "can start save", "write 1 0", "write 0 0", "register",
             "saved " + document, "can close", "closing" }));
 
     main->Item("fmNewDoc")->trigger();
-    Settle();
+    RunPending();
     EXPECT_EQ(Of(Events(), "A"), Lines({ "can start document", "before", "can new" }));
     ASSERT_TRUE(main->DocumentShown());
 
     // A refusal of the add-on stops New before anything is asked.
     main->Item("fmCloseDoc")->trigger();
-    Settle();
+    RunPending();
     Library(0).Fn<TestAddOnRefuseFn>("TestAddOnRefuse")(13);
     Events();
     main->Item("fmNewDoc")->trigger();
@@ -232,7 +230,7 @@ TEST_F(AddOnProgramTest, TheAddOnsBlockIsWrittenIntoTheSaveAndReadBack)
         main->Manager()->SetModified();
         main->Item("fmSaveDoc")->trigger();
     }
-    const std::string saved = sampleFolder.Read("SAMPLE.LMI");
+    const std::string saved = folder.Read("SAMPLE.LMI");
     const std::string block = "@BEGIN_TEST_A@\r\n" + text + "\r\n@END_TEST_A@\r\n";
     const std::size_t first = saved.find(block);
     ASSERT_NE(first, std::string::npos);
@@ -240,7 +238,7 @@ TEST_F(AddOnProgramTest, TheAddOnsBlockIsWrittenIntoTheSaveAndReadBack)
     EXPECT_LT(saved.find("@END_LUMO_DATA@"), first);
 
     main->Item("fmCloseDoc")->trigger();
-    Settle();
+    RunPending();
     Library(0).Fn<TestAddOnSetBlockFn>("TestAddOnSetBlock")("other");
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     EXPECT_EQ(Library(0).Fn<TestAddOnBlockReadFn>("TestAddOnBlockRead")(), text);
@@ -254,7 +252,7 @@ TEST_F(AddOnProgramTest, AnAddOnCallsEveryPlaceOnTheSampleDocument)
     // No active window: its dialogs would wait for a user.
     main->MdiArea()->setActiveSubWindow(nullptr);
     m.SetActiveChild(nullptr);
-    Settle();
+    RunPending();
     editor.accept = false;
 
     // What the manager answers itself, before the add-on edits anything.
@@ -374,7 +372,7 @@ TEST_F(AddOnProgramTest, AnAddOnCallsEveryPlaceOnTheSampleDocument)
 
     // The waiting requests reach the main window, which asks and stops.
     const std::size_t asked = declining.asked.size();
-    Settle();
+    RunPending();
     EXPECT_GT(declining.asked.size(), asked);
     EXPECT_TRUE(main->DocumentShown());
     EXPECT_TRUE(m.HasDocument());
@@ -501,11 +499,11 @@ TEST_F(AddOnProgramTest, AClassLibraryAddOnPutsItsItemAfterExportAndItsPackagesO
     // Its item opens its window, whose own menu joins the main menu while
     // the window is active.
     item->trigger();
-    Settle();
+    RunPending();
     QWidget* form = Library(0).Fn<QWidget* (*)()>("TestClassAddOnForm")();
     ASSERT_NE(form, nullptr);
     main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
-    Settle();
+    RunPending();
     const auto merged = [this] {
         for (QAction* a : main->menuBar()->actions())
             if (a->menu() && a->menu()->objectName() == QStringLiteral("AddOnMenu"))
@@ -518,9 +516,9 @@ TEST_F(AddOnProgramTest, AClassLibraryAddOnPutsItsItemAfterExportAndItsPackagesO
     addOnMenu->menu()->findChild<QAction*>(QStringLiteral("AddOnNext"))->trigger();
     EXPECT_EQ(select->ItemIndex(), 4);
     main->MdiArea()->setActiveSubWindow(nullptr);
-    Settle();
+    RunPending();
     main->MdiArea()->closeAllSubWindows();
-    Settle();
+    RunPending();
     EXPECT_EQ(merged(), nullptr);
 }
 
@@ -575,7 +573,7 @@ TEST_F(AddOnProgramTest, MisbehavingAddOnsLeaveTheProgramRunningAndTheDocumentWh
     EXPECT_EQ(Of(Events(), "A"), Lines({ "can close", "reset inside close 00" }));
     prompts.ExpectMessage(PromptAnswer::Cancel, "Document is changed");
     prompts.ExpectMessage(PromptAnswer::Cancel, "Document is changed");
-    Settle();
+    RunPending();
     EXPECT_TRUE(main->Manager()->HasDocument());
     EXPECT_TRUE(main->Manager()->IsModified());
 
@@ -583,9 +581,9 @@ TEST_F(AddOnProgramTest, MisbehavingAddOnsLeaveTheProgramRunningAndTheDocumentWh
     a.Fn<TestAddOnMisbehaveFn>("TestAddOnMisbehave")(kUseWhileUnloading);
     prompts.ExpectMessage(PromptAnswer::Yes, "Document is changed");
     main->Item("fmCloseDoc")->trigger();
-    Settle();
+    RunPending();
     EXPECT_FALSE(main->DocumentShown());
-    EXPECT_NE(sampleFolder.Read("SAMPLE.LMI").find("@BEGIN_TEST_A@"), std::string::npos);
+    EXPECT_NE(folder.Read("SAMPLE.LMI").find("@BEGIN_TEST_A@"), std::string::npos);
 
     // After Close the interface reaches the new manager.
     OrinAddOn::TOrinManagerIF* object = a.Fn<TestAddOnManagerFn>("TestAddOnManager")();
@@ -595,7 +593,7 @@ TEST_F(AddOnProgramTest, MisbehavingAddOnsLeaveTheProgramRunningAndTheDocumentWh
 
     // The program ends cleanly; while unloading, the interface answers nothing.
     main->close();
-    Settle();
+    RunPending();
     main.reset();
     const auto answers = a.Fn<TestAddOnUnloadAnswersFn>("TestAddOnUnloadAnswers");
     host.reset();
@@ -613,7 +611,7 @@ TEST_F(AddOnProgramTest, RequestsFromInsideACallRunOnceItHasReturned)
     main->Item("fmSaveDoc")->trigger();
     EXPECT_EQ(main->Manager(), before);
     EXPECT_FALSE(before->IsModified());
-    Settle();
+    RunPending();
     EXPECT_FALSE(main->DocumentShown());
     EXPECT_NE(main->Manager(), nullptr);
 }
