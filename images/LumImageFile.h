@@ -52,6 +52,10 @@ public:
     int FileBytesPerPixel() const { return fileBytesPerPixel_; }
     int PixelStride() const { return pixelStride_; }
     int RecordSize() const { return recordSize_; }
+    // Where each colour lies within a pixel of PixelStride bytes.
+    int RedPosition() const { return redAt_; }
+    int GreenPosition() const { return greenAt_; }
+    int BluePosition() const { return blueAt_; }
     std::int64_t RecordCount() const;
     std::int64_t FirstRecordPosition() const { return firstRecord_; }
     std::int64_t LastRecordPosition() const { return lastRecord_; }
