@@ -82,8 +82,8 @@ int HslChannel(double hue, double low, double high)
     return static_cast<int>(v);
 }
 
-void HslToRgb(double hue, double saturation, double lightness, std::uint8_t& p1, std::uint8_t& p2,
-    std::uint8_t& p3)
+void HslToRgb(
+    double hue, double saturation, double lightness, std::uint8_t& p1, std::uint8_t& p2, std::uint8_t& p3)
 {
     const double e = std::clamp(lightness - 256, -255.0, 255.0);
     const double s = std::clamp(saturation, 0.0, 255.0);

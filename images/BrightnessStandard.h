@@ -29,8 +29,8 @@ TYiq RgbToYiq(std::uint8_t p1, std::uint8_t p2, std::uint8_t p3);
 // Each byte clamped to 0..255 and rounded down.
 void YiqToRgb(double y, double i, double q, std::uint8_t& p1, std::uint8_t& p2, std::uint8_t& p3);
 THsl RgbToHsl(std::uint8_t p1, std::uint8_t p2, std::uint8_t p3);
-void HslToRgb(double hue, double saturation, double lightness, std::uint8_t& p1, std::uint8_t& p2,
-    std::uint8_t& p3);
+void HslToRgb(
+    double hue, double saturation, double lightness, std::uint8_t& p1, std::uint8_t& p2, std::uint8_t& p3);
 // One channel of HslToRgb at that hue between low and high, truncated.
 int HslChannel(double hue, double low, double high);
 // x brought into 0..m by whole steps of m.

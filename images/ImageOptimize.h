@@ -57,7 +57,8 @@ private:
     bool RangeValid(const std::uint8_t* block, int firstRow, int rowCount) const;
     std::uint8_t* Row(std::uint8_t* block, int row) const;
     const std::uint8_t* Row(const std::uint8_t* block, int row) const;
-    void ApplyOffsets(std::uint8_t* block, int firstRow, int rowCount, const int* offsets, int standard) const;
+    void ApplyOffsets(
+        std::uint8_t* block, int firstRow, int rowCount, const int* offsets, int standard) const;
 
     int width_ = 360;
     int bytesPerPixel_ = 3;

@@ -163,7 +163,8 @@ TRevisedWrite WriteRevisedLumImage(const RLumImageFile& source, const std::strin
         return TRevisedWrite::Failed;
     std::uint64_t total = 0;
     std::uint64_t free = 0;
-    if (Volumes::FreeSpace(FolderOf(targetPath), total, free) && free <= static_cast<std::uint64_t>(st.st_size))
+    if (Volumes::FreeSpace(FolderOf(targetPath), total, free)
+        && free <= static_cast<std::uint64_t>(st.st_size))
         return TRevisedWrite::NoSpace;
     struct stat existing { };
     if (::lstat(targetPath.c_str(), &existing) == 0)

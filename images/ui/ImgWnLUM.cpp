@@ -10,6 +10,7 @@
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
+#include "images/ui/Optimas.h"
 #include "images/ui/OverlayPainter.h"
 #include "model/DataRecords.h"
 #include "model/Orientation.h"
@@ -449,7 +450,19 @@ void TImageWndLUM::BuildMenus()
         if (host_ != nullptr)
             host_->ShowColorAdjust();
     });
-    AddItem(correctMenu_, "cmSpecial", "&ﾌｨﾙﾀﾘﾝｸﾞ...", "&Filtering...")->setEnabled(false);
+    QAction* filtering = AddItem(correctMenu_, "cmSpecial", "&ﾌｨﾙﾀﾘﾝｸﾞ...", "&Filtering...");
+    filtering->setEnabled(false);
+    connect(filtering, &QAction::triggered, this, &TImageWndLUM::ReviseImage);
+}
+
+void TImageWndLUM::ReviseImage()
+{
+    view3D_->StopAutoRotation();
+    if (!imageFile_.IsOpen())
+        return;
+    TOptimasDlg dialog(language_, this);
+    if (dialog.OpenImage(imageFile_.Path(), redOffset_, greenOffset_, blueOffset_) == 1)
+        dialog.exec();
 }
 
 void TImageWndLUM::ResetViewState()
@@ -567,6 +580,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
         RelayoutWindow();
         result = 1;
     }
+    correctMenu_->findChild<QAction*>(QStringLiteral("cmSpecial"))->setEnabled(result == 1);
     view3D_->SetImage(result == 1 ? imageFile_.Width() : 0, orientationRef_);
     if (linked_ == 1)
         CreateOverlay();

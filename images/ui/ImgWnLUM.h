@@ -115,6 +115,8 @@ public:
     void ScrollByCommand(int command);
     // Read From: asks for a depth and shows it at the top.
     void AskReadDepth();
+    // Filtering: the image revision dialog on this window's file and colour offsets.
+    void ReviseImage();
     void SelectZoom(int zoomIndex);
     void SelectAspect(int aspectIndex);
 

@@ -1,5 +1,5 @@
-#include "images/BrightnessStandard.h"
 #include "images/ImageOptimize.h"
+#include "images/BrightnessStandard.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +77,10 @@ TEST(BrightnessStandardTest, ColourModelRoundTripsStayWithinOneStep)
         Pixel h {};
         HslToRgb(hsl.hue, hsl.saturation, hsl.lightness, h[0], h[1], h[2]);
         for (int i = 0; i < 3; ++i) {
-            ASSERT_LE(std::abs(q[i] - p[i]), 1) << "YIQ of " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
-            ASSERT_LE(std::abs(h[i] - p[i]), 2) << "HSL of " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+            ASSERT_LE(std::abs(q[i] - p[i]), 1)
+                << "YIQ of " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+            ASSERT_LE(std::abs(h[i] - p[i]), 2)
+                << "HSL of " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
         }
     }
 }
@@ -232,7 +234,8 @@ TEST(ImageOptimizeTest, RangesOutsideTheBlockAreRefused)
     block.Fill({ 1, 2, 3 });
     const std::vector<std::uint8_t> before = block.bytes;
     TImageOptimize o = block.Optimizer();
-    for (const auto& [first, count] : std::vector<std::pair<int, int>> { { -1, 2 }, { 3, 2 }, { 0, 0 }, { 0, 5 } }) {
+    for (const auto& [first, count] :
+        std::vector<std::pair<int, int>> { { -1, 2 }, { 3, 2 }, { 0, 0 }, { 0, 5 } }) {
         EXPECT_EQ(o.CrossMedianFilter(block.bytes.data(), first, count, bsRgbSum), 0);
         EXPECT_EQ(o.LampCorrection1(block.bytes.data(), first, count, bsRgbSum), 0);
         EXPECT_EQ(o.LampCorrection2(block.bytes.data(), first, count, bsRgbSum), 0);
@@ -303,8 +306,8 @@ TEST(ImageOptimizeTest, FastMedianEqualsTheStepByStepFilter)
         ReferenceMedian(expected, first, count, standard);
         TImageOptimize o = block.Optimizer();
         ASSERT_EQ(o.CrossMedianFilter(block.bytes.data(), first, count, standard), 1);
-        ASSERT_EQ(block.bytes, expected.bytes) << "width " << width << " rows " << first << "+" << count
-                                               << " standard " << standard;
+        ASSERT_EQ(block.bytes, expected.bytes)
+            << "width " << width << " rows " << first << "+" << count << " standard " << standard;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "images/RevisedLumWriter.h"
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
-#include "images/RevisedLumWriter.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -139,8 +139,10 @@ TEST(RevisedLumWriterTest, EveryRecordLayoutComesBackRevisedWithFillersToAWholeB
                     for (int k = 0; k < stride; ++k) {
                         const std::size_t at = 4 + x * stride + k;
                         const bool colour = k == colours[0] || k == colours[1] || k == colours[2];
-                        const auto expected = static_cast<char>(colour ? from[at] ^ (row + 7 * page) : from[at]);
-                        ASSERT_EQ(to[at], expected) << "record " << written << " pixel " << x << " byte " << k;
+                        const auto expected
+                            = static_cast<char>(colour ? from[at] ^ (row + 7 * page) : from[at]);
+                        ASSERT_EQ(to[at], expected)
+                            << "record " << written << " pixel " << x << " byte " << k;
                     }
                 ++written;
                 ++row;

@@ -1,5 +1,5 @@
-#include "images/LumImageFile.h"
 #include "images/RevisionPage.h"
+#include "images/LumImageFile.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
