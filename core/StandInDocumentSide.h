@@ -55,6 +55,32 @@ public:
     {
         return createSheetPrinter ? createSheetPrinter(sheetType) : nullptr;
     }
+    // The image choice form, the image property dialog and the image
+    // capture of the program; absent, nothing is chosen, edited or captured.
+    std::function<int(const std::vector<TImageChoiceRow>& rows)> chooseImage;
+    std::function<int(tagLumImageHeader& header, int language)> showImageProperties;
+    std::function<void(
+        TChildFormSeam& window, const std::string& caption, int left, int top, int width, int height)>
+        printImageCapture;
+    std::function<int(TChildFormSeam& window, int left, int top, int width, int height)> saveImageCapture;
+    int ChooseImage(const std::vector<TImageChoiceRow>& rows) override
+    {
+        return chooseImage ? chooseImage(rows) : -1;
+    }
+    int ShowImageProperties(tagLumImageHeader& header, int language) override
+    {
+        return showImageProperties ? showImageProperties(header, language) : 2;
+    }
+    void PrintImageCapture(
+        TChildFormSeam& window, const std::string& caption, int left, int top, int width, int height) override
+    {
+        if (printImageCapture)
+            printImageCapture(window, caption, left, top, width, height);
+    }
+    int SaveImageCapture(TChildFormSeam& window, int left, int top, int width, int height) override
+    {
+        return saveImageCapture ? saveImageCapture(window, left, top, width, height) : 0;
+    }
 
 private:
     // The document services of the controls, answered by the current manager.

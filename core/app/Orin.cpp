@@ -3,6 +3,7 @@
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
 #include "core/QadAddOn.h"
+#include "core/ui/ImageDialogs.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
         frame.SetBitmapCreator([&] { return CreateBitmapImageWindow(&main.WindowHost(), nullptr); });
         windowFactory.AttachFrame(&frame);
         windowFactory.AttachArea(main.MdiArea());
+        AttachImageDialogs(windowFactory, &main);
         poleDiagram.emplace(*main.MdiArea());
         windowFactory.showPaiDiagram = [&] { return poleDiagram->Show(); };
         windowFactory.releasePaiDiagram = [&] { poleDiagram->Release(); };

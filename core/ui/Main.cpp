@@ -485,16 +485,13 @@ void TAppMain::wmnNewLUMClick()
         if (manager_->GetImageLink(n, link) && link.Kind == kLumLink)
             ++lumLinks;
     }
+    // With several, the user declined the choice: nothing to say.
+    if (lumLinks > 1)
+        return;
     const bool jp = IsJapanese(language_);
-    std::string text;
-    if (lumLinks == 0)
-        text
-            = jp ? "このドキュメントにはLUM画像がリンクされていません。" : "The document links no Lum image.";
-    else if (lumLinks > 1)
-        text = jp ? "このドキュメントには複数のLUM画像がリンクされています。この版では画像を選べません。"
-                  : "The document links several Lum images; this version cannot choose among them.";
-    else
-        text = jp ? "画像ファイルを開けませんでした。" : "The image file could not be opened.";
+    const std::string text = lumLinks == 0
+        ? (jp ? "このドキュメントにはLUM画像がリンクされていません。" : "The document links no Lum image.")
+        : (jp ? "画像ファイルを開けませんでした。" : "The image file could not be opened.");
     Prompts::Current().Message(jp ? "エラー" : "Error", text, PromptButtons::Ok, PromptIcon::Warning);
 }
 

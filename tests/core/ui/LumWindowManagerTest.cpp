@@ -9,6 +9,7 @@
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
+#include "images/ui/SelImg.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -295,21 +297,63 @@ TEST_F(LumWindowManagerTest, NewLumImageWindowSaysWhyItOpensNothing)
         std::vector<tagImageLinkInfo> links;
         const char* message;
     };
+    // A declined choice among several says nothing.
     const Case cases[] = {
         { { kiv }, "The document links no Lum image." },
-        { { LumLink(folder, "A.LUM"), LumLink(folder, "W.LUM") }, "several Lum images" },
+        { { LumLink(folder, "A.LUM"), LumLink(folder, "W.LUM") }, nullptr },
         { { LumLink(folder, "GONE.LUM") }, "The image file could not be opened." },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message ? c.message : "declined");
         ASSERT_TRUE(main->Manager()->SetImageLinks(static_cast<int>(c.links.size()), c.links.data()));
         const auto before = Children().size();
-        prompts.ExpectMessage(PromptAnswer::Ok, c.message);
+        if (c.message)
+            prompts.ExpectMessage(PromptAnswer::Ok, c.message);
+        bool chose = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* form = qobject_cast<TImageSelectFrm*>(QApplication::activeModalWidget())) {
+                chose = true;
+                form->CancelButton->click();
+            }
+        });
         main->Item("wmnNewLUM")->trigger();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Children().size(), before);
+        EXPECT_EQ(chose, c.message == nullptr);
     }
+}
+
+TEST_F(LumWindowManagerTest, NewLumImageWindowOffersTheLinkedImagesAndOpensTheOneChosen)
+{
+    const std::string folder = images.Path() + "/";
+    const tagImageLinkInfo links[] = { LumLink(folder, "A.LUM"), LumLink(folder, "W.LUM") };
+    ASSERT_TRUE(main->Manager()->SetImageLinks(2, links));
+    const auto before = Children().size();
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TImageSelectFrm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        QTableWidget* list = form->ImgFileList;
+        for (int r = 0; r < form->Count(); ++r)
+            rows << list->item(r, 0)->text() + QStringLiteral(" | ") + list->item(r, 1)->text();
+        rows << list->horizontalHeaderItem(0)->text() + QStringLiteral(" | ")
+                + list->horizontalHeaderItem(1)->text();
+        const QRect cell = list->visualItemRect(list->item(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    });
+    main->Item("wmnNewLUM")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], QString::fromStdString(folder) + QStringLiteral("A.LUM | 10 - 12 m"));
+    EXPECT_EQ(rows[1], QString::fromStdString(folder) + QStringLiteral("W.LUM | 10 - 12 m"));
+    EXPECT_EQ(rows[2], QString::fromUtf8("ﾌｧｲﾙ名 | 範囲"));
+    ASSERT_EQ(Children().size(), before + 1);
+    auto* opened = qobject_cast<TImageWndLUM*>(main->MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->windowTitle().contains(QStringLiteral("W.LUM")));
 }
 
 TEST_F(LumWindowManagerTest, OptionImageOpensTheActiveWindowsDisplayOptions)

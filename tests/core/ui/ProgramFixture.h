@@ -4,6 +4,7 @@
 #include "core/DocumentDataSide.h"
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
+#include "core/ui/ImageDialogs.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
@@ -109,6 +110,7 @@ protected:
         windowFactory.AttachFrame(&w.ImageFrame());
         if constexpr (requires(WindowFactory & f, QMdiArea * area) { f.AttachArea(area); })
             windowFactory.AttachArea(w.MdiArea());
+        AttachImageDialogs(windowFactory, &w);
     }
     // A new document through the link dialog, its windows made.
     void NewDocument()
