@@ -22,6 +22,7 @@ class TFileManager;
 class TOrinManager;
 struct TLumTemplate;
 struct TPolnetImport;
+struct tagLumImageHeader;
 
 // A child form of the main window as the manager sees it. Owned by the
 // main form; the manager keeps it only as the remembered active child.
@@ -174,6 +175,9 @@ public:
     }
     // The image choice form, modal: the row chosen with OK, -1 otherwise.
     virtual int ChooseImage(const std::vector<TImageChoiceRow>& rows) { return -1; }
+    // The image property dialog on the header, modal, in that language: 1
+    // (OK) with the edits in the header, 2 when nothing is to be written.
+    virtual int ShowImageProperties(tagLumImageHeader& header, int language) { return 2; }
     // The printer of a sheet type (1 information, 2 depth adjustment, 3
     // direction adjustment, 4 widths, 5 discontinuities); null when none.
     virtual std::unique_ptr<TSheetPrintSeam> CreateSheetPrinter(int sheetType) { return nullptr; }

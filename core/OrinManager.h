@@ -167,6 +167,10 @@ public:
     void EditImageLinks();
     bool ReadActiveImageHeader(tagLumImageHeader& header);
     bool WriteImageHeader(tagLumImageHeader& header);
+    // The property dialog on the active Lum or KIV window's header, which is
+    // written back after OK: 0 then, the dialog's result minus 1 when it
+    // ended otherwise, -1 when no header could be read or written.
+    int ShowImageProperties();
     void GetLumWindowFile(
         int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue);
     // 0-based position of the chosen link in the document's list, or -1.

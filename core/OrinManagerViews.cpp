@@ -411,6 +411,27 @@ bool TOrinManager::WriteImageHeader(tagLumImageHeader& header)
         && files->WriteHeader(lumWindows_->ImageNumberOf(number), header);
 }
 
+int TOrinManager::ShowImageProperties()
+{
+    int number = 0;
+    const int kind = ActiveKind(number);
+    tagLumImageHeader header {};
+    // Only a header that was read goes back: a bitmap file holds none, and
+    // a Lum header written into it would destroy the picture.
+    if ((kind != wkLumWindow && kind != wkKivWindow) || !ReadActiveImageHeader(header))
+        return -1;
+    const int result = windowFactory_.ShowImageProperties(header, language_);
+    if (result != 1)
+        return result - 1;
+    TFileManager* files = Files();
+    TLumImageWindowControlBase* control = ImageControl(kind);
+    if (!files || !control || !files->WriteHeader(control->ImageNumberOf(number), header))
+        return -1;
+    if (TDataManager* store = Store())
+        store->SetOldHeaderTexts(header.locality, header.boreholeNo, header.date, header.time);
+    return 0;
+}
+
 void TOrinManager::GetLumWindowFile(
     int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue)
 {

@@ -47,6 +47,8 @@ public:
     int DepthToTag(int depth) const;
 
     const tagLumImageHeader& Header() const { return header_; }
+    // The diameter of a header edited since the file was opened.
+    void SetDiameter(double millimetres) { header_.diameter = millimetres; }
     const char* Path() const { return path_.c_str(); }
     int Width() const { return width_; }
     int FileBytesPerPixel() const { return fileBytesPerPixel_; }

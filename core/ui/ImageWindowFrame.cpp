@@ -237,10 +237,22 @@ void TManagerWindowHost::SetZoomLimits(TImageWindow& window, int zoomLimit, int 
         manager->LumWindows()->SetZoomLimits(window.Tag(), zoomLimit, aspectLimit);
 }
 
+void TManagerWindowHost::ShowImageProperties()
+{
+    if (TOrinManager* manager = TOrinManager::Current())
+        manager->ShowImageProperties();
+}
+
 void TManagerWindowHost::SetCaptureRect(int left, int top, int width, int height)
 {
     if (TOrinManager* manager = TOrinManager::Current())
         manager->SetCaptureRect(left, top, width, height);
+}
+
+int TManagerWindowHost::SaveImageCapture()
+{
+    TOrinManager* manager = TOrinManager::Current();
+    return manager ? manager->SaveImageCapture() : 0;
 }
 
 void TManagerWindowHost::OpenImageWindow(int linkNumber)

@@ -59,6 +59,7 @@ public:
     int Tag() const override;
     int ClientWidth() const override;
     int ClientHeight() const override;
+    QWidget& Form() const { return form_; }
 
 private:
     explicit TQtChildForm(QWidget& form);
@@ -77,7 +78,7 @@ public:
     void CloseActiveChild(TImageWindow& window) override;
     bool GetKivFrame(int imageNumber, tagKivFrame& frame) override;
     void SetViewDepth(double depth) override;
-    void ShowImageProperties() override { }
+    void ShowImageProperties() override;
     void ShowColorAdjust() override;
     bool AzimuthEnabled() override;
     bool GetLumWindowOptions(tagLumWindowOptions& options) override;
@@ -89,6 +90,8 @@ public:
     void SetZoomAndAspect(int zoomIndex, int aspectIndex) override;
     void SetZoomLimits(TImageWindow& window, int zoomLimit, int aspectLimit) override;
     void SetCaptureRect(int left, int top, int width, int height) override;
+    bool OffersImageCapture() const override { return true; }
+    int SaveImageCapture() override;
     void OpenImageWindow(int linkNumber) override;
     bool SetKivFrame(int linkNumber, double topDepth, double bottomDepth, double leftAzimuth,
         double rightAzimuth) override;

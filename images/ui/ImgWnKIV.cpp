@@ -59,8 +59,7 @@ TImageWndKIV::TImageWndKIV(TImageWindowHost* host, QWidget* parent)
     connect(editMenu_, &QMenu::aboutToShow, copy, [copy] { copy->setEnabled(false); });
     QAction* property = editMenu_->addAction(ImageWindowText(language, "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)..."));
     property->setObjectName(QStringLiteral("emProperty"));
-    // The header editor is not part of this program yet.
-    property->setEnabled(false);
+    property->setEnabled(host_ != nullptr);
     connect(property, &QAction::triggered, this, [this] {
         if (host_ != nullptr)
             host_->ShowImageProperties();

@@ -172,7 +172,7 @@ TEST(ImgWnKIV, FourZoomStepsRelayoutAndStopAtBothEnds)
     EXPECT_EQ(host.frameRequests.size(), 2u);
 }
 
-TEST(ImgWnKIV, EditItemsWhoseWorkIsNotInTheProgramAreOff)
+TEST(ImgWnKIV, ClipIsOffAndPropertyAsksTheHost)
 {
     FakeImageWindowHost host;
     TImageWndKIV w(&host);
@@ -180,7 +180,12 @@ TEST(ImgWnKIV, EditItemsWhoseWorkIsNotInTheProgramAreOff)
     ASSERT_NE(edit, nullptr);
     QAction* property = edit->findChild<QAction*>(QStringLiteral("emProperty"));
     ASSERT_NE(property, nullptr);
-    EXPECT_FALSE(property->isEnabled());
+    ASSERT_TRUE(property->isEnabled());
+    property->trigger();
+    EXPECT_EQ(host.propertyRequests, 1);
     for (QAction* item : edit->actions())
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+        EXPECT_EQ(item->isEnabled(), item == property) << item->text().toStdString();
+    TImageWndKIV alone(nullptr);
+    EXPECT_FALSE(alone.findChild<QAction*>(QStringLiteral("emProperty"))->isEnabled())
+        << "no host, nothing to ask";
 }
