@@ -147,6 +147,7 @@ public:
     void fmiKivClick();
     void KU1Click();
     void fmPrintDataClick();
+    void fmPrintImageClick();
     void fmSetupPrinterClick();
     void wmnPaiDiagramClick();
 

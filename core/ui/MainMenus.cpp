@@ -148,7 +148,7 @@ const ButtonRow kButtons[] = {
 
 // Buttons whose commands come with later parts of the program stay off
 // whatever the document state says.
-const char* const kUnwiredButtons[] = { "spbLinkImg", "spbPrintImage" };
+const char* const kUnwiredButtons[] = { "spbLinkImg" };
 
 // A menu caption as a hint: without its mnemonic and its trailing dots.
 QString HintOfCaption(QString caption)
@@ -245,6 +245,7 @@ void TAppMain::BuildMenus()
     connectItem("fmiKiv", &TAppMain::fmiKivClick);
     connectItem("KU1", &TAppMain::KU1Click);
     connectItem("fmPrintData", &TAppMain::fmPrintDataClick);
+    connectItem("fmPrintImage", &TAppMain::fmPrintImageClick);
     connectItem("fmSetupPrinter", &TAppMain::fmSetupPrinterClick);
     connectItem("wmnPaiDiagram", &TAppMain::wmnPaiDiagramClick);
     for (int k = 1; k <= 5; ++k) {
@@ -275,7 +276,6 @@ void TAppMain::BuildMenus()
     static const char* const kUnwiredItems[] = {
         "fmImgLink",
         "fmEditAtr",
-        "fmPrintImage",
         "wmnAnalyzInfo",
         "wmnCrackSheet",
         "hmSearch",
@@ -331,6 +331,7 @@ void TAppMain::BuildToolPanel()
     connect(buttons_.at("spbOpenDoc"), &QToolButton::clicked, this, &TAppMain::fmOpenDocClick);
     connect(buttons_.at("spbSaveDoc"), &QToolButton::clicked, this, &TAppMain::fmSaveDocClick);
     connect(buttons_.at("spbPrintData"), &QToolButton::clicked, this, &TAppMain::fmPrintDataClick);
+    connect(buttons_.at("spbPrintImage"), &QToolButton::clicked, this, &TAppMain::fmPrintImageClick);
     for (const char* name : { "spbRotateLeft", "spbRotateRight" }) {
         QToolButton* b = buttons_.at(QString::fromLatin1(name));
         const int tag = b->property("Tag").toInt();

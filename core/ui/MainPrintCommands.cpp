@@ -28,6 +28,12 @@ void TAppMain::fmPrintDataClick()
     }
 }
 
+void TAppMain::fmPrintImageClick()
+{
+    if (manager_)
+        manager_->PrintImageCapture();
+}
+
 void TAppMain::fmSetupPrinterClick()
 {
     if (services_.setupPrinter)

@@ -57,6 +57,10 @@ public:
     virtual void SetZoomLimits(TImageWindow& window, int zoomLimit, int aspectLimit) { }
     // The image capture's rectangle, client pixels.
     virtual void SetCaptureRect(int left, int top, int width, int height) { }
+    // Whether SaveImageCapture saves the capture of the active window to a
+    // file the user names; its result (0 failure).
+    virtual bool OffersImageCapture() const { return false; }
+    virtual int SaveImageCapture() { return 0; }
     // Opens the window of the document's image link (1-based).
     virtual void OpenImageWindow(int linkNumber) { }
     // Moves the frame of a linked KIV image; false when refused.

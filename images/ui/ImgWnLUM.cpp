@@ -329,7 +329,9 @@ void TImageWndLUM::BuildMenus()
     copy->setObjectName(QStringLiteral("emCopy"));
     copy->menuAction()->setObjectName(QStringLiteral("emCopy"));
     copy->setEnabled(false);
-    AddItem(copy, "emCopyToFile", "ﾌｧｲﾙ(&F)", "Clip to &File")->setEnabled(false);
+    QAction* toFile = AddItem(copy, "emCopyToFile", "ﾌｧｲﾙ(&F)", "Clip to &File");
+    toFile->setEnabled(host_ != nullptr && host_->OffersImageCapture());
+    connect(toFile, &QAction::triggered, this, &TImageWndLUM::ClipToFile);
     editMenu_->addSeparator()->setObjectName(QStringLiteral("emSeparator1"));
     const int modes[4] = { 16, 32, 48, 64 };
     const char* names[4] = { "emMeasure", "emComment", "emRqd", "emRange" };
@@ -342,7 +344,9 @@ void TImageWndLUM::BuildMenus()
         connect(item, &QAction::triggered, this, [this, mode = modes[i]] { SetEditMode(mode); });
     }
     editMenu_->addSeparator()->setObjectName(QStringLiteral("emSeparator2"));
-    AddItem(editMenu_, "emProperty", "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)...")->setEnabled(false);
+    QAction* property = AddItem(editMenu_, "emProperty", "ﾌﾟﾛﾊﾟﾃｨ(&R)...", "Property(&R)...");
+    property->setEnabled(host_ != nullptr);
+    connect(property, &QAction::triggered, this, &TImageWndLUM::ShowProperties);
     connect(editMenu_, &QMenu::aboutToShow, this, &TImageWndLUM::UpdateEditMenu);
 
     viewMenu_ = new QMenu(QString::fromUtf8(jp ? "表示(&V)" : "&View"), this);
@@ -453,6 +457,32 @@ void TImageWndLUM::BuildMenus()
     QAction* filtering = AddItem(correctMenu_, "cmSpecial", "&ﾌｨﾙﾀﾘﾝｸﾞ...", "&Filtering...");
     filtering->setEnabled(false);
     connect(filtering, &QAction::triggered, this, &TImageWndLUM::ReviseImage);
+}
+
+void TImageWndLUM::ClipToFile()
+{
+    if (host_ == nullptr)
+        return;
+    rangeMask_->hide();
+    repaint();
+    host_->SaveImageCapture();
+}
+
+void TImageWndLUM::ShowProperties()
+{
+    view3D_->StopAutoRotation();
+    if (host_ == nullptr || !imageFile_.IsOpen())
+        return;
+    host_->ShowImageProperties();
+    tagLumImageHeader header {};
+    if (ReadLumImageHeader(imageFile_.Path(), &header) == 8
+        && header.diameter != imageFile_.Header().diameter) {
+        imageFile_.SetDiameter(header.diameter);
+        RelayoutWindow();
+        if (overlay_ != nullptr)
+            RebuildMarks();
+    }
+    update();
 }
 
 void TImageWndLUM::ReviseImage()

@@ -115,6 +115,11 @@ public:
     void ScrollByCommand(int command);
     // Read From: asks for a depth and shows it at the top.
     void AskReadDepth();
+    // Clip to File: the drawn range saved as a picture, without its rubber band.
+    void ClipToFile();
+    // Property: the document's property dialog on this image's header; a
+    // changed diameter is taken into the view.
+    void ShowProperties();
     // Filtering: the image revision dialog on this window's file and colour offsets.
     void ReviseImage();
     void SelectZoom(int zoomIndex);

@@ -177,12 +177,12 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
         "fmiKiv",
         // Reached through the Print group, which follows the document.
-        "fmPrintData",
+        "fmPrintData", "fmPrintImage",
         // Reached through the Import group, which follows the document.
         "fmiStr" };
     // Their work comes with later parts of the program.
     const char* waitingItems[]
-        = { "fmImgLink", "fmPrintImage", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
+        = { "fmImgLink", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
@@ -210,7 +210,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
             EXPECT_FALSE(w->Item(name)->isEnabled()) << name;
         EXPECT_TRUE(w->Item("fmOpenLUM")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
-        // Like their menu twins, these wait for later parts of the program.
+        // Like its menu twin, the link button waits for a later part of the
+        // program; the image printer waits for an image window.
         for (const char* name : { "spbLinkImg", "spbPrintImage" })
             EXPECT_FALSE(Tool(*w, name)->isEnabled()) << name;
         EXPECT_FALSE(Tool(*w, "spbMagn")->isEnabled());
@@ -283,9 +284,8 @@ TEST_F(MainWindowTest, CommandCodesSetTheButtons)
                   "spbImgIn3D", "spbImgOut3D", "spbRotateLeft", "spbRotateRight", "spbMagn", "spbRedu" }),
         "00000000000");
 
-    // Printing images comes with the capture, so that button stays off whatever the codes say.
     w->OnManagerCommand(20120, 0);
-    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "00");
+    EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "01");
     w->OnManagerCommand(20121, 0);
     EXPECT_EQ(enabled({ "spbPrintData", "spbPrintImage" }), "10");
 
