@@ -7,6 +7,8 @@
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
 
+#include <algorithm>
+
 namespace {
 
 class ManagerViewsTest : public WindowManagerTest {
@@ -375,6 +377,32 @@ protected:
     }
     ScratchFolder images;
 };
+
+TEST_F(ManagerHeaderTest, PropertiesWriteTheActiveImagesHeaderOnlyAfterOk)
+{
+    manager->OpenImageWindow(2);
+    FakeForm second("TImageWndLUM", 2);
+    Activate(second);
+    windows.propertyAnswer = 2;
+    EXPECT_EQ(manager->ShowImageProperties(), 1);
+    tagLumImageHeader check {};
+    ASSERT_TRUE(Files().ReadHeader(2, check));
+    EXPECT_STREQ(check.locality, "Sample site");
+    windows.propertyAnswer = 1;
+    EXPECT_EQ(manager->ShowImageProperties(), 0);
+    ASSERT_TRUE(Files().ReadHeader(2, check));
+    EXPECT_STREQ(check.locality, "Edited");
+    ASSERT_TRUE(Files().ReadHeader(1, check));
+    EXPECT_STREQ(check.locality, "Sample site");
+    EXPECT_EQ(std::count(windows.log.begin(), windows.log.end(), "properties 'Sample site' 9"), 2);
+
+    // A bitmap window's file holds no Lum header to show or write.
+    FakeForm bitmap("TImageWndBMP", 1);
+    Activate(bitmap);
+    windows.log.clear();
+    EXPECT_EQ(manager->ShowImageProperties(), -1);
+    EXPECT_TRUE(windows.log.empty());
+}
 
 TEST_F(ManagerHeaderTest, TheActiveLumWindowsImageTakesTheHeaderAndTheColours)
 {

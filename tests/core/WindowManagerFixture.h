@@ -8,6 +8,7 @@
 #include "images/BitmapWindowControl.h"
 #include "images/KivImageWindowControl.h"
 #include "images/LumImageWindowControl.h"
+#include "model/LumImageHeader.h"
 #include "model/LumTemplate.h"
 #include "model/MainCommandCodes.h"
 #include "tests/fixtures/ScratchFolder.h"
@@ -354,6 +355,14 @@ public:
         log.push_back("save tag " + std::to_string(window.Tag()));
         return 7;
     }
+    // Answers with propertyAnswer, having changed the locality.
+    int ShowImageProperties(tagLumImageHeader& header, int language) override
+    {
+        log.push_back("properties '" + std::string(header.locality) + "' " + std::to_string(language));
+        std::strncpy(header.locality, "Edited", sizeof header.locality - 1);
+        return propertyAnswer;
+    }
+    int propertyAnswer = 1;
     int ChooseImage(const std::vector<TImageChoiceRow>& rows) override
     {
         std::string text = "choose";
