@@ -1,6 +1,7 @@
 #include "images/ui/Optimas.h"
 
 #include "../TempDir.h"
+#include "ScreenShot.h"
 #include "controls/ui/NumEdit.h"
 #include "images/LumImageFile.h"
 #include "images/ui/DepthChoiceDlg.h"
@@ -86,6 +87,10 @@ TEST_F(OptimasTest, ShowsItsTextsInEitherLanguage)
         EXPECT_FALSE(d->Undo->isEnabled());
         EXPECT_FALSE(d->SaveAs->isEnabled());
         EXPECT_TRUE(d->Exit->isDefault());
+        ScreenShot(*d, QStringLiteral("revision-%1").arg(c.language));
+        d->RbMedian->setChecked(true);
+        d->PreviewClick();
+        ScreenShot(*d, QStringLiteral("revision-%1-preview").arg(c.language));
     }
 }
 

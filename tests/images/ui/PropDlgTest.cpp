@@ -1,5 +1,6 @@
 #include "images/ui/PropDlg.h"
 
+#include "ScreenShot.h"
 #include "controls/ui/NumEdit.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 
@@ -85,6 +86,7 @@ TEST_F(PropDlgTest, ShowsTheHeaderInThePanelOfItsLanguage)
                 label = l;
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(c.localityLabel));
+        ScreenShot(d, QStringLiteral("property-%1").arg(c.language));
     }
 }
 
