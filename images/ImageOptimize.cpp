@@ -9,9 +9,20 @@ namespace {
 
 constexpr int kPixel = 3;
 
+// The per-row loops of the median run many columns at once; machines with
+// wider vector units get a build of their own, picked when the program loads.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ORIN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ORIN_WIDE_VECTORS
+#define ORIN_WIDE_VECTORS
+#endif
+
 // Brightness rows of the median carry one wrapped column at each end, so
 // that column c's left and right neighbours are entries c and c + 2.
-void FillBrightness(const std::uint8_t* row, int width, int standard, std::int16_t* out)
+ORIN_WIDE_VECTORS void FillBrightness(const std::uint8_t* row, int width, int standard, std::int16_t* out)
 {
     std::int16_t* b = out + 1;
     if (standard == bsRgbSum) {
@@ -50,32 +61,48 @@ void CopyPixel(std::uint8_t* to, const std::uint8_t* from)
 // The winner of each column of an inner row, as MedianIndex5 picks it over
 // the five values placed by column: the horizontal candidate of column k
 // goes to position (k - 1) mod 3, the pixel above to 3, the one below to 4.
-// Written without branches so that the compiler runs many columns at once;
-// the median tests compare it with MedianIndex5 on every placement.
-void MedianPositions(const std::int16_t* above, const std::int16_t* here, const std::int16_t* below,
-    const std::int16_t* placement, int width, std::int16_t* out)
+// The winner is given as 0 left, 1 itself, 2 right, 3 above, 4 below.
+// Written with masks instead of branches so that the compiler runs many
+// columns at once; the median tests compare it with MedianIndex5 on every
+// placement.
+ORIN_WIDE_VECTORS void MedianWinners(const std::int16_t* above, const std::int16_t* here,
+    const std::int16_t* below, const std::int16_t* placement, int width, std::int16_t* out)
 {
+    using V = std::int16_t;
     for (int c = 0; c < width; ++c) {
-        const std::int16_t l = here[c];
-        const std::int16_t m = here[c + 1];
-        const std::int16_t r = here[c + 2];
-        const std::int16_t u = above[c + 1];
-        const std::int16_t d = below[c + 1];
-        const std::int16_t k = placement[c];
-        const std::int16_t v0 = k == 0 ? r : (k == 1 ? m : l);
-        const std::int16_t v1 = k == 0 ? l : (k == 1 ? r : m);
-        const std::int16_t v2 = k == 0 ? m : (k == 1 ? l : r);
-        const std::int16_t c0 = static_cast<std::int16_t>((v1 < v0) + (v2 < v0) + (u < v0) + (d < v0));
-        const std::int16_t c1 = static_cast<std::int16_t>((v2 < v1) + (u < v1) + (d < v1));
-        const std::int16_t c2 = static_cast<std::int16_t>((u < v2) + (d < v2));
-        const std::int16_t c3 = static_cast<std::int16_t>(d < u);
-        std::int16_t count = static_cast<std::int16_t>(c0 <= 1);
-        const std::int16_t j1 = static_cast<std::int16_t>(count + c1);
-        count = static_cast<std::int16_t>(count + (j1 <= 1));
-        const std::int16_t j2 = static_cast<std::int16_t>(count + c2);
-        count = static_cast<std::int16_t>(count + (j2 <= 1));
-        const std::int16_t j3 = static_cast<std::int16_t>(count + c3);
-        out[c] = static_cast<std::int16_t>(c0 == 2 ? 0 : (j1 == 2 ? 1 : (j2 == 2 ? 2 : (j3 == 2 ? 3 : 4))));
+        const V l = here[c];
+        const V m = here[c + 1];
+        const V r = here[c + 2];
+        const V u = above[c + 1];
+        const V d = below[c + 1];
+        const V k = placement[c];
+        const V k0 = static_cast<V>(-(k == 0));
+        const V k1 = static_cast<V>(-(k == 1));
+        const V k2 = static_cast<V>(-(k == 2));
+        const V v0 = static_cast<V>((r & k0) | (m & k1) | (l & k2));
+        const V v1 = static_cast<V>((l & k0) | (r & k1) | (m & k2));
+        const V v2 = static_cast<V>((m & k0) | (l & k1) | (r & k2));
+        const V c0 = static_cast<V>(V(v1 < v0) + V(v2 < v0) + V(u < v0) + V(d < v0));
+        const V c1 = static_cast<V>(V(v2 < v1) + V(u < v1) + V(d < v1));
+        const V c2 = static_cast<V>(V(u < v2) + V(d < v2));
+        const V c3 = static_cast<V>(d < u);
+        V count = static_cast<V>(c0 <= 1);
+        const V j1 = static_cast<V>(count + c1);
+        count = static_cast<V>(count + V(j1 <= 1));
+        const V j2 = static_cast<V>(count + c2);
+        count = static_cast<V>(count + V(j2 <= 1));
+        const V j3 = static_cast<V>(count + c3);
+        // The first position of the walk that counts exactly two.
+        const V f0 = static_cast<V>(c0 == 2);
+        const V f1 = static_cast<V>(V(j1 == 2) & (1 - f0));
+        const V f2 = static_cast<V>(V(j2 == 2) & (1 - f0 - f1));
+        const V f3 = static_cast<V>(V(j3 == 2) & (1 - f0 - f1 - f2));
+        const V position = static_cast<V>(4 - 4 * f0 - 3 * f1 - 2 * f2 - f3);
+        // Back from the placement to the column: (position + 2 - k) mod 3.
+        const V column = static_cast<V>(position + 2 - k);
+        const V horizontal = static_cast<V>(column - 3 * V(column >= 3));
+        const V isHorizontal = static_cast<V>(-(position < 3));
+        out[c] = static_cast<V>((horizontal & isHorizontal) | (position & ~isHorizontal));
     }
 }
 
@@ -241,23 +268,14 @@ int TImageOptimize::CrossMedianFilter(std::uint8_t* block, int firstRow, int row
         const std::uint8_t* next = Row(block, r + 1);
         CopyWrapped(row, w, hereCopy);
         FillBrightness(next, w, standard, below);
-        MedianPositions(above, here, below, placement.data(), w, winners.data());
-        for (int c = 0; c < w; ++c) {
-            const int position = winners[c];
-            const std::uint8_t* from = nullptr;
-            if (position == 3) {
-                from = aboveCopy + kPixel * (c + 1);
-            } else if (position == 4) {
-                from = next + kPixel * c;
-            } else {
-                // Back from the placement to the column: 0 left, 1 itself, 2 right.
-                const int column = (position + 2 - placement[c]) % 3;
-                if (column == 1)
-                    continue;
-                from = hereCopy + kPixel * (c + column);
-            }
-            CopyPixel(row + kPixel * c, from);
-        }
+        MedianWinners(above, here, below, placement.data(), w, winners.data());
+        // Each candidate's pixel of column 0; a column further on lies 3 bytes a column further.
+        const std::uint8_t* const sources[5]
+            = { hereCopy, hereCopy + kPixel, hereCopy + 2 * kPixel, aboveCopy + kPixel, next };
+        // Four bytes at a time, the fourth rewritten by the next column.
+        for (int c = 0; c + 1 < w; ++c)
+            std::memcpy(row + kPixel * c, sources[winners[c]] + kPixel * c, 4);
+        CopyPixel(row + kPixel * (w - 1), sources[winners[w - 1]] + kPixel * (w - 1));
         std::swap(aboveCopy, hereCopy);
         std::int16_t* spare = above;
         above = here;
