@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,24 +28,15 @@ constexpr int kPage = 360;
 constexpr int kLampRows = 1000;
 constexpr int kStride = kWidth * 3;
 
-std::uint32_t Noise(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 // A wall-like picture: brown, banded, grainy.
 const std::vector<std::uint8_t>& Pixels()
 {
     static const std::vector<std::uint8_t> pixels = [] {
         std::vector<std::uint8_t> p(static_cast<std::size_t>(kStride) * kRows);
+        std::minstd_rand grain(17);
         for (int y = 0; y < kRows; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const int shade = 140 + (y / 37 % 7) * 6 + static_cast<int>(Noise(y * 7919u + x) % 41) - 20;
+                const int shade = 140 + (y / 37 % 7) * 6 + static_cast<int>(grain() % 41) - 20;
                 std::uint8_t* q = p.data() + static_cast<std::size_t>(y) * kStride + 3 * x;
                 q[0] = static_cast<std::uint8_t>(shade * 62 / 100);
                 q[1] = static_cast<std::uint8_t>(shade * 85 / 100);

@@ -2,6 +2,7 @@
 
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
+#include "platform/FileReplace.h"
 #include "platform/Volumes.h"
 
 #include <fcntl.h>
@@ -113,16 +114,7 @@ bool ReadAll(int fd, std::uint8_t* data, std::size_t size, std::int64_t at, std:
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllBytes(fd, reinterpret_cast<const char*>(data), size);
 }
 
 void MarkRevisedHeader(std::uint8_t* header)

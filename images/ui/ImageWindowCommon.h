@@ -40,3 +40,12 @@ void LayoutImageBars(QWidget& window, QScrollBar& vert, QScrollBar& horz, tagExt
 bool TakeBarPositions(const QScrollBar& vert, const QScrollBar& horz, tagScrollBars& bars);
 
 void CheckZoomItems(QActionGroup& items, int zoomIndex);
+
+// Keeps the wait cursor up while long work runs, whatever way it ends.
+class TWaitCursor {
+public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};

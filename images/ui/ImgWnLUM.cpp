@@ -61,15 +61,6 @@ TLumViewMode ViewModeOf(int viewModeIndex)
                               : TLumViewMode::Flat;
 }
 
-// Keeps the wait cursor up for one load, whatever way the load ends.
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
 // Label texts of the overlay in the overlay's notation and the document's
 // units; attitudes as the document writes them when the host can.
 TOverlayTextFormat LabelFormat(const TDrawLines& overlay, TImageWindowHost* host)

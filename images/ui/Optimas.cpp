@@ -3,6 +3,7 @@
 #include "controls/ui/PrgrsDlg.h"
 #include "images/RevisedLumWriter.h"
 #include "images/ui/DepthChoiceDlg.h"
+#include "images/ui/ImageWindowCommon.h"
 #include "platform/Prompts.h"
 
 #include <QFileInfo>
@@ -27,14 +28,6 @@ constexpr int kJapanese = 17;
 constexpr int kPageLines = 360;
 const QRect kImgArea(72, 12, 360, 360);
 const QRect kDepthBs(12, 8, 54, 12);
-
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 QRadioButton* AddRadio(QGroupBox* group, const char* name, const QString& caption, int tag)
 {
