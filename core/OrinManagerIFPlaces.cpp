@@ -1045,10 +1045,9 @@ int ShowImageDisplayOptions(A::IF self)
     });
 }
 
-// The image properties dialog is not part of the program yet.
-int ShowImageProperties(A::IF)
+int ShowImageProperties(A::IF self)
 {
-    return 0;
+    return Call(self, 0, [](TOrinManager& m) { return m.ShowImageProperties(); });
 }
 
 void EditImageLinks(A::IF self)

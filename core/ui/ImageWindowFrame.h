@@ -59,7 +59,6 @@ public:
     int Tag() const override;
     int ClientWidth() const override;
     int ClientHeight() const override;
-    QWidget& Form() const { return form_; }
 
 private:
     explicit TQtChildForm(QWidget& form);

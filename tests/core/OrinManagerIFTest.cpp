@@ -215,7 +215,7 @@ TEST_F(InterfaceTest, OwnOperationsOfTheInterface)
     EXPECT_EQ(T().Reserved59(Object(), buffer, &size), 0);
     EXPECT_STREQ(buffer, "abc");
     EXPECT_EQ(size, 4);
-    EXPECT_EQ(T().ShowImageProperties(Object()), 0);
+    EXPECT_EQ(T().ShowImageProperties(Object()), -1) << "no image window, no header to show";
     EXPECT_EQ(T().SetLinkImageAndSheet(Object(), 5), 1);
     EXPECT_TRUE(manager->GetLinkImageAndSheet());
     EXPECT_EQ(T().SetLinkImageAndSheet(Object(), 0), 0);

@@ -354,10 +354,11 @@ TEST_F(AddOnProgramTest, AnAddOnCallsEveryPlaceOnTheSampleDocument)
     EXPECT_GT(c[115].answer, 0);
     EXPECT_EQ(c[99].answer, 1);
     EXPECT_EQ(c[99].ints[0] + c[99].ints[1] + c[99].ints[2], 0);
-    // The reserved places and the one whose work is not built.
+    // The reserved places.
     EXPECT_EQ(c[35].answer, 0);
     EXPECT_EQ(c[59].answer, 0);
-    EXPECT_EQ(c[108].answer, 0);
+    // The property dialog shows only for an active Lum or KIV window.
+    EXPECT_EQ(c[108].answer, -1);
     EXPECT_EQ(c[94].answer, 0);
     EXPECT_EQ(c[96].answer, chosen);
     // Requests wait; the resets asked first and were cancelled.
