@@ -4,6 +4,7 @@
 #include "files/ImageLinkInfo.h"
 #include "files/LumTemplateFile.h"
 #include "files/SaveSteps.h"
+#include "model/GeoCoordinates.h"
 
 #include <cerrno>
 #include <cmath>
@@ -579,32 +580,47 @@ tagFileDateTime ParseFileTime(const std::string& text)
     return { 0, 0, 0, parts[0], parts[1], parts[2] };
 }
 
+namespace {
+
+// "N.dd.mm.ss" or "E.ddd.mm.ss": the hemisphere letter, then the magnitudes.
+std::string CoordinateText(
+    int degrees, int minutes, int seconds, int degreeDigits, const char* positive, const char* negative)
+{
+    const int32_t parts[3] = { degrees, minutes, seconds };
+    return std::string(IsSouthOrWest(parts) ? negative : positive) + "." + Digits(degrees, degreeDigits) + "."
+        + Digits(minutes, 2) + "." + Digits(seconds, 2);
+}
+
+void ParseCoordinateText(const std::string& text, int degreeDigits, char negative, int32_t& degrees,
+    int32_t& minutes, int32_t& seconds)
+{
+    const std::size_t d = static_cast<std::size_t>(degreeDigits);
+    int32_t parts[3] = {};
+    SetCoordinateParts(parts, DigitsAt(text, 3, 2 + d), DigitsAt(text, 4 + d, 5 + d),
+        DigitsAt(text, 7 + d, 8 + d), !text.empty() && text.front() == negative);
+    degrees = parts[0];
+    minutes = parts[1];
+    seconds = parts[2];
+}
+
+} // namespace
+
 std::string FormatLatitudeText(int degrees, int minutes, int seconds)
 {
-    return std::string(degrees >= 0 ? "N" : "S") + "." + Digits(degrees, 2) + "." + Digits(minutes, 2) + "."
-        + Digits(seconds, 2);
+    return CoordinateText(degrees, minutes, seconds, 2, "N", "S");
 }
 
 std::string FormatLongitudeText(int degrees, int minutes, int seconds)
 {
-    return std::string(degrees >= 0 ? "E" : "W") + "." + Digits(degrees, 3) + "." + Digits(minutes, 2) + "."
-        + Digits(seconds, 2);
+    return CoordinateText(degrees, minutes, seconds, 3, "E", "W");
 }
 
 void ParseLatitudeText(const std::string& text, int32_t& degrees, int32_t& minutes, int32_t& seconds)
 {
-    degrees = DigitsAt(text, 3, 4);
-    if (!text.empty() && text.front() == 'S')
-        degrees = -degrees;
-    minutes = DigitsAt(text, 6, 7);
-    seconds = DigitsAt(text, 9, 10);
+    ParseCoordinateText(text, 2, 'S', degrees, minutes, seconds);
 }
 
 void ParseLongitudeText(const std::string& text, int32_t& degrees, int32_t& minutes, int32_t& seconds)
 {
-    degrees = DigitsAt(text, 3, 5);
-    if (!text.empty() && text.front() == 'W')
-        degrees = -degrees;
-    minutes = DigitsAt(text, 7, 8);
-    seconds = DigitsAt(text, 10, 11);
+    ParseCoordinateText(text, 3, 'W', degrees, minutes, seconds);
 }

@@ -156,6 +156,9 @@ tagFileDateTime ParseLooseDate(const std::string& text);
 tagFileDateTime ParseFileTime(const std::string& text);
 tagFileDateTime CurrentDateTime();
 
+// "N.35.41.07" and "W.005.00.09": the hemisphere of the three parts (the
+// sign of the first that is not zero), then their magnitudes; read back the
+// same way, so that "S.00.30.00" is 0 degrees and -30 minutes.
 std::string FormatLatitudeText(int degrees, int minutes, int seconds);
 std::string FormatLongitudeText(int degrees, int minutes, int seconds);
 void ParseLatitudeText(const std::string& text, int32_t& degrees, int32_t& minutes, int32_t& seconds);

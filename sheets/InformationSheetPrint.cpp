@@ -2,6 +2,7 @@
 
 #include "core/OrinManager.h"
 #include "model/DataRecords.h"
+#include "model/GeoCoordinates.h"
 #include "platform/Sjis.h"
 #include "sheets/PrintTarget.h"
 
@@ -40,14 +41,6 @@ std::string InformationNumber(double value)
             break;
     }
     return text;
-}
-
-bool IsSouthOrWest(const int dms[3])
-{
-    for (int k = 0; k < 3; ++k)
-        if (dms[k] != 0)
-            return dms[k] < 0;
-    return false;
 }
 
 bool TInformationSheetPrint::PrintPage()

@@ -13,6 +13,3 @@ public:
 
 // A real as the information page prints it: the shortest text that reads back.
 std::string InformationNumber(double value);
-// A latitude or longitude of degrees, minutes and seconds; south and west
-// when the first of them that is not 0 is negative.
-bool IsSouthOrWest(const int dms[3]);

@@ -437,6 +437,21 @@ TEST(LmiCoordinateTest, CoordinateTextsCarryTheSignOnTheDegrees)
     EXPECT_EQ((std::vector<int> { d, m, s }), (std::vector<int> { 0, 41, 0 }));
 }
 
+TEST(LmiCoordinateTest, AHemisphereBelowOneDegreeRidesOnTheFirstPartThatIsNotZero)
+{
+    EXPECT_EQ(FormatLatitudeText(0, -30, 0), "S.00.30.00");
+    EXPECT_EQ(FormatLatitudeText(0, 0, -5), "S.00.00.05");
+    EXPECT_EQ(FormatLongitudeText(0, -1, 30), "W.000.01.30");
+    EXPECT_EQ(FormatLatitudeText(0, 0, 0), "N.00.00.00");
+    int32_t d = 0, m = 0, s = 0;
+    ParseLatitudeText("S.00.30.00", d, m, s);
+    EXPECT_EQ((std::vector<int> { d, m, s }), (std::vector<int> { 0, -30, 0 }));
+    ParseLongitudeText("W.000.00.09", d, m, s);
+    EXPECT_EQ((std::vector<int> { d, m, s }), (std::vector<int> { 0, 0, -9 }));
+    ParseLatitudeText("S.00.00.00", d, m, s);
+    EXPECT_EQ((std::vector<int> { d, m, s }), (std::vector<int> { 0, 0, 0 }));
+}
+
 TEST_F(LmiDataTest, AnImageListTakesAtMost128Links)
 {
     std::string bytes = "@BEGIN_LUMO_DATA@\r\n[Header]\r\nEnd\r\n[ImageList]\r\n";
