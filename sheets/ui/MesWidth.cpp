@@ -8,6 +8,7 @@
 #include "model/MainCommandCodes.h"
 #include "model/ValueText.h"
 #include "platform/ui/SjisQt.h"
+#include "sheets/AttachedComment.h"
 
 #include <QShowEvent>
 
@@ -158,9 +159,11 @@ void TSheetMesWidth::CommitEdit()
         return;
     const std::string typed = QStringToSjis(TextEditEx().text());
     std::string old;
-    if (!ReadComment(s.EditRow, old) || typed == old)
+    if (!ReadComment(s.EditRow, old))
         return;
-    const int command = old.empty() ? rcAdd : typed.empty() ? rcDelete : rcUpdate;
+    const int command = AttachedCommentCommand(old, typed);
+    if (command == 0)
+        return;
     int owner = s.EditRow;
     manager->EditAttachedComment(command, kOwnerWidth, owner, typed.c_str());
     Grid().RepaintRow(s.EditRow);
