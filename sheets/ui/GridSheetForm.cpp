@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TGridSheetForm::TGridSheetForm(int kind, const TGridCopy& copy, int language, QWidget* parent)
     : QWidget(parent)
     , kind_(kind)
@@ -96,7 +98,7 @@ void TGridSheetForm::DrawCellValue(QPainter& canvas, int col, int row, const QRe
         DrawCellText(canvas, CellText(col, row), rect, Grid().Column(col).Alignment);
 }
 
-void TGridSheetForm::FitClientWidth()
+void TGridSheetForm::FitClientWidth(TWidthFit fit)
 {
     const int needed = dataSheet_->ColumnsWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
         + 2 * dataSheet_->frameWidth();
@@ -104,10 +106,13 @@ void TGridSheetForm::FitClientWidth()
     const int frame = sub ? sub->width() - sub->contentsRect().width() : 0;
     maxTrackWidth_ = needed + frame;
     setMaximumWidth(needed);
-    resize(needed, height());
+    const int client = fit == TWidthFit::Exact ? needed : std::min(needed, width());
+    if (fit != TWidthFit::LimitOnly)
+        resize(client, height());
     if (sub) {
         sub->setMaximumWidth(maxTrackWidth_);
-        sub->resize(maxTrackWidth_, sub->height());
+        if (fit != TWidthFit::LimitOnly)
+            sub->resize(client + frame, sub->height());
     }
 }
 

@@ -19,6 +19,10 @@ class TGridEditing;
 class TNumEdit;
 class TOrinManager;
 
+// How a sheet's width follows its columns: made exactly as wide as they
+// are, only narrowed to them, or only kept from growing past them.
+enum class TWidthFit { Exact, ShrinkOnly, LimitOnly };
+
 // What the grid sheets share: the data grid `DataSheet` with its overlays
 // `NumEditBox` and `TextEditEx` bound to the grid family, the popup
 // `SheetMenu`, the main-menu `EditMenu` (Delete, Select All) that the main
@@ -54,7 +58,7 @@ protected:
     // The form's client area: the data grid, and below it what the sheet adds.
     QVBoxLayout& Layout() const { return *layout_; }
     // Client width that shows every column, and no wider.
-    void FitClientWidth();
+    void FitClientWidth(TWidthFit fit = TWidthFit::Exact);
     // Ends any edit unstored, clears anchors and selection, repaints.
     void Refresh();
 
