@@ -475,6 +475,16 @@ void TAppMain::wmnWidthSheetClick()
     ShowDataWindow("wmnWidthSheet", "TSheetMesWidth", wkWidthSheet);
 }
 
+void TAppMain::wmnCrackSheetClick()
+{
+    ShowDataWindow("wmnCrackSheet", "TSheetMesCrack", wkDiscontinuitySheet);
+}
+
+void TAppMain::wmnAnalyzInfoClick()
+{
+    ShowDataWindow("wmnAnalyzInfo", "TDocInformation", wkAnalysisInfo);
+}
+
 void TAppMain::wmnNewLUMClick()
 {
     if (!manager_ || manager_->OpenWindowOfKind(wkLumWindow))

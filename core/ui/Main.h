@@ -139,6 +139,8 @@ public:
     void wmnDepthSheetClick();
     void wmnDirecSheetClick();
     void wmnWidthSheetClick();
+    void wmnCrackSheetClick();
+    void wmnAnalyzInfoClick();
     void fmOpenLUMClick();
     void fmSensorDataClick();
     void fmiStr1Click();

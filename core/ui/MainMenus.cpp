@@ -237,6 +237,8 @@ void TAppMain::BuildMenus()
     connectItem("wmnDepthSheet", &TAppMain::wmnDepthSheetClick);
     connectItem("wmnDirecSheet", &TAppMain::wmnDirecSheetClick);
     connectItem("wmnWidthSheet", &TAppMain::wmnWidthSheetClick);
+    connectItem("wmnCrackSheet", &TAppMain::wmnCrackSheetClick);
+    connectItem("wmnAnalyzInfo", &TAppMain::wmnAnalyzInfoClick);
     connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
     connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
     connectItem("fmiStr", &TAppMain::fmiStr1Click);
@@ -276,8 +278,6 @@ void TAppMain::BuildMenus()
     static const char* const kUnwiredItems[] = {
         "fmImgLink",
         "fmEditAtr",
-        "wmnAnalyzInfo",
-        "wmnCrackSheet",
         "hmSearch",
     };
     for (const char* name : kUnwiredItems) {

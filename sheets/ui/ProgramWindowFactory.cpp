@@ -5,6 +5,8 @@
 #include "core/ui/ProgramFonts.h"
 #include "sheets/ui/CrcDepth.h"
 #include "sheets/ui/CrcDirDp.h"
+#include "sheets/ui/InfoDlg.h"
+#include "sheets/ui/MesCrack.h"
 #include "sheets/ui/MesWidth.h"
 
 #include <QMdiArea>
@@ -46,15 +48,26 @@ bool TProgramWindowFactory::CreateDataWindow(int member, int kind)
     case dwDirectionSheet:
         form = new TSheetCorrectDirDip(language);
         break;
+    case dwDiscontinuitySheet:
+        form = new TSheetMesCrack(language);
+        break;
     case dwWidthSheet:
         form = new TSheetMesWidth(language);
+        break;
+    case dwAnalysisInfo:
+        form = new TDocInformation(language);
         break;
     default:
         return false;
     }
     form->setProperty("Tag", kind);
     const QSize design = form->size();
-    QMdiSubWindow* sub = area_->addSubWindow(form);
+    // The information window keeps its size: no sizing border, no maximize.
+    const Qt::WindowFlags flags = member == dwAnalysisInfo
+        ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint
+        : Qt::WindowFlags();
+    QMdiSubWindow* sub = area_->addSubWindow(form, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->size() + design - sub->contentsRect().size());
     if (form->maximumWidth() < QWIDGETSIZE_MAX)

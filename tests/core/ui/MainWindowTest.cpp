@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
 {
     const char* documentItems[] = { "fmCloseDoc", "fmSaveDoc", "fmSaveAsDoc", "fmLumImage", "fmImport",
         "wmnRankVert", "wmnRankHorz", "wmnRankDupli", "wmnNewLUM", "fmOpenAtr", "fmPrint", "fmExport",
-        "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet" };
+        "wmnWidthSheet", "wmnDepthSheet", "wmnDirecSheet", "wmnAnalyzInfo", "wmnCrackSheet" };
     const char* alwaysItems[] = { "fmNewDoc", "fmOpenDoc", "fmExit", "omGeneral", "omLinkImageAndSheet",
         "wmnToolBar", "hmContents", "hmAbout", "KU1", "fmSensorData", "fmSetupPrinter", "wmnPaiDiagram",
         "fmiKiv",
@@ -181,8 +181,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         // Reached through the Import group, which follows the document.
         "fmiStr" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[]
-        = { "fmImgLink", "wmnAnalyzInfo", "wmnCrackSheet", "fmEditAtr" };
+    const char* waitingItems[] = { "fmImgLink", "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
