@@ -61,6 +61,8 @@ TSheetMesCrack::TSheetMesCrack(int language, QWidget* parent)
     exampleSheet_->SetColCount(1);
     exampleSheet_->SetRowCount(1);
     exampleSheet_->setFixedHeight(kExampleHeight);
+    // Cells beyond the choices stay blank, the current one too.
+    exampleSheet_->SetDefaultDrawing(false);
     exampleSheet_->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, int) {
         DrawExampleCell(canvas, col, row, rect);
     };
@@ -188,7 +190,9 @@ void TSheetMesCrack::ApplyColumns()
     DataSheet().SetColWidth(0, DataSheet().DefaultColWidth());
     for (int c = 1; c < kGridColumns; ++c) {
         if (c > columns_.Count()) {
+            // The grid keeps one scrolling column even without items.
             g.Column(c) = tagCOLUMNATR();
+            g.Column(c).Fixed = 1;
             continue;
         }
         columns_.SetAttributes(c, g.Column(c));
@@ -488,8 +492,13 @@ int TSheetMesCrack::ExampleEntry(int col, int row) const
 void TSheetMesCrack::DrawExampleCell(QPainter& canvas, int col, int row, const QRect& rect)
 {
     const int entry = ExampleEntry(col, row);
-    if (entry >= 0)
-        DrawCellText(canvas, SjisToQString(columns_.ExampleText(exampleColumn_, entry)), rect, 0);
+    if (entry < 0)
+        return;
+    const QPalette& colours = exampleSheet_->palette();
+    const bool current = col == exampleSheet_->Col() && row == exampleSheet_->Row();
+    canvas.fillRect(rect, current ? colours.highlight() : colours.base());
+    canvas.setPen(colours.color(current ? QPalette::HighlightedText : QPalette::Text));
+    DrawCellText(canvas, SjisToQString(columns_.ExampleText(exampleColumn_, entry)), rect, 0);
 }
 
 void TSheetMesCrack::ApplyExampleChoice()
