@@ -425,6 +425,9 @@ void TDocInformation::BuildImagesPage()
     imgLinkSheet_->SetColWidth(2, 262);
     imgLinkSheet_->SetDefaultRowHeight(20);
     imgLinkSheet_->SetRowCount(17);
+    // The list takes the room the page leaves; it scrolls.
+    imgLinkSheet_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    imgLinkSheet_->setMinimumHeight(3 * 21);
     imgLinkSheet_->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, int) {
         DrawLinkCell(canvas, col, row, rect);
     };
