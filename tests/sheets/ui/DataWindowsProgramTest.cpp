@@ -2,6 +2,7 @@
 #include "core/DocumentSeams.h"
 #include "sheets/ui/CrcDepth.h"
 #include "sheets/ui/CrcDirDp.h"
+#include "sheets/ui/MesCrack.h"
 #include "sheets/ui/MesWidth.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST_F(DataWindowsProgramTest, WindowMenuOpensEachSheetOnceAndChecksItsItem)
         { "wmnDepthSheet", dwDepthSheet, [this] { return Count<TSheetCorrectDepth>(); } },
         { "wmnDirecSheet", dwDirectionSheet, [this] { return Count<TSheetCorrectDirDip>(); } },
         { "wmnWidthSheet", dwWidthSheet, [this] { return Count<TSheetMesWidth>(); } },
+        { "wmnCrackSheet", dwDiscontinuitySheet, [this] { return Count<TSheetMesCrack>(); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -75,9 +77,12 @@ TEST_F(DataWindowsProgramTest, ClosingTheDocumentClosesTheSheetsAndClearsTheirIt
 {
     Open<TSheetCorrectDepth>("wmnDepthSheet");
     Open<TSheetCorrectDirDip>("wmnDirecSheet");
+    Open<TSheetMesCrack>("wmnCrackSheet");
     main->Item("fmCloseDoc")->trigger();
     Settle();
-    EXPECT_EQ(Count<TSheetCorrectDepth>() + Count<TSheetCorrectDirDip>(), 0);
+    EXPECT_EQ(Count<TSheetCorrectDepth>() + Count<TSheetCorrectDirDip>() + Count<TSheetMesCrack>(), 0);
+    EXPECT_FALSE(main->Item("wmnCrackSheet")->isChecked());
+    EXPECT_FALSE(main->Item("wmnAnalyzInfo")->isChecked());
     EXPECT_FALSE(main->Item("wmnDepthSheet")->isChecked());
     EXPECT_FALSE(main->Item("wmnDirecSheet")->isChecked());
 }
@@ -90,6 +95,10 @@ TEST_F(DataWindowsProgramTest, ActiveSheetMergesItsMenusIntoTheMainMenu)
     Open<TSheetMesWidth>("wmnWidthSheet");
     EXPECT_TRUE(MenuTitles().contains("&Edit"));
     EXPECT_FALSE(MenuTitles().contains("&View"));
+    // The information window has no menus of its own.
+    main->Item("wmnAnalyzInfo")->trigger();
+    Settle();
+    EXPECT_FALSE(MenuTitles().contains("&Edit"));
 }
 
 TEST_F(DataWindowsProgramTest, NewDocumentOpensTheDirectionSheet)
