@@ -1,6 +1,7 @@
-// Paging through a width sheet and a depth adjustment sheet of 32000
-// records, one full repaint per screen, beside a bare QTableView over a
-// model that gives the same texts from the same document.
+// Paging through a width sheet, a depth adjustment sheet and a
+// discontinuity sheet (standard template) of 32000 records, one full
+// repaint per screen, beside a bare QTableView over a model that gives the
+// same texts from the same document.
 #include "bench/BenchLumImage.h"
 #include "controls/ui/DrawGrid.h"
 #include "core/DataManager.h"
@@ -10,9 +11,12 @@
 #include "core/StandInDocumentSide.h"
 #include "model/AdjustManagers.h"
 #include "model/DataRecords.h"
+#include "model/DiscontinuityManager.h"
+#include "model/LumTemplate.h"
 #include "model/ValueText.h"
 #include "model/WidthManager.h"
 #include "sheets/ui/CrcDepth.h"
+#include "sheets/ui/MesCrack.h"
 #include "sheets/ui/MesWidth.h"
 #include "tools/make-sample/SampleDocument.h"
 
@@ -70,6 +74,20 @@ public:
             int32_t position = 0;
             double start = 0, end = 0;
             store.DepthAdjust()->InsertPoint(position, start, end, depth, depth + 0.01);
+        }
+        TLumTemplate standard;
+        if (!store.LoadStandardTemplate(9, standard) || !store.ApplyTemplate(standard, -1))
+            std::abort();
+        tagDiscontinuityRecord crack {};
+        for (int i = 0; store.Discontinuities()->GetCount() < kRecords; ++i) {
+            crack.recordedDepth = crack.adjustedDepth = 10.0 + 1.9 * i / kRecords;
+            crack.dipDirection = i * 7 % 360;
+            crack.dip = i % 91;
+            crack.widthValue = 0.5 + i % 5;
+            crack.userValues[0].integer = 1 + i % 4;
+            crack.userValues[1].integer = i % 4;
+            if (store.Discontinuities()->AddRecord(crack) == 0)
+                std::abort();
         }
         tagWidthRecord width {};
         for (int i = 0; store.Widths()->GetCount() < kRecords; ++i) {
@@ -199,6 +217,24 @@ void BM_DepthTableViewScreen(benchmark::State& state)
     PageTable(state, sheet);
 }
 BENCHMARK(BM_DepthTableViewScreen)->Unit(benchmark::kMillisecond);
+
+void BM_CrackSheetScreen(benchmark::State& state)
+{
+    Doc();
+    TSheetMesCrack sheet(9);
+    sheet.InitSheet();
+    PageSheet(state, sheet);
+}
+BENCHMARK(BM_CrackSheetScreen)->Unit(benchmark::kMillisecond);
+
+void BM_CrackTableViewScreen(benchmark::State& state)
+{
+    Doc();
+    TSheetMesCrack sheet(9);
+    sheet.InitSheet();
+    PageTable(state, sheet);
+}
+BENCHMARK(BM_CrackTableViewScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
