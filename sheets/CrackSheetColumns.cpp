@@ -46,6 +46,15 @@ void SetNumber(tagCOLUMNATR& a, int fixed, int negative, int decimals)
     a.Decimals = decimals;
 }
 
+// A read-only whole-number column, right-aligned.
+void SetReadOnlyIntegers(tagCOLUMNATR& a, int low, int high)
+{
+    SetNumber(a, 1, low < 0 ? 1 : 0, 0);
+    a.IntMin = low;
+    a.IntMax = high;
+    a.Alignment = 1;
+}
+
 void SetText(tagCOLUMNATR& a, int fixed, int maxBytes)
 {
     a.Fixed = fixed;
@@ -134,10 +143,7 @@ bool TCrackSheetColumns::IsWidthLinkColumn(int c) const
 
 void TCrackSheetColumns::SetRowNumberAttributes(tagCOLUMNATR& a)
 {
-    SetNumber(a, 1, 0, 0);
-    a.IntMin = 0;
-    a.IntMax = 16383;
-    a.Alignment = 1;
+    SetReadOnlyIntegers(a, 0, 16383);
     a.Caption = "No.";
 }
 
@@ -171,16 +177,10 @@ void TCrackSheetColumns::SetAttributes(int c, tagCOLUMNATR& a) const
         SetText(a, 1, 0);
         break;
     case ITEM_ANGLE1:
-        SetNumber(a, 1, 0, 0);
-        a.IntMin = 0;
-        a.IntMax = 360;
-        a.Alignment = 1;
+        SetReadOnlyIntegers(a, 0, 360);
         break;
     case ITEM_ANGLE2:
-        SetNumber(a, 1, 1, 0);
-        a.IntMin = -90;
-        a.IntMax = 90;
-        a.Alignment = 1;
+        SetReadOnlyIntegers(a, -90, 90);
         break;
     case ITEM_STRING:
         SetText(a, 0, kStringBytes);

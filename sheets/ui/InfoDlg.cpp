@@ -106,9 +106,9 @@ void SetField(TEditEx& field, const char* text, std::size_t size)
     field.setText(SjisToQString(BufferText(text, size)));
 }
 
-template <std::size_t N> void TakeField(char (&buffer)[N], const TEditEx& field)
+void TakeField(char* buffer, std::size_t size, const TEditEx& field)
 {
-    Sjis::CopyToBuffer(buffer, N, QStringToSjis(field.text()).c_str());
+    Sjis::CopyToBuffer(buffer, size, QStringToSjis(field.text()).c_str());
 }
 
 std::string UpperExtension(const std::string& path)
@@ -557,17 +557,44 @@ void TDocInformation::LoadFromDocument()
     loading_ = false;
 }
 
+std::vector<TDocInformation::TTextBinding> TDocInformation::TextBindings(int tag)
+{
+    switch (tag) {
+    case kPageBorehole:
+        return { { editTitle_, boring_.Title, sizeof boring_.Title },
+            { editSubTitle_, boring_.Subtitle, sizeof boring_.Subtitle },
+            { editBoring_, boring_.Boring, sizeof boring_.Boring },
+            { editBoringNo_, boring_.Index, sizeof boring_.Index },
+            { editStDate_, boring_.Datefrom, sizeof boring_.Datefrom },
+            { editEdDate_, boring_.Dateto, sizeof boring_.Dateto },
+            { editBoringClient_, boring_.Client, sizeof boring_.Client },
+            { editSceneResp_, boring_.Agent, sizeof boring_.Agent },
+            { editBoringResp_, boring_.Boreman, sizeof boring_.Boreman } };
+    case kPageGeometry:
+        return { { editPlace_, geometry_.Locality, sizeof geometry_.Locality } };
+    case kPageImages:
+        return { { editIndex_, analysis_.Vnindex, sizeof analysis_.Vnindex },
+            { editOperator_, analysis_.Lumoman, sizeof analysis_.Lumoman } };
+    default:
+        return {};
+    }
+}
+
+void TDocInformation::FillTexts(int tag)
+{
+    for (const TTextBinding& text : TextBindings(tag))
+        SetField(*text.field, text.buffer, text.size);
+}
+
+void TDocInformation::TakeTexts(int tag)
+{
+    for (const TTextBinding& text : TextBindings(tag))
+        TakeField(text.buffer, text.size, *text.field);
+}
+
 void TDocInformation::FillBoreholePage()
 {
-    SetField(*editTitle_, boring_.Title, sizeof boring_.Title);
-    SetField(*editSubTitle_, boring_.Subtitle, sizeof boring_.Subtitle);
-    SetField(*editBoring_, boring_.Boring, sizeof boring_.Boring);
-    SetField(*editBoringNo_, boring_.Index, sizeof boring_.Index);
-    SetField(*editStDate_, boring_.Datefrom, sizeof boring_.Datefrom);
-    SetField(*editEdDate_, boring_.Dateto, sizeof boring_.Dateto);
-    SetField(*editBoringClient_, boring_.Client, sizeof boring_.Client);
-    SetField(*editSceneResp_, boring_.Agent, sizeof boring_.Agent);
-    SetField(*editBoringResp_, boring_.Boreman, sizeof boring_.Boreman);
+    FillTexts(kPageBorehole);
     SetNumberRange(*editExcavate_, 3, 0.0, 8192.0, false);
     SetNumberRange(*editDia_, 2, 0.0, 819200.0, false);
     SetNumberRange(*editExcDir_, 2, 0.0, 360.0, false);
@@ -582,7 +609,7 @@ void TDocInformation::FillBoreholePage()
 
 void TDocInformation::FillGeometryPage()
 {
-    SetField(*editPlace_, geometry_.Locality, sizeof geometry_.Locality);
+    FillTexts(kPageGeometry);
     SetNumberRange(*editElevation_, 3, -8192.0, 8192.0, true);
     editElevation_->SetReal(geometry_.Height);
     txtPhotoBmp_->setText(QString::fromStdString(BufferText(geometry_.Loc_img, sizeof geometry_.Loc_img)));
@@ -611,8 +638,7 @@ void TDocInformation::FillGeometryPage()
 
 void TDocInformation::FillImagesPage()
 {
-    SetField(*editIndex_, analysis_.Vnindex, sizeof analysis_.Vnindex);
-    SetField(*editOperator_, analysis_.Lumoman, sizeof analysis_.Lumoman);
+    FillTexts(kPageImages);
     txtDepthRange_->setText(
         QString::fromStdString(RecordRangeText(analysis_.RecordTop, analysis_.RecordBottom)));
     txtUseTemplate_->setText(
@@ -700,15 +726,7 @@ void TDocInformation::CommitPageOfTag(int tag)
         return;
     switch (tag) {
     case kPageBorehole:
-        TakeField(boring_.Title, *editTitle_);
-        TakeField(boring_.Subtitle, *editSubTitle_);
-        TakeField(boring_.Boring, *editBoring_);
-        TakeField(boring_.Index, *editBoringNo_);
-        TakeField(boring_.Datefrom, *editStDate_);
-        TakeField(boring_.Dateto, *editEdDate_);
-        TakeField(boring_.Client, *editBoringClient_);
-        TakeField(boring_.Agent, *editSceneResp_);
-        TakeField(boring_.Boreman, *editBoringResp_);
+        TakeTexts(tag);
         boring_.Length = editExcavate_->Real();
         boring_.Diameter = editDia_->Real();
         boring_.St_dir = editExcDir_->Real();
@@ -717,7 +735,7 @@ void TDocInformation::CommitPageOfTag(int tag)
         manager->SetInformation(1, &boring_);
         break;
     case kPageGeometry:
-        TakeField(geometry_.Locality, *editPlace_);
+        TakeTexts(tag);
         geometry_.Height = editElevation_->Real();
         SetCoordinateParts(
             geometry_.Latitude, Whole(*edLtDeg_), Whole(*edLtMin_), Whole(*edLtSec_), !rbNorth_->isChecked());
@@ -733,8 +751,7 @@ void TDocInformation::CommitPageOfTag(int tag)
         manager->SetInformation(2, &geometry_);
         break;
     case kPageImages: {
-        TakeField(analysis_.Vnindex, *editIndex_);
-        TakeField(analysis_.Lumoman, *editOperator_);
+        TakeTexts(tag);
         manager->SetInformation(4, &analysis_);
         tagOrinOptions options {};
         manager->GetDocumentOptions(options);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A text field and the block's buffer it shows.
+    struct TTextBinding {
+        TEditEx* field;
+        char* buffer;
+        std::size_t size;
+    };
+    // The text fields of a page (by Tag).
+    std::vector<TTextBinding> TextBindings(int tag);
+    void FillTexts(int tag);
+    void TakeTexts(int tag);
     void BuildBoreholePage();
     void BuildGeometryPage();
     void BuildImagesPage();

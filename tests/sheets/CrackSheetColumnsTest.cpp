@@ -1,49 +1,13 @@
+#include "sheets/CrackSheetColumns.h"
 #include "controls/GridRecords.h"
 #include "model/DataRecords.h"
 #include "model/LumTemplate.h"
 #include "sheets/AttachedComment.h"
-#include "sheets/CrackSheetColumns.h"
+#include "tests/sheets/CrackTemplates.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-
-namespace {
-
-tagItemChoiceList Choices(std::initializer_list<const char*> names)
-{
-    tagItemChoiceList list {};
-    for (const char* name : names)
-        std::snprintf(list.Choices[++list.Count].Name, kChoiceNameSize, "%s", name);
-    return list;
-}
-
-// A template with items of every type, user items among the fixed ones.
-void EveryTypeTemplate(TLumTemplate& tpl)
-{
-    const tagItemChoiceList sort = Choices({ "Open", "Closed", "Hair" });
-    const tagItemChoiceList attr = Choices({ "Clay", "Calcite" });
-    tpl.Reset();
-    tpl.AddItem(REC_DEPTH, "Depth", ITEM_LENGTH, nullptr);
-    tpl.AddItem(ADJ_DEPTH, "Adj", ITEM_LENGTH, nullptr);
-    tpl.AddItem(ELEVATION, "Elev", ITEM_LENGTH, nullptr);
-    tpl.AddItem("U_LEN", "Aperture", ITEM_LENGTH, nullptr);
-    tpl.AddItem(REC_STR_DIP, "Strike", ITEM_STRIKE_DIP, nullptr);
-    tpl.AddItem(REC_DIR_DIP, "DipDir", ITEM_DIPDIR_DIP, nullptr);
-    tpl.AddItem(REC_STR_RIGHT, "Right", ITEM_STR_RIGHT, nullptr);
-    tpl.AddItem(REC_WIDTH, "Width", ITEM_WIDTH, nullptr);
-    tpl.AddItem("U_WID", "Width2", ITEM_WIDTH, nullptr);
-    tpl.AddItem("U_SORT", "Sort", ITEM_SORT, &sort);
-    tpl.AddItem("U_ATTR", "Attr", ITEM_ATTR, &attr);
-    tpl.AddItem("U_A1", "Angle1", ITEM_ANGLE1, nullptr);
-    tpl.AddItem("U_A2", "Angle2", ITEM_ANGLE2, nullptr);
-    tpl.AddItem("U_TXT", "Remark", ITEM_STRING, nullptr);
-    tpl.AddItem(WRT_COMMENT, "Comment", ITEM_STRING, nullptr);
-    tpl.AddItem("U_NONE", "Empty", ITEM_SORT, nullptr);
-}
-
-} // namespace
 
 TEST(CrackSheetColumnsTest, EachItemTypeGetsItsAttributes)
 {

@@ -1,5 +1,5 @@
-#include "files/ImageLinkInfo.h"
 #include "sheets/InformationValues.h"
+#include "files/ImageLinkInfo.h"
 
 #include <gtest/gtest.h>
 

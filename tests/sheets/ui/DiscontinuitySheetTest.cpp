@@ -10,12 +10,12 @@
 #include "platform/ui/SjisQt.h"
 #include "sheets/ui/MesCrack.h"
 #include "sheets/ui/MesCrkWd.h"
+#include "tests/sheets/CrackTemplates.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,41 +30,6 @@ constexpr int kFillingCol = 6;
 constexpr int kApertureCol = 7;
 constexpr int kRemarkCol = 8;
 constexpr int kCommentCol = 9;
-
-tagItemChoiceList Choices(std::initializer_list<const char*> names)
-{
-    tagItemChoiceList list {};
-    for (const char* name : names) {
-        tagItemChoice& choice = list.Choices[++list.Count];
-        std::snprintf(choice.Name, kChoiceNameSize, "%s", name);
-        choice.LineWidth = 1;
-    }
-    return list;
-}
-
-// Items of every type; the user items come before, between and after the
-// fixed ones (slots: U_LEN 0, U_WID 1, U_SORT 2, U_ATTR 3, U_A1 4, U_A2 5).
-void EveryTypeTemplate(TLumTemplate& tpl)
-{
-    const tagItemChoiceList sort = Choices({ "Open", "Closed", "Hair" });
-    const tagItemChoiceList attr = Choices({ "Clay", "Calcite" });
-    tpl.Reset();
-    tpl.SetTitle("Every type", 1);
-    tpl.AddItem(REC_DEPTH, "Depth", ITEM_LENGTH, nullptr);
-    tpl.AddItem(ADJ_DEPTH, "Adj", ITEM_LENGTH, nullptr);
-    tpl.AddItem(ELEVATION, "Elev", ITEM_LENGTH, nullptr);
-    tpl.AddItem("U_LEN", "Aperture", ITEM_LENGTH, nullptr);
-    tpl.AddItem(REC_STR_DIP, "Strike", ITEM_STRIKE_DIP, nullptr);
-    tpl.AddItem(REC_DIR_DIP, "DipDir", ITEM_DIPDIR_DIP, nullptr);
-    tpl.AddItem(REC_STR_RIGHT, "Right", ITEM_STR_RIGHT, nullptr);
-    tpl.AddItem(REC_WIDTH, "Width", ITEM_WIDTH, nullptr);
-    tpl.AddItem("U_WID", "Width2", ITEM_WIDTH, nullptr);
-    tpl.AddItem("U_SORT", "Sort", ITEM_SORT, &sort);
-    tpl.AddItem("U_ATTR", "Attr", ITEM_ATTR, &attr);
-    tpl.AddItem("U_A1", "Angle1", ITEM_ANGLE1, nullptr);
-    tpl.AddItem("U_A2", "Angle2", ITEM_ANGLE2, nullptr);
-    tpl.AddItem(WRT_COMMENT, "Comment", ITEM_STRING, nullptr);
-}
 
 class DiscontinuitySheetTest : public SheetProgramFixture {
 protected:
@@ -482,7 +447,7 @@ TEST_F(DiscontinuitySheetTest, EveryItemTypeShowsItsValue)
     TLumTemplate tpl;
     EveryTypeTemplate(tpl);
     Apply(tpl);
-    ASSERT_EQ(sheet->DataSheet().ColCount(), 15);
+    ASSERT_EQ(sheet->DataSheet().ColCount(), 17);
     tagCrackRow row = Row(1);
     row.values[0].real = 3.25;
     row.values[1].real = 7.5;
@@ -496,11 +461,11 @@ TEST_F(DiscontinuitySheetTest, EveryItemTypeShowsItsValue)
     const QString elevation = QString::fromStdString(DepthToString(Manager().ElevationAtDepth(depth), false));
     const QString width = QString::fromStdString(WidthToString(0.5, sheet->WidthDecimals(), false));
     const QStringList texts = { "10.200", "10.210", elevation, "", "N60E 34S", "150/34", "060/34", width,
-        width, "Closed", "Clay", "", "", "Stained surface" };
-    for (int c = 1; c <= 14; ++c)
+        width, "Closed", "Clay", "", "", "Stained surface", "Stained surface", "" };
+    for (int c = 1; c <= 16; ++c)
         EXPECT_EQ(sheet->CellText(c, 1), texts[c - 1]) << c;
     const std::vector<int> readOnly = { 1, 2, 3, 4, 5, 6, 7, 12, 13 };
-    for (int c = 1; c <= 14; ++c)
+    for (int c = 1; c <= 16; ++c)
         EXPECT_EQ(sheet->Grid().IsReadOnlyCell(c, 1), std::count(readOnly.begin(), readOnly.end(), c) == 1)
             << c;
     // With the azimuth off the orientation columns show the dip alone.
