@@ -524,3 +524,36 @@ TEST(DiscontinuitySheetTexts, MenusAndCaptionsFollowTheLanguage)
         EXPECT_EQ(dialog.CancelBtn().text(), QString::fromUtf8(c.language == 17 ? "ｷｬﾝｾﾙ(&C)" : "&Cancel"));
     }
 }
+
+TEST_F(DiscontinuitySheetTest, TabStoresTheValueBeforeItMovesOn)
+{
+    ClickCell(*sheet, kClassCol, 2);
+    ASSERT_TRUE(sheet->NumEditBox().isVisible());
+    sheet->NumEditBox().selectAll();
+    QTest::keyClicks(&sheet->NumEditBox(), "3");
+    QTest::keyClick(&sheet->NumEditBox(), Qt::Key_Tab);
+    EXPECT_EQ(Row(2).values[0].integer, 3);
+    EXPECT_EQ(Cursor(), QPoint(kFillingCol, 2));
+    EXPECT_TRUE(sheet->NumEditBox().isVisible());
+    // Esc stores nothing.
+    sheet->NumEditBox().selectAll();
+    QTest::keyClicks(&sheet->NumEditBox(), "3");
+    QTest::keyClick(&sheet->NumEditBox(), Qt::Key_Escape);
+    EXPECT_EQ(Row(2).values[1].integer, 1);
+    EXPECT_FALSE(Editing());
+}
+
+TEST_F(DiscontinuitySheetTest, LinkedToTheImageAChosenRowCentresTheLumWindow)
+{
+    TImageWndLUM& lum = LumShowingTheTraces();
+    main->Item("omLinkImageAndSheet")->trigger();
+    ASSERT_TRUE(Manager().GetLinkImageAndSheet());
+    ClickCell(*sheet, kDepthCol, 3);
+    Settle();
+    const double centre = (lum.TopDepth() + lum.DepthSpan() / 2.0) / 100000.0;
+    EXPECT_NEAR(centre, 10.8, lum.DepthSpan() / 100000.0 / 4);
+    EXPECT_EQ(main->MdiArea()->activeSubWindow()->widget(), sheet);
+    // The grid's design font: a proportional Japanese gothic of 12 pixels.
+    EXPECT_EQ(sheet->DataSheet().font().pixelSize(), 12);
+    EXPECT_EQ(sheet->DataSheet().font().families().value(0), "IPAPGothic");
+}

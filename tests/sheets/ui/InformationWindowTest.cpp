@@ -4,6 +4,7 @@
 #include "files/ImageLinkInfo.h"
 #include "images/DIBitmap.h"
 #include "model/DataRecords.h"
+#include "model/LumTemplate.h"
 #include "platform/ui/SjisQt.h"
 #include "sheets/ui/InfoDlg.h"
 
@@ -428,4 +429,29 @@ TEST_F(InformationWindowTest, ChangedLinksKeepWhatWasTypedOnTheShownPage)
     EXPECT_EQ(Window().LinkCount(), 1);
     EXPECT_EQ(Text("EditTitle").text(), QStringLiteral("typed, not yet stored"));
     EXPECT_EQ(std::string(Boring().Title), "typed, not yet stored");
+}
+
+TEST_F(InformationWindowTest, SavingStoresTheShownPageFirst)
+{
+    Text("EditSubTitle").setText(QStringLiteral("保存前の副題"));
+    main->Item("fmSaveDoc")->trigger();
+    Settle();
+    EXPECT_FALSE(Manager().IsModified());
+    EXPECT_NE(Saved().find(QStringToSjis(QStringLiteral("保存前の副題"))), std::string::npos);
+}
+
+TEST_F(InformationWindowTest, ChoosingATemplateOnlyShowsTheFile)
+{
+    ShowPage(kImages);
+    const std::string before = Analysis().TemplateText;
+    const std::string path = folder.File("other.TPL");
+    prompts.ExpectOpenFile(path);
+    Window().SelectTemplateClick();
+    EXPECT_EQ(prompts.Asked().back().caption, "Open Attribute Template");
+    EXPECT_EQ(Get<QLabel>("TxtUseTemplate").text(), QString::fromStdString(path));
+    ShowPage(kBorehole);
+    EXPECT_EQ(std::string(Analysis().TemplateText), before);
+    TLumTemplate tpl;
+    ASSERT_TRUE(Manager().GetTemplate(tpl));
+    EXPECT_EQ(std::string(tpl.Title), "Sample template");
 }
