@@ -495,8 +495,10 @@ void TDocInformation::SetTexts()
 void TDocInformation::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    // Shown again after being minimized, it keeps what was typed.
+    if (event->spontaneous() || loadedOnShow_)
         return;
+    loadedOnShow_ = true;
     LoadFromDocument();
     loading_ = true;
     pages_->setCurrentIndex(kPageBorehole);

@@ -112,6 +112,7 @@ private:
     int shownPage_ = 0;
     // Filling the controls is no edit.
     bool loading_ = false;
+    bool loadedOnShow_ = false;
 
     QTabWidget* pages_ = nullptr;
     QWidget* tabBoring_ = nullptr;

@@ -134,8 +134,11 @@ QAction& TSheetMesCrack::SetupLinkItem() const
 void TSheetMesCrack::showEvent(QShowEvent* event)
 {
     TGridSheetForm::showEvent(event);
-    if (!event->spontaneous())
-        InitSheet();
+    // Shown again after being minimized, it keeps its cursor and layout.
+    if (event->spontaneous() || initialised_)
+        return;
+    initialised_ = true;
+    InitSheet();
 }
 
 void TSheetMesCrack::resizeEvent(QResizeEvent* event)

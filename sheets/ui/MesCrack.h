@@ -90,6 +90,7 @@ private:
     tagCrackRow editBuffer_;
     // The data column whose choices the example grid lists.
     int exampleColumn_ = 0;
+    bool initialised_ = false;
     TStringGrid* exampleSheet_ = nullptr;
     QMenu* emSetupLink_ = nullptr;
     QMenu* smSetupLink_ = nullptr;

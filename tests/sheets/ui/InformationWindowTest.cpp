@@ -455,3 +455,14 @@ TEST_F(InformationWindowTest, ChoosingATemplateOnlyShowsTheFile)
     ASSERT_TRUE(Manager().GetTemplate(tpl));
     EXPECT_EQ(std::string(tpl.Title), "Sample template");
 }
+
+TEST_F(InformationWindowTest, MinimizedAndRestoredItKeepsWhatWasTyped)
+{
+    Text("EditBoring").setText(QStringLiteral("BH-2 typed"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(Window().parentWidget());
+    sub->showMinimized();
+    Settle();
+    sub->showNormal();
+    Settle();
+    EXPECT_EQ(Text("EditBoring").text(), QStringLiteral("BH-2 typed"));
+}
