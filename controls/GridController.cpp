@@ -38,6 +38,18 @@ TGridCopy TGridCopy::WidthSheet()
     return TGridCopy();
 }
 
+TGridCopy TGridCopy::ChoiceGrid()
+{
+    TGridCopy copy;
+    copy.RowsBeyondData = 0;
+    copy.MinRowCount = 33;
+    copy.NewRows = TGridNewRows::Append;
+    copy.TabCommits = true;
+    copy.NextCellOpensEntryRow = true;
+    copy.ShiftEnterMovesBack = true;
+    return copy;
+}
+
 TGridController::TGridController(
     const TGridCopy& copy, TGridView& grid, TGridOverlays& overlays, TGridSheet& sheet)
     : copy_(copy)
@@ -144,7 +156,9 @@ void TGridController::EditorKeyDown(int key, int shift)
     case gkEnter:
         sheet_.CommitEdit();
         EndCellEdit(grid_.Col(), grid_.Row());
-        if (copy_.EnterSeeksEditor)
+        if (copy_.ShiftEnterMovesBack && shift == gsShift)
+            MoveToPrevCell();
+        else if (copy_.EnterSeeksEditor)
             EnterMoves();
         else
             MoveToNextCell();
@@ -207,8 +221,11 @@ void TGridController::MoveToNextCell()
         }
         return;
     }
-    if (row + 1 < grid_.RowCount() && row <= state_.LastDataRow)
+    if (row + 1 < grid_.RowCount() && row <= state_.LastDataRow) {
         MoveCursor(1, row + 1);
+        if (copy_.NextCellOpensEntryRow && row == state_.LastDataRow)
+            BeginCellEdit();
+    }
 }
 
 void TGridController::MoveToPrevCell()
@@ -278,6 +295,14 @@ void TGridController::BeginCellEdit()
     case TGridNewRows::None:
         if (row < 1 || row > n || !sheet_.LoadEditRecord(row, false, n))
             return;
+        break;
+    case TGridNewRows::Append:
+        if (row < 1 || (row > n && !IsEditableRow(grid_, row, n)) || !sheet_.LoadEditRecord(row, row > n, n))
+            return;
+        if (row > n) {
+            SetLastDataRow(n + 1);
+            grid_.Invalidate();
+        }
         break;
     }
     if (OpenCellEditor())
@@ -489,6 +514,7 @@ void TGridController::SetSelection(int first, int last)
         repaint(oldFirst, oldLast);
     if (HasSelection())
         repaint(first, last);
+    sheet_.SelectionChanged();
 }
 
 void TGridController::ClearRowSelection()
@@ -560,6 +586,7 @@ void TGridController::SelectAll()
     state_.SelFirst = 0;
     state_.SelLast = state_.LastDataRow - 1;
     grid_.Invalidate();
+    sheet_.SelectionChanged();
 }
 
 void TGridController::DeleteSelectedRows(const std::function<bool(int row)>& deleteRow)

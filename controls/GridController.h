@@ -17,6 +17,9 @@ enum class TGridNewRows {
     Entry,
     // No new rows.
     None,
+    // An edit started on the entry row first makes it a data row, which
+    // stays whatever becomes of the edit.
+    Append,
 };
 
 // Where the copies of the grid family differ; one constant per copy.
@@ -36,11 +39,18 @@ struct TGridCopy {
     bool RepaintAfterKey = false;
     // A single click opens the editor, and the cursor row's number cell is marked.
     bool SingleClickEdits = false;
+    // The next-cell step from the last column of row N opens the editor on
+    // the entry row.
+    bool NextCellOpensEntryRow = false;
+    // Enter with Shift moves to the previous cell, as Shift+Tab does.
+    bool ShiftEnterMovesBack = false;
 
     static TGridCopy DepthSheet();
     static TGridCopy DirectionSheet();
     static TGridCopy DiscontinuitySheet();
     static TGridCopy WidthSheet();
+    // The choices of a template item: 32 rows whatever N.
+    static TGridCopy ChoiceGrid();
 };
 
 // The grid editing family of every grid form: keys, mouse, row selection,

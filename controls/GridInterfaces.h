@@ -85,8 +85,8 @@ public:
     // colour; fixedColumn is its column's Fixed flag.
     virtual bool IsReadOnlyCell(int col, int row, bool fixedColumn) { return fixedColumn; }
     // Reads data row `row` into the sheet's edit record, or, for the entry
-    // row, presets it for a new record after row lastDataRow. False: no
-    // editor opens.
+    // row, presets it for a new record after row lastDataRow (in the copies
+    // that append, adds that record). False: no editor opens.
     virtual bool LoadEditRecord(int row, bool entryRow, int lastDataRow) = 0;
     // The edit record's value for a number column; false: no editor opens.
     virtual bool EditNumber(int col, double& value) { return false; }
@@ -100,6 +100,8 @@ public:
     virtual bool EnterMovesDown() { return false; }
     // The cursor was allowed onto a cell.
     virtual void CellSelected(int col, int row) { }
+    // Rows were selected or deselected.
+    virtual void SelectionChanged() { }
 
 protected:
     ~TGridSheet() = default;

@@ -40,18 +40,26 @@ bool CanTakeFocus(const QWidget* widget)
     return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-// Keeps a field's text within a number of Shift-JIS bytes by leaving out
-// the characters just typed or pasted (those before the cursor) that run
-// past it.
-class SjisByteLimit final : public QValidator {
+// Keeps a field's text free of refused characters and within a number of
+// Shift-JIS bytes (0: any) by leaving out what was just typed or pasted
+// (before the cursor) that breaks the rule.
+class TypingRule final : public QValidator {
 public:
-    SjisByteLimit(int limit, QObject* parent)
+    TypingRule(int limit, const QString& refused, QObject* parent)
         : QValidator(parent)
         , limit_(limit)
+        , refused_(refused)
     {
     }
     State validate(QString& input, int& pos) const override
     {
+        for (int i = static_cast<int>(input.size()) - 1; i >= 0; --i) {
+            if (!refused_.contains(input[i]))
+                continue;
+            input.remove(i, 1);
+            if (i < pos)
+                --pos;
+        }
         while (!Fits(input) && pos > 0) {
             const int n
                 = pos >= 2 && input[pos - 1].isLowSurrogate() && input[pos - 2].isHighSurrogate() ? 2 : 1;
@@ -64,9 +72,10 @@ public:
 private:
     bool Fits(const QString& text) const
     {
-        return QStringToSjis(text).size() <= static_cast<std::size_t>(limit_);
+        return limit_ == 0 || QStringToSjis(text).size() <= static_cast<std::size_t>(limit_);
     }
     int limit_;
+    QString refused_;
 };
 
 } // namespace
@@ -105,8 +114,21 @@ void TCustomEditEx::SetMaxBytes(int value)
     if (value == maxBytes_)
         return;
     maxBytes_ = value;
+    ApplyTypingRule();
+}
+
+void TCustomEditEx::SetRefusedCharacters(const QString& characters)
+{
+    if (characters == refused_)
+        return;
+    refused_ = characters;
+    ApplyTypingRule();
+}
+
+void TCustomEditEx::ApplyTypingRule()
+{
     const QValidator* old = validator();
-    setValidator(value > 0 ? new SjisByteLimit(value, this) : nullptr);
+    setValidator(maxBytes_ > 0 || !refused_.isEmpty() ? new TypingRule(maxBytes_, refused_, this) : nullptr);
     delete old;
 }
 

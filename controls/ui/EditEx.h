@@ -51,6 +51,10 @@ public:
     // and pasted text, at the end for a text set whole.
     int MaxBytes() const { return maxBytes_; }
     void SetMaxBytes(int value);
+    // Characters that are left out of typed, pasted and set texts (a
+    // file's field separator).
+    const QString& RefusedCharacters() const { return refused_; }
+    void SetRefusedCharacters(const QString& characters);
     // Set by every change of the text, cleared on entry and by the Esc reset.
     bool Modified() const { return changed_; }
 
@@ -103,6 +107,7 @@ private:
     // False when the key was dropped by the OnKeyDown handler.
     bool KeyDown(QKeyEvent* event);
     void ApplyMaxLength();
+    void ApplyTypingRule();
 
     bool enterKeyToExit_ = false;
     bool escToExit_ = false;
@@ -112,6 +117,7 @@ private:
     bool limitByControl_ = true;
     int maxLength_ = 0;
     int maxBytes_ = 0;
+    QString refused_;
     bool changed_ = false;
     bool editMode_ = false;
     bool awayWithWindow_ = false;

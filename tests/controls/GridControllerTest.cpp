@@ -28,6 +28,9 @@ public:
     std::set<std::pair<int, int>> readOnly;
     std::set<int> undeletable;
     bool enterDown = false;
+    // The entry row adds a record as soon as its edit starts.
+    bool appends = false;
+    int selectionChanges = 0;
 
     bool IsReadOnlyCell(int col, int row, bool fixedColumn) override
     {
@@ -35,6 +38,11 @@ public:
     }
     bool LoadEditRecord(int row, bool entryRow, int lastDataRow) override
     {
+        if (entryRow && appends) {
+            edit = { 0, 0 };
+            records.push_back(edit);
+            return true;
+        }
         if (entryRow) {
             edit = lastDataRow > 0 ? records[lastDataRow - 1] : std::pair { documentTop, documentTop };
             firstEntered = secondEntered = false;
@@ -86,6 +94,7 @@ public:
         });
     }
     bool EnterMovesDown() override { return enterDown; }
+    void SelectionChanged() override { ++selectionChanges; }
 };
 
 // A sheet of one copy with n records on a grid of `cols` columns.
@@ -101,6 +110,7 @@ struct Harness {
         grid.cols = cols;
         sheet.controller = &controller;
         sheet.grid = &grid;
+        sheet.appends = copy.NewRows == TGridNewRows::Append;
         for (int i = 1; i <= n; ++i)
             sheet.records.push_back({ 10.0 + i, 20.0 + i });
         controller.Column(0).Fixed = 1;
@@ -134,7 +144,8 @@ struct NamedCopy {
 std::vector<NamedCopy> AllCopies()
 {
     return { { "depth", TGridCopy::DepthSheet() }, { "direction", TGridCopy::DirectionSheet() },
-        { "discontinuity", TGridCopy::DiscontinuitySheet() }, { "width", TGridCopy::WidthSheet() } };
+        { "discontinuity", TGridCopy::DiscontinuitySheet() }, { "width", TGridCopy::WidthSheet() },
+        { "choices", TGridCopy::ChoiceGrid() } };
 }
 
 } // namespace
@@ -170,6 +181,8 @@ TEST(GridController, RowCountFollowsTheCopy)
         { TGridCopy::WidthSheet(), 2, 35 },
         { TGridCopy::DiscontinuitySheet(), 0, 2 },
         { TGridCopy::DiscontinuitySheet(), 4, 5 },
+        { TGridCopy::ChoiceGrid(), 0, 33 },
+        { TGridCopy::ChoiceGrid(), 32, 33 },
     };
     for (const Case& c : cases) {
         Harness h(c.copy, c.n);
@@ -251,7 +264,7 @@ TEST(GridController, EntryRowIsEnteredInColumnOneOnly)
     for (const NamedCopy& c : AllCopies()) {
         SCOPED_TRACE(c.name);
         Harness h(c.copy, 3);
-        const bool entryRow = c.copy.RowsBeyondData > 1;
+        const bool entryRow = h.grid.rows > h.N() + 1;
         h.At(2, 2);
         h.grid.UserMove(2, 4);
         EXPECT_EQ(h.grid.col, entryRow ? 1 : 2);
@@ -307,6 +320,7 @@ TEST(GridController, ShiftRangeEndsWhereTheCopySays)
         { { "depth", TGridCopy::DepthSheet() }, { 4, 5, 6 } },
         { { "width", TGridCopy::WidthSheet() }, { 4, 5, 6 } },
         { { "discontinuity", TGridCopy::DiscontinuitySheet() }, { 4, 5 } },
+        { { "choices", TGridCopy::ChoiceGrid() }, { 4, 5, 6 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copy.name);
@@ -365,6 +379,7 @@ TEST(GridController, TabMovesWithoutCommittingWhereTheCopySays)
         { { "depth", TGridCopy::DepthSheet() }, false },
         { { "direction", TGridCopy::DirectionSheet() }, false },
         { { "discontinuity", TGridCopy::DiscontinuitySheet() }, true },
+        { { "choices", TGridCopy::ChoiceGrid() }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copy.name);
@@ -644,4 +659,67 @@ TEST(GridController, CommittedRecordTakesTheCursorAndScrollsOnlyWhenOutOfView)
     h.controller.FollowCommittedRow(25, 25, h.controller.LastVisibleRow());
     EXPECT_EQ(h.grid.repainted, std::vector { 25 });
     EXPECT_EQ(h.grid.invalidations, invalidations);
+}
+
+TEST(GridController, ChoiceEntryRowBecomesAChoiceAsSoonAsItsEditorOpens)
+{
+    // Enter on the last column of row N stores and appends choice N + 1.
+    Harness h(TGridCopy::ChoiceGrid(), 3);
+    h.At(2, 3);
+    h.grid.Key(gkEnter);
+    h.grid.number = 7;
+    h.grid.Key(gkEnter);
+    EXPECT_EQ(h.sheet.records[2].second, 7);
+    ASSERT_TRUE(h.grid.numberOpen);
+    EXPECT_EQ(h.grid.editorCol, 1);
+    EXPECT_EQ(h.grid.editorRow, 4);
+    EXPECT_EQ(h.N(), 4);
+    EXPECT_EQ(h.sheet.records.size(), 4u);
+    EXPECT_EQ(h.grid.rows, 33);
+    // Esc leaves the new choice where it is.
+    h.grid.Key(gkEsc);
+    EXPECT_FALSE(h.grid.EditorOpen());
+    EXPECT_EQ(h.N(), 4);
+    EXPECT_EQ(h.sheet.records.size(), 4u);
+    // A double click on the entry row appends the next one.
+    h.grid.DoubleClick(1, 5);
+    EXPECT_EQ(h.N(), 5);
+    EXPECT_EQ(h.grid.editorRow, 5);
+    // Shift+Enter stores and goes back like Shift+Tab.
+    h.grid.number = 3;
+    h.grid.Key(gkEnter, gsShift);
+    EXPECT_EQ(h.sheet.records[4].first, 3);
+    EXPECT_FALSE(h.grid.EditorOpen());
+    EXPECT_EQ(h.grid.col, 2);
+    EXPECT_EQ(h.grid.row, 4);
+}
+
+TEST(GridController, FullChoiceListHasNoEntryRowToStepInto)
+{
+    Harness h(TGridCopy::ChoiceGrid(), 32);
+    h.At(2, 32);
+    h.grid.Key(gkEnter);
+    h.grid.Key(gkEnter);
+    EXPECT_FALSE(h.grid.EditorOpen());
+    EXPECT_EQ(h.grid.row, 32);
+    EXPECT_EQ(h.N(), 32);
+    // Before the last row the step goes to column 1 of the next row, shut.
+    h.At(2, 5);
+    h.grid.Key(gkEnter);
+    h.grid.Key(gkTab);
+    EXPECT_FALSE(h.grid.EditorOpen());
+    EXPECT_EQ(h.grid.col, 1);
+    EXPECT_EQ(h.grid.row, 6);
+}
+
+TEST(GridController, SelectionChangesAreReported)
+{
+    Harness h(TGridCopy::ChoiceGrid(), 5);
+    h.At(1, 2);
+    h.grid.Key(gkSpace);
+    EXPECT_EQ(h.sheet.selectionChanges, 1);
+    h.grid.Key(gkEsc);
+    EXPECT_EQ(h.sheet.selectionChanges, 2);
+    h.controller.SelectAll();
+    EXPECT_EQ(h.sheet.selectionChanges, 3);
 }

@@ -194,3 +194,28 @@ TEST(EditEx, ByteLimitCountsShiftJisBytesOfTypedAndPastedText)
     field.paste();
     EXPECT_EQ(field.text(), QStringLiteral("あいうえ"));
 }
+
+TEST(EditEx, RefusedCharactersAreLeftOutOfTypedPastedAndSetText)
+{
+    TEditEx field;
+    field.SetMaxBytes(6);
+    field.SetRefusedCharacters(QStringLiteral(","));
+    field.show();
+    field.setFocus();
+    QTest::keyClicks(&field, "a,b");
+    EXPECT_EQ(field.text(), QStringLiteral("ab"));
+    EXPECT_EQ(field.cursorPosition(), 2);
+    QApplication::clipboard()->setText(QStringLiteral(",あ,い,う"));
+    field.paste();
+    // The commas go first, then what the byte limit cannot hold.
+    EXPECT_EQ(field.text(), QStringLiteral("abあい"));
+    field.setText(QStringLiteral("x,y"));
+    EXPECT_EQ(field.text(), QStringLiteral("xy"));
+    // The byte limit and the refusal are independent.
+    field.SetMaxBytes(0);
+    field.setText(QStringLiteral("あいうえ,お"));
+    EXPECT_EQ(field.text(), QStringLiteral("あいうえお"));
+    field.SetRefusedCharacters(QString());
+    field.setText(QStringLiteral("p,q"));
+    EXPECT_EQ(field.text(), QStringLiteral("p,q"));
+}
