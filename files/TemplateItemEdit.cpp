@@ -26,6 +26,19 @@ std::string BufferText(const char* buffer, std::size_t size)
 
 } // namespace
 
+TChoiceButtons ChoiceButtons(int choiceRows, int row, int selFirst, int selLast)
+{
+    TChoiceButtons b;
+    if (choiceRows < 1 || row < 1 || row > choiceRows || selFirst < 0 || selLast < 0)
+        return b;
+    b.remove = true;
+    if (selFirst == selLast) {
+        b.up = row > 1;
+        b.down = row < choiceRows;
+    }
+    return b;
+}
+
 const char* ChoicePropertyName(int itemType, int property)
 {
     static const char* const kSort[] = { "", "Crack", "Hair", "Frac" };

@@ -26,6 +26,16 @@ inline constexpr int kPropertyMax = 3;
 inline constexpr int kColorIndexMax = 7;
 inline constexpr int kLineTypeMax = 4;
 
+// The choice grid's buttons (Delete, Up, Down) for N choices, the cursor
+// row and the selection (0-based rows, -1 none): nothing without a
+// selection or off the choices; a move only with one row selected.
+struct TChoiceButtons {
+    bool remove = false;
+    bool up = false;
+    bool down = false;
+};
+TChoiceButtons ChoiceButtons(int choiceRows, int row, int selFirst, int selLast);
+
 // The name of a choice's property for the item type: "Crack", "Hair",
 // "Frac" for SORT, "Grout", "Hg", "Ft" for ATTR; empty for 0, for other
 // values and for other types.

@@ -1,7 +1,7 @@
 #include "files/AttributeOLD.h"
 
-#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
+#include "model/LumTemplate.h"
 #include "tests/fixtures/FileSizeLimit.h"
 #include "tests/fixtures/ScratchFolder.h"
 

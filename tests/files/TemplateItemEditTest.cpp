@@ -217,3 +217,34 @@ TEST(TemplateItemEdit, AppendDeleteAndSwapKeepTheListDense)
     ASSERT_TRUE(item.AppendChoice());
     EXPECT_STREQ(item.Choice(30).Name, "");
 }
+
+TEST(TemplateItemEdit, ChoiceButtonsNeedASelectionOnTheChoices)
+{
+    struct Case {
+        int n;
+        int row;
+        int first;
+        int last;
+        bool remove;
+        bool up;
+        bool down;
+    };
+    const std::vector<Case> cases = {
+        { 0, 1, 0, 0, false, false, false },
+        { 5, 6, 5, 5, false, false, false },
+        { 5, 3, -1, -1, false, false, false },
+        { 5, 1, 0, 0, true, false, true },
+        { 5, 5, 4, 4, true, true, false },
+        { 5, 3, 2, 2, true, true, true },
+        // The cursor row moves, whichever row is selected.
+        { 5, 3, 0, 0, true, true, true },
+        { 5, 3, 1, 2, true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.row));
+        const TChoiceButtons b = ChoiceButtons(c.n, c.row, c.first, c.last);
+        EXPECT_EQ(b.remove, c.remove);
+        EXPECT_EQ(b.up, c.up);
+        EXPECT_EQ(b.down, c.down);
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "controls/ui/DrawGrid.h"
+#include "files/ui/TemplateDialogHost.h"
+#include "model/LumTemplate.h"
+#include "platform/Sjis.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The program's side of the template dialogs: a document that may be open,
+// with its template and the applications it was given, a language and
+// fonts of a size of their own, so that a test sees them taken.
+class FakeTemplateHost : public ITemplateDialogHost {
+public:
+    explicit FakeTemplateHost(int language = 9)
+        : language(language)
+    {
+    }
+    int language;
+    bool open = false;
+    TLumTemplate document;
+    std::vector<int> applied;
+
+    bool GetTemplate(TLumTemplate& target) override
+    {
+        if (!open)
+            return false;
+        target.Assign(document);
+        return true;
+    }
+    bool ApplyTemplate(const TLumTemplate& source, int mode) override
+    {
+        applied.push_back(mode);
+        if (!open)
+            return false;
+        document.Assign(source);
+        return true;
+    }
+    bool HasDocument() override { return open; }
+    int GetLanguage() override { return language; }
+    void AssignFormFont(QFont& font) override { font.setPointSize(11); }
+    void AssignGridFont(QFont& font) override { font.setPointSize(10); }
+};
+
+// Shift-JIS bytes of a text, as templates hold them.
+inline std::string S(const char* utf8)
+{
+    return Sjis::FromUtf8(utf8);
+}
+
+// A key on the widget that has the focus.
+inline void KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Types a text, Japanese too, into the widget that has the focus.
+inline void TypeOnFocus(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+inline void ClickCell(TDrawGrid& grid, int col, int row, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QRect cell = grid.CellRect(col, row);
+    ASSERT_FALSE(cell.isEmpty()) << col << "," << row;
+    QTest::mouseClick(grid.viewport(), button, {}, cell.center());
+}
+
+// A click on a radio button's indicator.
+inline void ClickRadio(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+inline void DoubleClickCell(TDrawGrid& grid, int col, int row)
+{
+    ClickCell(grid, col, row);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(col, row).center());
+}
+
+// Runs `act` on the modal dialog of that class once it is up, while the
+// caller's step that opens it runs; false when none came up.
+template <class Dialog>
+bool WhileModal(const std::function<void(Dialog&)>& act, const std::function<void()>& opens)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            act(*dialog);
+        }
+        // A dialog left open would keep the test waiting.
+        if (QWidget* still = QApplication::activeModalWidget())
+            if (auto* d = qobject_cast<QDialog*>(still); d && !seen)
+                d->done(QDialog::Rejected);
+    });
+    opens();
+    return seen;
+}
