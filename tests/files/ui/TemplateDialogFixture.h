@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QTest>
 #include <QTimer>
@@ -102,14 +103,18 @@ bool WhileModal(const std::function<void(Dialog&)>& act, const std::function<voi
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
             seen = true;
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             act(*dialog);
         }
         // A dialog left open would keep the test waiting.
-        if (QWidget* still = QApplication::activeModalWidget())
-            if (auto* d = qobject_cast<QDialog*>(still); d && !seen)
-                d->done(QDialog::Rejected);
+        if (modal && modal->isVisible()) {
+            ADD_FAILURE() << "the dialog was left open";
+            modal->done(QDialog::Rejected);
+        }
     });
     opens();
     return seen;
