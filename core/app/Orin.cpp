@@ -9,6 +9,9 @@
 #include "core/ui/LumWindowWiring.h"
 #include "core/ui/Main.h"
 #include "core/ui/QadAddOnMenus.h"
+#include "core/ui/TemplateDialogs.h"
+#include "files/ui/EditItem.h"
+#include "files/ui/EditTmpl.h"
 #include "images/ui/ColorAdjustDlg.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
@@ -53,6 +56,8 @@ int main(int argc, char** argv)
         hooks.addOns = &addOns;
 
         TSingleImageLinkEditor linkEditor;
+        TDataDialogs dataDialogs;
+        hooks.dialogs = &dataDialogs;
         TDocumentDataSideFactory dataFactory(hooks, &linkEditor);
         TProgramWindowFactory windowFactory;
         TDataExchange exchange;
@@ -79,6 +84,12 @@ int main(int argc, char** argv)
             return RunSheetPrintDialog(TOrinManager::Current(), language, window, request);
         };
         services.setupPrinter = [&] { TProgramPrinter::Instance().RunSetupDialog(window); };
+        // Made once the main window (and its document manager) exists.
+        TEditTemplateDlg* templateEditor = nullptr;
+        services.editTemplate = [&] {
+            if (templateEditor)
+                templateEditor->exec();
+        };
 
         // Made on first use, owned by the main window.
         TColorAdjustDlg* colorDialog = nullptr;
@@ -88,6 +99,13 @@ int main(int argc, char** argv)
         std::optional<TPoleDiagramWindow> poleDiagram;
         TAppMain main(args, QDir::currentPath().toStdString(), services);
         window = &main;
+        dataDialogs.SetOwner(&main);
+        // The template dialogs live as long as the main window; their host
+        // reaches whichever document manager is current.
+        TTemplateDialogHost templateHost;
+        TEditAtrItemDlg itemDialog(templateHost);
+        TEditTemplateDlg editor(templateHost, itemDialog);
+        templateEditor = &editor;
         TMdiImageFrame& frame = main.ImageFrame();
         frame.SetLumCreator([&] {
             return CreateDocumentLumWindow(&main.WindowHost(), &windowFactory.AsDocument(), &traceLink);

@@ -49,6 +49,8 @@ struct TAppMainServices {
     std::function<bool(int language, TSheetPrintRequest& request)> sheetPrintDialog;
     // The printer set-up dialog of the program's printer.
     std::function<void()> setupPrinter;
+    // The template editor, shown modally. Absent, File > Template > Edit is off.
+    std::function<void()> editTemplate;
     // The exchange files, handed to every document manager.
     TDataExchangeSeam* exchange = nullptr;
 };
@@ -146,6 +148,7 @@ public:
     void fmiStr1Click();
     void fmExportClick();
     void fmOpenAtrClick();
+    void fmEditAtrClick();
     void fmiKivClick();
     void KU1Click();
     void fmPrintDataClick();

@@ -381,6 +381,12 @@ void TAppMain::fmOpenAtrClick()
     manager_->ApplyTemplate(loaded, reset == PromptAnswer::Yes ? 1 : 0);
 }
 
+void TAppMain::fmEditAtrClick()
+{
+    if (services_.editTemplate)
+        services_.editTemplate();
+}
+
 void TAppMain::fmiKivClick()
 {
     if (manager_)

@@ -19,7 +19,9 @@
 #include <QToolButton>
 
 #include <functional>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -244,6 +246,7 @@ void TAppMain::BuildMenus()
     connectItem("fmiStr", &TAppMain::fmiStr1Click);
     connectItem("fmExport", &TAppMain::fmExportClick);
     connectItem("fmOpenAtr", &TAppMain::fmOpenAtrClick);
+    connectItem("fmEditAtr", &TAppMain::fmEditAtrClick);
     connectItem("fmiKiv", &TAppMain::fmiKivClick);
     connectItem("KU1", &TAppMain::KU1Click);
     connectItem("fmPrintData", &TAppMain::fmPrintDataClick);
@@ -277,10 +280,12 @@ void TAppMain::BuildMenus()
     // One name a line, so that each command leaves this list on its own.
     static const char* const kUnwiredItems[] = {
         "fmImgLink",
-        "fmEditAtr",
         "hmSearch",
     };
-    for (const char* name : kUnwiredItems) {
+    std::vector<const char*> unwired(std::begin(kUnwiredItems), std::end(kUnwiredItems));
+    if (!services_.editTemplate)
+        unwired.push_back("fmEditAtr");
+    for (const char* name : unwired) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
         pair.english->setProperty("orinUnwired", true);

@@ -85,6 +85,7 @@ protected:
     {
         TDataSideHooks hooks;
         hooks.addOns = addOnBlocks;
+        hooks.dialogs = dataDialogs;
         dataFactory = std::make_unique<TDocumentDataSideFactory>(hooks, &linkEditor, nullptr);
         TAppMainServices services;
         services.addOns = addOns;
@@ -184,6 +185,8 @@ protected:
     }
     QList<QMdiSubWindow*> Children() { return main->MdiArea()->subWindowList(); }
 
+    // The template and depth questions of the data side; none unless a test sets them.
+    IDataDialogs* dataDialogs = nullptr;
     // Services a test adds to what MakeMain gives the main window.
     std::function<void(TAppMainServices&)> moreServices;
     ScratchFolder registry;
