@@ -3,6 +3,7 @@
 #include "controls/ui/DrawGrid.h"
 #include "controls/ui/GridCells.h"
 #include "files/LumTemplateFile.h"
+#include "platform/ui/GdiStyles.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QFontMetrics>
@@ -14,28 +15,6 @@
 // line in the choice's style, in the grid and in the example sheet.
 
 namespace {
-
-// A colour value 0x00BBGGRR.
-QColor ColorOfValue(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-Qt::PenStyle PenStyleOf(int lineType)
-{
-    switch (lineType) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
 
 void DrawLineSample(QPainter& canvas, int left, int right, int y, int lineType)
 {

@@ -1,6 +1,7 @@
 #include "images/ui/ImageWindowCommon.h"
 
 #include "images/ui/ImageWindowHost.h"
+#include "platform/ui/GdiStyles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,12 +14,12 @@
 
 QColor RgbColour(int rgb)
 {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return ColorOfValue(rgb);
 }
 
 int RgbValue(const QColor& colour)
 {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return ValueOfColor(colour);
 }
 
 int ImageWindowLanguage(const TImageWindowHost* host)

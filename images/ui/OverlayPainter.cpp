@@ -1,6 +1,7 @@
 #include "images/ui/OverlayPainter.h"
 
 #include "images/ui/ImageWindowCommon.h"
+#include "platform/ui/GdiStyles.h"
 #include "platform/ui/SjisQt.h"
 
 #include <QFontMetrics>
@@ -10,18 +11,7 @@
 
 Qt::PenStyle OverlayPenStyle(int lineType)
 {
-    switch (lineType) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
+    return PenStyleOf(lineType);
 }
 
 namespace {

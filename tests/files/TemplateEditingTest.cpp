@@ -1,5 +1,7 @@
 #include "files/TemplateEditing.h"
 
+#include "TemplateFakes.h"
+
 #include "files/LumTemplateFile.h"
 #include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
@@ -13,33 +15,7 @@
 
 namespace {
 
-// The open document: its template, and the applications it was given.
-class FakeDocument : public ITemplateDocument {
-public:
-    bool open = true;
-    bool applies = true;
-    int language = 17;
-    TLumTemplate tpl;
-    std::vector<int> applied;
-
-    bool GetTemplate(TLumTemplate& target) override
-    {
-        if (!open)
-            return false;
-        target.Assign(tpl);
-        return true;
-    }
-    bool ApplyTemplate(const TLumTemplate& source, int mode) override
-    {
-        applied.push_back(mode);
-        if (!open || !applies)
-            return false;
-        tpl.Assign(source);
-        return true;
-    }
-    bool HasDocument() override { return open; }
-    int GetLanguage() override { return language; }
-};
+using FakeDocument = FakeTemplateDocument;
 
 void AddItems(TLumTemplate& tpl, std::initializer_list<std::pair<const char*, int>> items)
 {
@@ -131,7 +107,7 @@ TEST(TemplateEditing, ReplacingAModifiedDocumentTemplateAppliesItFirst)
         SCOPED_TRACE(c.name);
         FakeDocument doc;
         doc.applies = c.applies;
-        AddItems(doc.tpl, { { REC_DEPTH, ITEM_LENGTH }, { "MY_TEXT", ITEM_STRING } });
+        AddItems(doc.document, { { REC_DEPTH, ITEM_LENGTH }, { "MY_TEXT", ITEM_STRING } });
         TTemplateEditing editing(doc);
         editing.TakeDocumentTemplate();
         ASSERT_TRUE(editing.IsDocumentTemplate());
@@ -258,7 +234,7 @@ TEST(TemplateEditing, OpeningADataFileFailsAndKeepsTheTemplate)
 TEST(TemplateEditing, StandardTemplateKeepsTheDocumentFlagAndApplyingSetsIt)
 {
     FakeDocument doc;
-    AddItems(doc.tpl, { { REC_DEPTH, ITEM_LENGTH } });
+    AddItems(doc.document, { { REC_DEPTH, ITEM_LENGTH } });
     TTemplateEditing editing(doc);
     editing.TakeDocumentTemplate();
     ScriptedPrompts prompts;
@@ -275,12 +251,12 @@ TEST(TemplateEditing, StandardTemplateKeepsTheDocumentFlagAndApplyingSetsIt)
     doc.open = true;
     EXPECT_TRUE(editing.Apply(1));
     EXPECT_FALSE(editing.Modified());
-    EXPECT_EQ(doc.tpl.GetItemCount(), editing.Template().GetItemCount());
+    EXPECT_EQ(doc.document.GetItemCount(), editing.Template().GetItemCount());
     EXPECT_EQ(doc.applied, (std::vector { 0, 1 }));
     // Without a document the template of the last showing stays.
     doc.open = false;
     editing.TakeDocumentTemplate();
-    EXPECT_EQ(editing.Template().GetItemCount(), doc.tpl.GetItemCount());
+    EXPECT_EQ(editing.Template().GetItemCount(), doc.document.GetItemCount());
     // Exit asks, and clears the modified flag when it goes on.
     editing.SetTitle("y");
     prompts.ExpectMessage(PromptAnswer::Cancel, kApplyQuestion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../TemplateFakes.h"
 #include "controls/ui/DrawGrid.h"
 #include "files/ui/TemplateDialogHost.h"
 #include "model/LumTemplate.h"
@@ -18,37 +19,16 @@
 #include <string>
 #include <vector>
 
-// The program's side of the template dialogs: a document that may be open,
-// with its template and the applications it was given, a language and
-// fonts of a size of their own, so that a test sees them taken.
-class FakeTemplateHost : public ITemplateDialogHost {
+// The program's side of the template dialogs: the document (closed unless
+// a test opens it), a language, and fonts of a size of their own, so that
+// a test sees them taken.
+class FakeTemplateHost : public FakeTemplateDocumentOf<ITemplateDialogHost> {
 public:
     explicit FakeTemplateHost(int language = 9)
-        : language(language)
     {
+        this->language = language;
+        open = false;
     }
-    int language;
-    bool open = false;
-    TLumTemplate document;
-    std::vector<int> applied;
-
-    bool GetTemplate(TLumTemplate& target) override
-    {
-        if (!open)
-            return false;
-        target.Assign(document);
-        return true;
-    }
-    bool ApplyTemplate(const TLumTemplate& source, int mode) override
-    {
-        applied.push_back(mode);
-        if (!open)
-            return false;
-        document.Assign(source);
-        return true;
-    }
-    bool HasDocument() override { return open; }
-    int GetLanguage() override { return language; }
     void AssignFormFont(QFont& font) override { font.setPointSize(11); }
     void AssignGridFont(QFont& font) override { font.setPointSize(10); }
 };
