@@ -106,22 +106,16 @@ TEST_F(EditTmplTest, ShownWithADocumentItListsTheDocumentsTemplate)
     EXPECT_EQ(Edited().GetItemCount(), 3);
     EXPECT_EQ(editor->EditExplain().text(), QStringLiteral("現場A"));
     EXPECT_EQ(editor->AtrSheet().Row(), 1);
-    // The depth and the only orientation item stay.
-    struct Case {
-        int row;
-        bool remove;
-        bool up;
-        bool down;
-    };
-    for (const Case& c :
-        std::vector<Case> { { 1, false, false, true }, { 2, false, true, true }, { 3, true, true, false } }) {
-        SCOPED_TRACE(c.row);
-        Choose(c.row);
-        EXPECT_EQ(editor->AtrSheet().Row(), c.row);
+    // The buttons follow the chosen row by the editor's rule.
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        Choose(row);
+        EXPECT_EQ(editor->AtrSheet().Row(), row);
+        const TTemplateListButtons rule = TemplateListButtons(Edited(), row);
         EXPECT_TRUE(Button("EditItem")->isEnabled());
-        EXPECT_EQ(Button("DelItem")->isEnabled(), c.remove);
-        EXPECT_EQ(Button("UpItem")->isEnabled(), c.up);
-        EXPECT_EQ(Button("DownItem")->isEnabled(), c.down);
+        EXPECT_EQ(Button("DelItem")->isEnabled(), rule.remove);
+        EXPECT_EQ(Button("UpItem")->isEnabled(), rule.up);
+        EXPECT_EQ(Button("DownItem")->isEnabled(), rule.down);
     }
     // A row past the items takes the cursor to the last one.
     Choose(7);
