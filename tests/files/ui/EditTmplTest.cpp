@@ -157,12 +157,14 @@ TEST_F(EditTmplTest, NewAfterADeleteAppliesTheTemplateToTheDocumentFirst)
             prompts.ExpectMessage(c.reset, "項目データをリセットしますか?");
         Action("fmNewAtr")->trigger();
         EXPECT_EQ(host->applied, c.applied);
-        if (!c.applied.empty())
+        if (!c.applied.empty()) {
             EXPECT_EQ(host->document.GetItemCount(), 2);
+        }
         EXPECT_EQ(Edited().GetItemCount(), c.newFollows ? 0 : 2);
         EXPECT_EQ(editor->EditExplain().text().isEmpty(), c.newFollows);
-        if (c.question == PromptAnswer::Yes)
+        if (c.question == PromptAnswer::Yes) {
             EXPECT_EQ(prompts.Asked()[1].caption, "Save Template");
+        }
     }
 }
 
