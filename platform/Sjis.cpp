@@ -55,6 +55,28 @@ public:
         return out;
     }
 
+    // Converts in whole; false at the first sequence iconv refuses.
+    bool RunExact(std::string_view in, std::string& out)
+    {
+        out.clear();
+        char* src = const_cast<char*>(in.data());
+        std::size_t left = in.size();
+        char buffer[256];
+        while (left > 0) {
+            char* dst = buffer;
+            std::size_t room = sizeof buffer;
+            const std::size_t r = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buffer, dst - buffer);
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG)
+                return false;
+        }
+        char* dst = buffer;
+        std::size_t room = sizeof buffer;
+        iconv(cd_, nullptr, nullptr, &dst, &room);
+        out.append(buffer, dst - buffer);
+        return true;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -93,6 +115,15 @@ std::string AsciiOnly(std::string_view in, char replacement)
     return out;
 }
 
+// Without a converter only ASCII, which both forms share, is certain.
+std::optional<std::string> AsciiOrNothing(std::string_view in)
+{
+    for (char c : in)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    return std::string(in);
+}
+
 }
 
 namespace Sjis {
@@ -111,6 +142,28 @@ std::string FromUtf8(std::string_view utf8)
     if (!c.ok())
         return AsciiOnly(utf8, '?');
     return c.Run(utf8, "?", SkipUtf8);
+}
+
+std::optional<std::string> ExactToUtf8(std::string_view sjis)
+{
+    Converter c("UTF-8", "CP932");
+    std::string out;
+    if (!c.ok())
+        return AsciiOrNothing(sjis);
+    if (!c.RunExact(sjis, out))
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> ExactFromUtf8(std::string_view utf8)
+{
+    Converter c("CP932", "UTF-8");
+    std::string out;
+    if (!c.ok())
+        return AsciiOrNothing(utf8);
+    if (!c.RunExact(utf8, out))
+        return std::nullopt;
+    return out;
 }
 
 std::size_t CutLength(const char* text, std::size_t maxBytes)

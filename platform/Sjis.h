@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ namespace Sjis {
 std::string ToUtf8(std::string_view sjis);
 // Characters CP932 cannot hold, and invalid UTF-8, become '?'.
 std::string FromUtf8(std::string_view utf8);
+// Conversions that replace nothing, for paths: none when a byte sequence is
+// invalid or a character has no code on the other side.
+std::optional<std::string> ExactToUtf8(std::string_view sjis);
+std::optional<std::string> ExactFromUtf8(std::string_view utf8);
 // Length of the longest head of text (up to its NUL) within maxBytes that
 // does not split a double-byte character; reads no byte past maxBytes, so
 // the text need not be terminated. A null text has length 0.
