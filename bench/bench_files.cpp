@@ -86,7 +86,7 @@ struct BenchDocument {
         RLmiData lmi(nullptr);
         lmi.Header().Version = 405;
         FileHandle* out = nullptr;
-        return lmi.BeginSave(path, out)
+        return lmi.BeginSave(NativePath(path), out)
             && lmi.WriteDiscontinuities(*out, *discontinuities, userItemCount, userItemTypes)
             && lmi.WriteWidths(*out, *widths) && lmi.WriteComments(*out, *comments)
             && lmi.WriteEndMarker(*out) && lmi.WriteTemplate(*out, tpl) && lmi.MergeForeignBlocks(*out);
@@ -96,7 +96,7 @@ struct BenchDocument {
     {
         RLmiData lmi(nullptr);
         TLumTemplate read;
-        return lmi.ReadHeader(path) && lmi.ReadTemplate(read)
+        return lmi.ReadHeader(NativePath(path)) && lmi.ReadTemplate(read)
             && lmi.ReadDiscontinuities(*discontinuities, userItemCount, userItemTypes)
             && lmi.ReadWidths(*widths) && lmi.ReadComments(*comments);
     }

@@ -63,8 +63,8 @@ private:
                 row[x] = static_cast<std::uint8_t>(x * 7 + y * 3);
         }
         if (error.empty()
-            && (picture.WriteBmpFile(bmp.c_str(), status) == 0
-                || picture.WriteTiffFile(tiff.c_str(), status) == 0))
+            && (picture.WriteBmpFile(NativePath(bmp), status) == 0
+                || picture.WriteTiffFile(NativePath(tiff), status) == 0))
             error = "cannot write the bitmaps";
     }
     ~Files()
@@ -90,7 +90,7 @@ void BM_LumReadRange(benchmark::State& state)
     if (!Ready(state))
         return;
     RLumImageFile lum;
-    if (lum.Open(Files::Get().lum.c_str(), 0) != 8 || lum.OpenHandle() != 8) {
+    if (lum.Open(NativePath(Files::Get().lum), 0) != 8 || lum.OpenHandle() != 8) {
         state.SkipWithError("cannot open the Lum file");
         return;
     }
@@ -139,8 +139,8 @@ void BM_BitmapLoad(benchmark::State& state)
     RDIBitmap b;
     int status = 0;
     for (auto _ : state) {
-        const int ok = tiff ? b.LoadTiff(nullptr, path.c_str(), 24, 400, status)
-                            : b.LoadBmp(nullptr, path.c_str(), 24, 400, status);
+        const int ok = tiff ? b.LoadTiff(nullptr, NativePath(path), 24, 400, status)
+                            : b.LoadBmp(nullptr, NativePath(path), 24, 400, status);
         if (ok == 0)
             state.SkipWithError("load failed");
     }
@@ -155,10 +155,11 @@ void BM_BitmapSave(benchmark::State& state)
     const bool tiff = state.range(0) != 0;
     RDIBitmap b;
     int status = 0;
-    b.LoadBmp(nullptr, Files::Get().bmp.c_str(), 24, 400, status);
+    b.LoadBmp(nullptr, NativePath(Files::Get().bmp), 24, 400, status);
     const std::string out = (tiff ? Files::Get().tiff : Files::Get().bmp) + ".out";
     for (auto _ : state) {
-        const int ok = tiff ? b.WriteTiffFile(out.c_str(), status) : b.WriteBmpFile(out.c_str(), status);
+        const int ok
+            = tiff ? b.WriteTiffFile(NativePath(out), status) : b.WriteBmpFile(NativePath(out), status);
         if (ok == 0)
             state.SkipWithError("save failed");
     }

@@ -31,7 +31,7 @@ std::unique_ptr<TImageWndLUM> OpenWindow(int clientHeight, int viewMode)
 {
     auto window = std::make_unique<TImageWndLUM>(9, nullptr);
     window->resize(1900, clientHeight);
-    if (window->OpenImage(Image().Path(), 1) != 1)
+    if (window->OpenImage(NativePath(Image().Path()), 1) != 1)
         std::abort();
     window->SelectZoom(5);
     window->SelectAspect(0);

@@ -32,7 +32,7 @@ std::unique_ptr<TImageWndLUM> OpenWindow(int linked)
 {
     auto window = std::make_unique<TImageWndLUM>(9, nullptr);
     window->resize(kClientWidth, kClientHeight);
-    if (window->OpenImage(Image().Path(), linked) != 1)
+    if (window->OpenImage(NativePath(Image().Path()), linked) != 1)
         std::abort();
     window->SelectAspect(0);
     return window;

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-int TDataExchange::ExportData(TDataManager& data, const std::string& path, int language, std::string& message)
+int TDataExchange::ExportData(TDataManager& data, const NativePath& path, int language, std::string& message)
 {
     int32_t depthKind = 2;
     data.PrepareExport(depthKind);
@@ -26,7 +26,7 @@ int TDataExchange::ExportData(TDataManager& data, const std::string& path, int l
 }
 
 int TDataExchange::ReadPolnetData(
-    TDataManager& data, const std::string& path, int language, TPolnetImport& plan, std::string& message)
+    TDataManager& data, const NativePath& path, int language, TPolnetImport& plan, std::string& message)
 {
     TImportTarget target;
     target.layout = &data.Template();

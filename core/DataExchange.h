@@ -9,7 +9,7 @@
 // makes; holds no state of its own.
 class TDataExchange final : public TDataExchangeSeam {
 public:
-    int ExportData(TDataManager& data, const std::string& path, int language, std::string& message) override;
-    int ReadPolnetData(TDataManager& data, const std::string& path, int language, TPolnetImport& plan,
+    int ExportData(TDataManager& data, const NativePath& path, int language, std::string& message) override;
+    int ReadPolnetData(TDataManager& data, const NativePath& path, int language, TPolnetImport& plan,
         std::string& message) override;
 };

@@ -88,14 +88,14 @@ public:
 
     // Document files. Messages are in the language of the hooks.
     void SetLanguage(int32_t language) { hooks_.language = language; }
-    TDocumentRead OpenDataFile(const std::string& path, std::string& message);
+    TDocumentRead OpenDataFile(const NativePath& path, std::string& message);
     // False with the reason when the file was not (completely) written.
-    bool SaveDataFile(const std::string& path, std::string& message);
-    int32_t WriteDocument(const std::string& path, std::string& message);
-    int32_t ReadDocument(const std::string& path, std::string& message);
+    bool SaveDataFile(const NativePath& path, std::string& message);
+    int32_t WriteDocument(const NativePath& path, std::string& message);
+    int32_t ReadDocument(const NativePath& path, std::string& message);
     bool LoadStandardTemplate(int32_t language, TLumTemplate& target) const;
-    bool LoadTemplateFile(const std::string& path, TLumTemplate& target) const;
-    bool SaveTemplateFile(const std::string& path) const;
+    bool LoadTemplateFile(const NativePath& path, TLumTemplate& target) const;
+    bool SaveTemplateFile(const NativePath& path) const;
     // Mode -1 asks nothing; otherwise the user may restyle every record.
     bool ApplyTemplate(const TLumTemplate& source, int32_t mode);
     // Depth kind 2 recorded, 1 adjusted.
@@ -107,14 +107,14 @@ public:
     // The old data format (LMD, files/LumDataOLD.h). Depth kind 2 writes the
     // discontinuities at their recorded depth, any other at their adjusted
     // depth. Failures answer false with the reason when one is asked for.
-    bool WriteOldFormat(const std::string& path, int32_t depthKind, std::string* reason = nullptr);
+    bool WriteOldFormat(const NativePath& path, int32_t depthKind, std::string* reason = nullptr);
     // Builds the fresh document (template and links set) from the file; on
     // a failure it holds what was stored before it. WidthDecimals becomes 2.
-    bool ImportOldFormat(const std::string& path, std::string* reason = nullptr);
+    bool ImportOldFormat(const NativePath& path, std::string* reason = nullptr);
     // The file's head, range and diameter, its depth and direction points
     // appended to the two point lists, its widths (tagLmdWidth) and
     // discontinuities (tagLmdDiscontinuity) in file order.
-    bool ReadOldFormat(const std::string& path, tagOldHeaderTexts& header, double& startDepth,
+    bool ReadOldFormat(const NativePath& path, tagOldHeaderTexts& header, double& startDepth,
         double& endDepth, double& diameter, TStaticListSortDouble& depthPoints,
         TStaticListSortDouble& directionPoints, TStaticListSortDouble& widths,
         TStaticListSortDouble& discontinuities, std::string* reason = nullptr);
@@ -160,18 +160,19 @@ private:
     bool ReadFirstLumHeaderFlag();
     void UpdateTemplateText();
     void Frame(const tagImageLinkInfo& link, double& top, double& bottom, double& left, double& right) const;
-    bool WriteSections(RLmiData& lmi, const std::string& path);
-    TDocumentRead OpenOldFormat(const std::string& path, std::string& message);
+    bool WriteSections(RLmiData& lmi, const NativePath& path);
+    TDocumentRead OpenOldFormat(const NativePath& path, std::string& message);
     // The message of a read that failed (nothing read) or stopped part way.
     TDocumentRead ReadFailure(
-        const std::string& path, const std::string& reason, bool nothing, std::string& message) const;
+        const NativePath& path, const std::string& reason, bool nothing, std::string& message) const;
     // What the old format cannot keep of this document, one line each.
     std::string OldFormatLosses() const;
     // The trace of a plane in the notation of the image windows: the inverse
     // of StrikeDipOfTrace.
     void TraceOfAttitude(
         double depth, int32_t dipDirection, int32_t dip, double& phase, double& amplitude) const;
-    int32_t ReadLmi(const std::string& path, std::string& message, bool& headerRead);
+    // 1 when every section was read; warnings names the lines passed over.
+    int32_t ReadLmi(const NativePath& path, std::string& message, bool& headerRead, std::string& warnings);
 
     TDataSideHooks hooks_;
     int32_t fileVersion_ = 1;

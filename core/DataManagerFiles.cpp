@@ -34,8 +34,9 @@ public:
     BlockRegistrationScope& operator=(const BlockRegistrationScope&) = delete;
 };
 
-bool HasExtension(const std::string& path, const char* extension)
+bool HasExtension(const NativePath& native, const char* extension)
 {
+    const std::string& path = native.Text();
     if (path.size() < 3)
         return false;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -79,9 +80,8 @@ bool TDataManager::ReadFirstLumHeaderFlag()
     for (int32_t i = 0; i < linkCount_; ++i) {
         if (links_[i].Kind != 0)
             continue;
-        const std::string path = JoinLinkPath(links_[i].Folder, links_[i].FileName);
         tagLumImageHeader header {};
-        if (ReadLumImageHeader(path.c_str(), &header) != 8)
+        if (ReadLumImageHeader(LinkNativePath(links_[i]), &header) != 8)
             return false;
         oriented_ = header.oriented;
         return true;
@@ -98,7 +98,7 @@ void TDataManager::UpdateTemplateText()
     information_->SetTemplateText((std::string(title) + " " + name).c_str());
 }
 
-TDocumentRead TDataManager::OpenDataFile(const std::string& path, std::string& message)
+TDocumentRead TDataManager::OpenDataFile(const NativePath& path, std::string& message)
 {
     if (!HasExtension(path, "LMI"))
         return OpenOldFormat(path, message);
@@ -107,33 +107,37 @@ TDocumentRead TDataManager::OpenDataFile(const std::string& path, std::string& m
     if (hooks_.addOns != nullptr && !hooks_.addOns->Empty())
         hooks_.addOns->FileRead(3, nullptr);
     std::string reason;
+    std::string warnings;
     bool headerRead = false;
-    const int32_t read = ReadLmi(path, reason, headerRead);
+    const int32_t read = ReadLmi(path, reason, headerRead, warnings);
     RepairWidthLinks();
     ReadFirstLumHeaderFlag();
-    if (read != 0)
+    if (read != 0 && warnings.empty())
         return TDocumentRead::Complete;
-    return ReadFailure(path, reason, !headerRead, message);
+    // Lines passed over leave the read incomplete, so saving over it asks.
+    return ReadFailure(path, read != 0 ? warnings : reason, !headerRead, message);
 }
 
 TDocumentRead TDataManager::ReadFailure(
-    const std::string& path, const std::string& reason, bool nothing, std::string& message) const
+    const NativePath& path, const std::string& reason, bool nothing, std::string& message) const
 {
     message = Pick(hooks_.language,
-        nothing ? "The data file " + path + " could not be read:\n" + reason
-                : "The data file " + path + " was read only in part:\n" + reason,
-        nothing ? "データファイル" + path + "を読み込めませんでした:\n" + reason
-                : "データファイル" + path + "は一部しか読み込めませんでした:\n" + reason);
+        nothing ? "The data file " + path.Text() + " could not be read:\n" + reason
+                : "The data file " + path.Text() + " was read only in part:\n" + reason,
+        nothing ? "データファイル" + path.Text() + "を読み込めませんでした:\n" + reason
+                : "データファイル" + path.Text() + "は一部しか読み込めませんでした:\n" + reason);
     return nothing ? TDocumentRead::Failed : TDocumentRead::Partial;
 }
 
-int32_t TDataManager::ReadDocument(const std::string& path, std::string& message)
+int32_t TDataManager::ReadDocument(const NativePath& path, std::string& message)
 {
     bool headerRead = false;
-    return ReadLmi(path, message, headerRead);
+    std::string warnings;
+    return ReadLmi(path, message, headerRead, warnings);
 }
 
-int32_t TDataManager::ReadLmi(const std::string& path, std::string& message, bool& headerRead)
+int32_t TDataManager::ReadLmi(
+    const NativePath& path, std::string& message, bool& headerRead, std::string& warnings)
 {
     RLmiData lmi;
     if (!lmi.ReadHeader(path)) {
@@ -179,6 +183,7 @@ int32_t TDataManager::ReadLmi(const std::string& path, std::string& message, boo
     ok = ok && lmi.ReadComments(comments_->List());
     if (!ok)
         message = lmi.GetError();
+    warnings = lmi.GetWarnings();
 
     // What was read is made whole either way: range, ends, template text.
     TakeRangeOfLumLinks();
@@ -202,7 +207,7 @@ int32_t TDataManager::ReadLmi(const std::string& path, std::string& message, boo
     return ok ? 1 : 0;
 }
 
-bool TDataManager::SaveDataFile(const std::string& path, std::string& message)
+bool TDataManager::SaveDataFile(const NativePath& path, std::string& message)
 {
     RepairWidthLinks();
     discontinuities_->RefreshWidthValues();
@@ -213,9 +218,10 @@ bool TDataManager::SaveDataFile(const std::string& path, std::string& message)
     if (!losses.empty()) {
         const PromptAnswer answer = Prompts::Current().Message("LUMO Data Processing Program",
             Pick(hooks_.language,
-                "The old data format (LMD) cannot keep everything of this document. Saving it as " + path
-                    + " loses:\n" + losses + "\nThe document stays as it is and can still be saved as LMI.",
-                "旧形式(LMD)ではこのドキュメントの全てを保存できません。" + path
+                "The old data format (LMD) cannot keep everything of this document. Saving it as "
+                    + path.Text() + " loses:\n" + losses
+                    + "\nThe document stays as it is and can still be saved as LMI.",
+                "旧形式(LMD)ではこのドキュメントの全てを保存できません。" + path.Text()
                     + "に保存すると次のものが失われます:\n" + losses
                     + "\nドキュメントはそのまま残り、LMIとして保存することもできます。"),
             PromptButtons::OkCancel, PromptIcon::Warning);
@@ -229,15 +235,15 @@ bool TDataManager::SaveDataFile(const std::string& path, std::string& message)
         depthKind = 1;
     std::string reason;
     if (!WriteOldFormat(path, depthKind, &reason)) {
-        message = Pick(hooks_.language, "The data file " + path + " could not be written:\n" + reason,
-            "データファイル" + path + "を書き込めませんでした:\n" + reason);
+        message = Pick(hooks_.language, "The data file " + path.Text() + " could not be written:\n" + reason,
+            "データファイル" + path.Text() + "を書き込めませんでした:\n" + reason);
         return false;
     }
     lastSaveLostData_ = !losses.empty();
     return true;
 }
 
-bool TDataManager::WriteSections(RLmiData& lmi, const std::string& path)
+bool TDataManager::WriteSections(RLmiData& lmi, const NativePath& path)
 {
     double top[2] = { top_, depthAdjust_->RecordedToAdjusted(top_) };
     double bottom[2] = { bottom_, depthAdjust_->RecordedToAdjusted(bottom_) };
@@ -283,29 +289,27 @@ bool TDataManager::WriteSections(RLmiData& lmi, const std::string& path)
     return lmi.MergeForeignBlocks(*file);
 }
 
-int32_t TDataManager::WriteDocument(const std::string& path, std::string& message)
+int32_t TDataManager::WriteDocument(const NativePath& path, std::string& message)
 {
     RLmiData lmi;
     if (WriteSections(lmi, path))
         return 1;
     const std::string reason = lmi.GetError();
-    message = Pick(hooks_.language, "The data file " + path + " could not be saved:\n" + reason,
-        "データファイル" + path + "を保存できませんでした:\n" + reason);
+    message = Pick(hooks_.language, "The data file " + path.Text() + " could not be saved:\n" + reason,
+        "データファイル" + path.Text() + "を保存できませんでした:\n" + reason);
     return 0;
 }
 
 bool TDataManager::LoadStandardTemplate(int32_t language, TLumTemplate& target) const
 {
-    const std::string program = CurrentProgramPath();
-    std::vector<char> folder(program.size() + 1);
-    GetPathFolder(folder.data(), folder.size(), program.c_str());
-    const std::string path
-        = std::string(folder.data()) + (language == kJapanese ? "StandrdJ.tpl" : "StandrdE.tpl");
+    const NativePath path = NativePath(CurrentProgramPath())
+                                .Folder()
+                                .Join(language == kJapanese ? "StandrdJ.tpl" : "StandrdE.tpl");
     TLumTemplateFile reader;
     return reader.LoadFromFile(path, target) != 0;
 }
 
-bool TDataManager::LoadTemplateFile(const std::string& path, TLumTemplate& target) const
+bool TDataManager::LoadTemplateFile(const NativePath& path, TLumTemplate& target) const
 {
     TLumTemplateFile reader;
     if (HasExtension(path, "ATR"))
@@ -313,7 +317,7 @@ bool TDataManager::LoadTemplateFile(const std::string& path, TLumTemplate& targe
     return reader.LoadFromFile(path, target) != 0;
 }
 
-bool TDataManager::SaveTemplateFile(const std::string& path) const
+bool TDataManager::SaveTemplateFile(const NativePath& path) const
 {
     TLumTemplateFile writer;
     return writer.SaveToFile(path, *template_) != 0;

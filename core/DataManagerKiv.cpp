@@ -39,14 +39,14 @@ bool TDataManager::ImportKivData()
         const tagImageLinkInfo& link = links_[i];
         if (link.Kind != kKindKiv)
             continue;
-        const std::string path = JoinLinkPath(link.Folder, link.FileName);
+        const NativePath path = LinkNativePath(link);
         int widthCount = 0;
         int memoCount = 0;
         tagKivWidthData widths[kKivMaxWidths] {};
         std::string memo;
         tagLumImageHeader header {};
-        if (ReadKivDatFile(path.c_str(), widthCount, widths, memoCount, memo) == 0
-            || ReadLumImageHeader(path.c_str(), &header) != 8)
+        if (ReadKivDatFile(path, widthCount, widths, memoCount, memo) == 0
+            || ReadLumImageHeader(path, &header) != 8)
             continue;
         imported = true;
         const double centreDepth = link.Values[0];

@@ -80,7 +80,7 @@ std::string Pick(int32_t language, const std::string& english, const std::string
 
 } // namespace
 
-bool TDataManager::WriteOldFormat(const std::string& path, int32_t depthKind, std::string* reason)
+bool TDataManager::WriteOldFormat(const NativePath& path, int32_t depthKind, std::string* reason)
 {
     auto failed = [reason](const std::string& why) {
         if (reason != nullptr)
@@ -198,7 +198,7 @@ bool TDataManager::WriteOldFormat(const std::string& path, int32_t depthKind, st
     }
 }
 
-bool TDataManager::ReadOldFormat(const std::string& path, tagOldHeaderTexts& header, double& startDepth,
+bool TDataManager::ReadOldFormat(const NativePath& path, tagOldHeaderTexts& header, double& startDepth,
     double& endDepth, double& diameter, TStaticListSortDouble& depthPoints,
     TStaticListSortDouble& directionPoints, TStaticListSortDouble& widths,
     TStaticListSortDouble& discontinuities, std::string* reason)
@@ -270,7 +270,7 @@ void TDataManager::TraceOfAttitude(
         phase -= 360.0;
 }
 
-bool TDataManager::ImportOldFormat(const std::string& path, std::string* reason)
+bool TDataManager::ImportOldFormat(const NativePath& path, std::string* reason)
 {
     auto widthList = TemporaryList(sizeof(tagLmdWidth));
     auto discontinuityList = TemporaryList(sizeof(tagLmdDiscontinuity));
@@ -392,7 +392,7 @@ bool TDataManager::ImportOldFormat(const std::string& path, std::string* reason)
     return stored;
 }
 
-TDocumentRead TDataManager::OpenOldFormat(const std::string& path, std::string& message)
+TDocumentRead TDataManager::OpenOldFormat(const NativePath& path, std::string& message)
 {
     fileVersion_ = 1;
     bool hasLum = false;
@@ -400,16 +400,17 @@ TDocumentRead TDataManager::OpenOldFormat(const std::string& path, std::string& 
         hasLum = links_[i].Kind == 0;
     if (!hasLum) {
         message = Pick(hooks_.language,
-            "The old data file " + path + " is opened only with a linked LUM image; it was not opened.",
-            "旧形式データファイル" + path + "はLUM画像をリンクしないと開けません。開きませんでした");
+            "The old data file " + path.Text()
+                + " is opened only with a linked LUM image; it was not opened.",
+            "旧形式データファイル" + path.Text() + "はLUM画像をリンクしないと開けません。開きませんでした");
         return TDocumentRead::Failed;
     }
     ReadFirstLumHeaderFlag();
     const std::string chosen
         = hooks_.dialogs != nullptr ? hooks_.dialogs->ChooseTemplate(hooks_.language) : "";
     TLumTemplate loaded;
-    bool ok
-        = chosen.empty() ? LoadStandardTemplate(hooks_.language, loaded) : LoadTemplateFile(chosen, loaded);
+    bool ok = chosen.empty() ? LoadStandardTemplate(hooks_.language, loaded)
+                             : LoadTemplateFile(NativePath(chosen), loaded);
     if (!ok) {
         Prompts::Current().Message("LUMO Data Processing Program",
             Pick(hooks_.language, "Failed to load Template.", "ﾃﾝﾌﾟﾚｰﾄの読み込みに失敗しました"),
@@ -423,8 +424,8 @@ TDocumentRead TDataManager::OpenOldFormat(const std::string& path, std::string& 
     }
     if (!ok) {
         message = Pick(hooks_.language,
-            "No attribute template could be loaded, so the old data file " + path + " was not opened.",
-            "属性テンプレートを読み込めないため、旧形式データファイル" + path + "を開きませんでした");
+            "No attribute template could be loaded, so the old data file " + path.Text() + " was not opened.",
+            "属性テンプレートを読み込めないため、旧形式データファイル" + path.Text() + "を開きませんでした");
         return TDocumentRead::Failed;
     }
     template_->Assign(loaded);

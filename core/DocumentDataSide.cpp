@@ -14,18 +14,24 @@
 
 bool TSingleImageLinkEditor::EditLinks(std::vector<tagImageLinkInfo>& links)
 {
-    std::string path;
-    if (!Prompts::Current().OpenFile("Image link", "LUM files (*.LUM *.lum);;All files (*)", "", path))
+    std::string chosen;
+    if (!Prompts::Current().OpenFile("Image link", "LUM files (*.LUM *.lum);;All files (*)", "", chosen))
         return false;
+    const NativePath path(chosen);
     tagLumImageHeader header {};
-    if (ReadLumImageHeader(path.c_str(), &header) != 8) {
+    if (ReadLumImageHeader(path, &header) != 8) {
         Prompts::Current().Message(
-            "Image link", "The file " + path + " is no LUM image.", PromptButtons::Ok, PromptIcon::Warning);
+            "Image link", "The file " + chosen + " is no LUM image.", PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
-    TFileManager files;
-    const int32_t link = files.AddLink(path.c_str());
-    tagImageLinkInfo record = *files.Link(link);
+    std::string refusal;
+    const std::optional<DocumentPath> stored = LinkablePath(path, 9, refusal);
+    if (!stored) {
+        Prompts::Current().Message("Image link", refusal, PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
+    tagImageLinkInfo record {};
+    SetLinkDocumentPath(record, *stored);
     record.Kind = 0;
     record.FileVersion = static_cast<int32_t>(std::lround(header.version * 100));
     record.ImageNumber = header.imageNumber;
@@ -76,9 +82,14 @@ int TDocumentDataSide::LoadLinks(bool)
     return files_->LoadLinks(count, links.data());
 }
 
-std::string TDocumentDataSide::LinkPath(int link)
+NativePath TDocumentDataSide::LinkPath(int link)
 {
     return files_->GetLinkPath(link);
+}
+
+std::string TDocumentDataSide::LinkText(int link)
+{
+    return files_->GetLinkText(link);
 }
 
 bool TDocumentDataSide::ReadHeader(int link)
@@ -154,13 +165,13 @@ double TDocumentDataSide::TopDepth()
     return data_->GetTopDepth();
 }
 
-TDocumentRead TDocumentDataSide::OpenDataFile(const std::string& path, int language, std::string& message)
+TDocumentRead TDocumentDataSide::OpenDataFile(const NativePath& path, int language, std::string& message)
 {
     data_->SetLanguage(language);
     return data_->OpenDataFile(path, message);
 }
 
-bool TDocumentDataSide::SaveDataFile(const std::string& path, int language, std::string& message)
+bool TDocumentDataSide::SaveDataFile(const NativePath& path, int language, std::string& message)
 {
     data_->SetLanguage(language);
     return data_->SaveDataFile(path, message);

@@ -43,7 +43,8 @@ public:
     bool RunLinkEditor() override;
     bool LoadStandardTemplate(int language) override;
     int LoadLinks(bool fromDialog) override;
-    std::string LinkPath(int link) override;
+    NativePath LinkPath(int link) override;
+    std::string LinkText(int link) override;
     bool ReadHeader(int link) override;
     void TakeHeaderTexts(bool newDocument) override;
     bool HeaderLacksDirection() override;
@@ -52,8 +53,8 @@ public:
     void HeaderColorOffsets(int& red, int& green, int& blue) override;
     double TopDepth() override;
 
-    TDocumentRead OpenDataFile(const std::string& path, int language, std::string& message) override;
-    bool SaveDataFile(const std::string& path, int language, std::string& message) override;
+    TDocumentRead OpenDataFile(const NativePath& path, int language, std::string& message) override;
+    bool SaveDataFile(const NativePath& path, int language, std::string& message) override;
     int GetFileVersion() override;
 
     void GetWidthSettings(int& decimals, int& step, int& calcMethod) override;

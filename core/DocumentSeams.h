@@ -2,6 +2,7 @@
 
 #include "images/ImageWindowControl.h"
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <memory>
@@ -209,8 +210,10 @@ public:
     // the document (LMI) to the file manager and the data manager; the
     // number of the first Lum image link, below 1 when there is none.
     virtual int LoadLinks(bool fromDialog) = 0;
-    // Full path of a link (for the missing-file message).
-    virtual std::string LinkPath(int link) = 0;
+    // Full path of a link to open it by; empty when it has no native form.
+    virtual NativePath LinkPath(int link) = 0;
+    // The same for messages: native, else as the document stores it.
+    virtual std::string LinkText(int link) = 0;
     // Reads that link's image header; false while the file cannot be read.
     virtual bool ReadHeader(int link) = 0;
     // The header's locality, hole number, date, time and oriented flag;
@@ -226,9 +229,9 @@ public:
     virtual void HeaderColorOffsets(int& red, int& green, int& blue) = 0;
     virtual double TopDepth() = 0;
 
-    virtual TDocumentRead OpenDataFile(const std::string& path, int language, std::string& message) = 0;
+    virtual TDocumentRead OpenDataFile(const NativePath& path, int language, std::string& message) = 0;
     // false with the reason when nothing (or not all) was written.
-    virtual bool SaveDataFile(const std::string& path, int language, std::string& message) = 0;
+    virtual bool SaveDataFile(const NativePath& path, int language, std::string& message) = 0;
     // 0 for nothing read, 2 and more for an LMI file.
     virtual int GetFileVersion() = 0;
 
@@ -291,11 +294,11 @@ public:
     virtual ~TDataExchangeSeam() = default;
     // By the path's extension; 1 when written, else 0 with the reason in
     // message, in the language given.
-    virtual int ExportData(TDataManager& data, const std::string& path, int language, std::string& message)
+    virtual int ExportData(TDataManager& data, const NativePath& path, int language, std::string& message)
         = 0;
     // An STR or DSD file read and checked into the plan of its attributes;
     // the document is not changed. 1, else 0 with the reason in message.
     virtual int ReadPolnetData(
-        TDataManager& data, const std::string& path, int language, TPolnetImport& plan, std::string& message)
+        TDataManager& data, const NativePath& path, int language, TPolnetImport& plan, std::string& message)
         = 0;
 };

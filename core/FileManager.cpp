@@ -22,26 +22,6 @@ static_assert(sizeof(DepthItem) == 24);
 
 constexpr uint32_t kTableCapacity = 129;
 
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-// The last path component, as the full-path call names the file.
-const char* FileNamePart(const char* path)
-{
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p) {
-        if (IsSjisLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') {
-            ++p;
-            continue;
-        }
-        if (IsSeparator(*p))
-            name = p + 1;
-    }
-    return name;
-}
-
 // Compares without regard to case of single-byte letters; double-byte
 // characters compare exactly.
 bool SameNameIgnoringCase(const char* a, const char* b)
@@ -82,15 +62,6 @@ const tagImageLinkInfo* FindAmong(
             return &records[i];
     return nullptr;
 }
-}
-
-std::string JoinLinkPath(const char* folder, const char* fileName)
-{
-    std::string path = folder != nullptr ? folder : "";
-    if (!path.empty() && !IsSeparator(path.back()))
-        path += '/';
-    path += fileName != nullptr ? fileName : "";
-    return path;
 }
 
 TLumLinkDepthTable::TLumLinkDepthTable()
@@ -233,17 +204,17 @@ int32_t TFileManager::TakeFreeSlot()
     return slots_[count_++];
 }
 
-int32_t TFileManager::AddLink(const char* path)
+int32_t TFileManager::AddLink(const NativePath& path)
 {
-    if (path == nullptr)
+    const std::optional<DocumentPath> stored = ToDocumentPath(path);
+    if (!stored || count_ >= kSlots)
+        return 0;
+    tagImageLinkInfo record {};
+    if (!SetLinkDocumentPath(record, *stored))
         return 0;
     const int32_t slot = TakeFreeSlot();
-    if (slot < 0)
-        return 0;
-    tagImageLinkInfo& record = records_[slot];
-    Clear(record);
-    GetPathFolder(record.Folder, sizeof record.Folder, path);
-    Sjis::CopyToBuffer(record.FileName, sizeof record.FileName, FileNamePart(path));
+    record.FileVersion = records_[slot].FileVersion;
+    records_[slot] = record;
     return slot + 1;
 }
 
@@ -299,24 +270,28 @@ int32_t TFileManager::FindLink(const char* fileName, int32_t imageNumber) const
     return 0;
 }
 
-std::string TFileManager::GetLinkPath(int32_t link) const
+NativePath TFileManager::GetLinkPath(int32_t link) const
 {
     const tagImageLinkInfo* record = Link(link);
-    return record != nullptr ? JoinLinkPath(record->Folder, record->FileName) : std::string();
+    return record != nullptr ? LinkNativePath(*record) : NativePath();
+}
+
+std::string TFileManager::GetLinkText(int32_t link) const
+{
+    const tagImageLinkInfo* record = Link(link);
+    return record != nullptr ? LinkDisplayText(*record) : std::string();
 }
 
 bool TFileManager::ReadHeader(int32_t link, tagLumImageHeader& header) const
 {
     if (!InUse(link))
         return false;
-    const std::string path = GetLinkPath(link);
-    return ReadLumImageHeader(path.c_str(), &header) == 8;
+    return ReadLumImageHeader(GetLinkPath(link), &header) == 8;
 }
 
 bool TFileManager::WriteHeader(int32_t link, tagLumImageHeader& header) const
 {
-    const std::string path = GetLinkPath(link);
-    if (InUse(link) && WriteLumImageHeader(path.c_str(), &header) == 2)
+    if (InUse(link) && WriteLumImageHeader(GetLinkPath(link), &header) == 2)
         return true;
     Prompts::Current().Message("LUMO Data Processing Program", "Fail : LUM file header. May be read-only.",
         PromptButtons::Ok, PromptIcon::None);
@@ -402,7 +377,7 @@ bool TFileManager::SyncLinks(int32_t count, const tagImageLinkInfo* records)
 }
 
 bool TFileManager::ReadSensorData(
-    const char* path, TStaticListSortDouble& list, int32_t a, int32_t b, int32_t c) const
+    const NativePath& path, TStaticListSortDouble& list, int32_t a, int32_t b, int32_t c) const
 {
     RLmsData reader;
     if (reader.SetFileName(path) == 0)

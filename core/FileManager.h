@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,7 +60,9 @@ protected:
 // plus 1 and stays while other links come and go), the two depth tables,
 // and the header and sensor files of the linked images. Created by the
 // document manager for each new or opened document and deleted with it;
-// the window query (may be null: no window open) must outlive it.
+// the window query (may be null: no window open) must outlive it. Records
+// hold their paths in the document form (files/ImageLinkInfo.h); files are
+// opened by the native form.
 class TFileManager {
 public:
     static constexpr int32_t kSlots = 128;
@@ -68,8 +72,9 @@ public:
     TFileManager(const TFileManager&) = delete;
     TFileManager& operator=(const TFileManager&) = delete;
 
-    // The link number, 0 when all slots are used. Kind 0; tables untouched.
-    int32_t AddLink(const char* path);
+    // The link number, 0 when all slots are used or the path has no document
+    // form. Kind 0; tables untouched.
+    int32_t AddLink(const NativePath& path);
     int32_t AddLinkRecord(const tagImageLinkInfo& record);
     bool RemoveLink(int32_t link);
     // 0 for window kinds other than 33 (Lum window).
@@ -91,9 +96,13 @@ public:
     // link remains. A list of more than 128 is refused (false, unchanged).
     bool SyncLinks(int32_t count, const tagImageLinkInfo* records);
     // Reads the LMS file's direction points into the list (32-byte records).
-    bool ReadSensorData(const char* path, TStaticListSortDouble& list, int32_t a, int32_t b, int32_t c) const;
-    // Folder and file name joined; empty for a link not in use.
-    std::string GetLinkPath(int32_t link) const;
+    bool ReadSensorData(
+        const NativePath& path, TStaticListSortDouble& list, int32_t a, int32_t b, int32_t c) const;
+    // The native path of folder and file name joined; empty for a link not in
+    // use or one whose stored path has no native form.
+    NativePath GetLinkPath(int32_t link) const;
+    // The link's path for messages: native, else as stored; empty when not in use.
+    std::string GetLinkText(int32_t link) const;
 
     int32_t Count() const { return count_; }
     // Null for a link not in use.
@@ -115,7 +124,3 @@ private:
     int32_t count_ = 0;
     int32_t slots_[kSlots] {};
 };
-
-// Folder and file name with one separator between them when the folder has
-// none at its end.
-std::string JoinLinkPath(const char* folder, const char* fileName);

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DocumentSeams.h"
 #include "core/History.h"
+#include "model/CommonHelpers.h"
 #include "model/MainCommandCodes.h"
 #include "model/ValueText.h"
 #include "platform/Messages.h"
@@ -108,7 +109,7 @@ bool TOrinManager::ResetDocument()
     kivWindows_.reset();
     bitmapWindows_.reset();
     modified_ = false;
-    partlyReadPath_.clear();
+    partlyReadPath_ = NativePath();
     if (addOns_ && !addOns_->Empty())
         addOns_->LoadAll(*this);
     return true;
@@ -163,7 +164,7 @@ void TOrinManager::CreateDocumentObjects()
 
 void TOrinManager::SetDocumentCaption()
 {
-    main_.SetCaption(captionBase_ + " - (" + documentPath_ + ")");
+    main_.SetCaption(captionBase_ + " - (" + documentPath_.Text() + ")");
 }
 
 void TOrinManager::RecordInHistory(const std::string& path)
@@ -175,13 +176,18 @@ void TOrinManager::RecordInHistory(const std::string& path)
 
 bool TOrinManager::ReadFirstHeader(int link, bool newDocument)
 {
-    const std::string path = data_->LinkPath(link);
-    const std::string text = newDocument
+    const std::string path = data_->LinkText(link);
+    const std::string missing = newDocument
         ? Pick(language_, "File " + path + " does not exist.\nPlease check file path.",
             "ファイル" + path + "がありません\nファイルのパスを確認してください")
         : Pick(language_, "File " + path + " does not exist.\nPlease insert valid disk.",
             "ファイル" + path + "がありません\n適切なディスクを挿入してください");
+    // A file that is there but cannot be read is no missing disk.
+    const std::string unreadable
+        = Pick(language_, "File " + path + " cannot be read as a LUM image.\nPlease check the file.",
+            "ファイル" + path + "をLUM画像として読み込めません\nファイルを確認してください");
     while (!data_->ReadHeader(link)) {
+        const std::string& text = CheckFileExists(data_->LinkPath(link)) ? unreadable : missing;
         if (Prompts::Current().Message(kFileWarning, text, PromptButtons::RetryCancel, PromptIcon::Warning)
             != PromptAnswer::Retry)
             return false;
@@ -195,7 +201,7 @@ bool TOrinManager::NewDocument()
     Tell(mccModified, 0);
     colorDialogShown_ = false;
     CreateDocumentObjects();
-    documentPath_ = "Untitled";
+    documentPath_ = NativePath("Untitled");
     bool result = false;
     if (data_->RunLinkEditor()) {
         if (addOns_ && !addOns_->Empty()) {
@@ -223,9 +229,9 @@ bool TOrinManager::NewDocument()
                             "方位傾斜補正値を確認してください"),
                         PromptIcon::Warning);
                 data_->TakeHeaderDirectionForNew();
-                dataWindows_->OpenDataWindow(dwAnalysisInfo, documentPath_);
+                dataWindows_->OpenDataWindow(dwAnalysisInfo, documentPath_.Text());
             }
-            dataWindows_->OpenDataWindow(dwDirectionSheet, documentPath_);
+            dataWindows_->OpenDataWindow(dwDirectionSheet, documentPath_.Text());
         }
     }
     data_->SetWidthSettings(options_.WidthDecimals, options_.WidthStep, options_.CalcMethodOfWidth);
@@ -234,23 +240,26 @@ bool TOrinManager::NewDocument()
     return result;
 }
 
-bool TOrinManager::OpenDocument(const std::string& path)
+bool TOrinManager::OpenDocument(const NativePath& given)
 {
+    // Absolute first: the links below the document's folder are read and
+    // written with "%LMIDIR%" against it.
+    const NativePath path = AbsoluteNativePath(given);
     ResetDocument();
     if (addOns_ && !addOns_->Empty()) {
         addOns_->BeforeDocument();
-        if (!addOns_->CanOpenDocument(path))
+        if (!addOns_->CanOpenDocument(path.Text()))
             return false;
     }
     Tell(mccModified, 0);
-    RecordInHistory(path);
+    RecordInHistory(path.Text());
     main_.SetBusy(true);
     colorDialogShown_ = false;
     CreateDocumentObjects();
     documentPath_ = path;
 
     bool result = true;
-    const bool lmi = IsLmiPath(path);
+    const bool lmi = IsLmiPath(path.Text());
     if (!lmi) {
         main_.SetBusy(false);
         result = data_->RunLinkEditor();
@@ -286,7 +295,7 @@ bool TOrinManager::OpenDocument(const std::string& path)
                 data_->HeaderColorOffsets(red, green, blue);
                 lumWindows_->StoreColorOffsets(window, red, green, blue);
             }
-            dataWindows_->OpenDataWindow(dwAnalysisInfo, path);
+            dataWindows_->OpenDataWindow(dwAnalysisInfo, path.Text());
         }
         const int version = data_->GetFileVersion();
         if (version >= 2) {
@@ -307,15 +316,15 @@ bool TOrinManager::OpenDocument(const std::string& path)
     return result;
 }
 
-bool TOrinManager::SaveDocument(const std::string& path)
+bool TOrinManager::SaveDocument(const NativePath& path)
 {
     if (!data_)
         return false;
-    const std::string target = path.empty() ? documentPath_ : path;
-    if (!partlyReadPath_.empty() && target == partlyReadPath_) {
+    const NativePath target = AbsoluteNativePath(path.Empty() ? documentPath_ : path);
+    if (!partlyReadPath_.Empty() && target == partlyReadPath_) {
         const std::string text = Pick(language_,
-            "The file " + target + " was not read completely.\nOverwrite it with this document?",
-            "ファイル" + target + "は完全には読み込まれていません\nこのドキュメントで上書きしますか?");
+            "The file " + target.Text() + " was not read completely.\nOverwrite it with this document?",
+            "ファイル" + target.Text() + "は完全には読み込まれていません\nこのドキュメントで上書きしますか?");
         if (Prompts::Current().Message(kFileWarning, text, PromptButtons::YesNo, PromptIcon::Warning)
             != PromptAnswer::Yes)
             return false;
@@ -333,8 +342,8 @@ bool TOrinManager::SaveDocument(const std::string& path)
     }
     documentPath_ = target;
     if (target == partlyReadPath_)
-        partlyReadPath_.clear();
-    if (addOns_ && !addOns_->Empty() && !addOns_->DocumentSaved(target)) {
+        partlyReadPath_ = NativePath();
+    if (addOns_ && !addOns_->Empty() && !addOns_->DocumentSaved(target.Text())) {
         main_.SetBusy(false);
         return false;
     }
@@ -343,7 +352,7 @@ bool TOrinManager::SaveDocument(const std::string& path)
     const TDataManager* store = data_->DataStore();
     const bool lost = store != nullptr && store->LastSaveLostData();
     modified_ = lost;
-    RecordInHistory(target);
+    RecordInHistory(target.Text());
     Tell(mccModified, lost ? 1 : 0);
     main_.SetBusy(false);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrinOptions.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <memory>
@@ -76,9 +77,10 @@ public:
     bool IsModified() const { return modified_; }
     bool IsDocumentOpen() const { return documentOpen_; }
     bool HasDocument() const { return data_ != nullptr; }
-    const std::string& GetDocumentPath() const { return documentPath_; }
+    // Absolute, or "Untitled" for a new document.
+    const NativePath& GetDocumentPath() const { return documentPath_; }
     // Only the stored path: neither the caption nor the file changes.
-    void SetDocumentPath(const std::string& path) { documentPath_ = path; }
+    void SetDocumentPath(const NativePath& path) { documentPath_ = path; }
     void SetCaptionBase(const std::string& base) { captionBase_ = base; }
     const std::string& GetCaptionBase() const { return captionBase_; }
     void SetLinkImageAndSheet(bool on) { linkImageAndSheet_ = on; }
@@ -102,9 +104,11 @@ public:
     TSaveAnswer AskToSaveChanges();
 
     bool NewDocument();
-    bool OpenDocument(const std::string& path);
+    // A relative path is taken against the working folder.
+    bool OpenDocument(const NativePath& path);
     // True when the document was written and the add-ons took it.
-    bool SaveDocument(const std::string& path);
+    // An empty path saves under the document's own.
+    bool SaveDocument(const NativePath& path);
     bool CloseDocument();
 
     void GetOptions(tagOrinOptions& options) const { options = options_; }
@@ -134,7 +138,7 @@ public:
     bool CloseActiveChildOfKind(int kind);
     bool CloseActiveChild();
     bool OpenWindowOfKind(int kind);
-    bool OpenFileWindow(int kind, const std::string& path);
+    bool OpenFileWindow(int kind, const NativePath& path);
     void ShowBitmapWindow(int imageNumber);
     // Copies width x height pixels of 4 bytes; false for a null bitmap or
     // a side outside 1..16384.
@@ -172,9 +176,9 @@ public:
     // ended otherwise, -1 when no header could be read or written.
     int ShowImageProperties();
     void GetLumWindowFile(
-        int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue);
+        int windowKind, int windowNumber, NativePath& path, int& red, int& green, int& blue);
     // 0-based position of the chosen link in the document's list, or -1.
-    int ChooseLumImage(std::string& path, bool lumOnly);
+    int ChooseLumImage(NativePath& path, bool lumOnly);
     void OpenImageWindow(int n);
     bool IsImageWindowOpen(int linkKind, int imageNumber);
     bool IsImageLinked(int lumWindowNumber);
@@ -254,7 +258,7 @@ public:
     void SetDepthEqualize(bool flag);
     bool EditDirectionAdjustPoint(int command, int& n, const tagDirectionPoint& point);
     // 1 when the file was read and its points added, 0 otherwise.
-    int ImportSensorData(const std::string& path);
+    int ImportSensorData(const NativePath& path);
     int EditDiscontinuity(int command, int& n, const tagDiscontinuityFixed& record);
     int EditDiscontinuityRow(int command, int& n, double widthValue, const tagUserValue* values);
     int EditWidth(int command, int& n, tagWidthRecord& record);
@@ -269,17 +273,17 @@ public:
     // Kind 1 borehole (null: recompute every record), 2 geometry, 4 analysis.
     void SetInformation(int kind, const void* block);
     bool ApplyTemplate(const TLumTemplate& source, int mode);
-    int LoadTemplateFile(const std::string& path, TLumTemplate& target);
-    bool SaveTemplateFile(const std::string& path, int mode);
+    int LoadTemplateFile(const NativePath& path, TLumTemplate& target);
+    bool SaveTemplateFile(const NativePath& path, int mode);
     void LoadStandardTemplate(TLumTemplate& target);
     // 1 when written; a failure is shown to the user.
-    int ExportData(const std::string& path);
+    int ExportData(const NativePath& path);
     // Reads and checks the whole file first: a fault is shown and changes
     // nothing. A DSD file's template replaces the document's (after asking
     // when user items would go); then the classes go into the existing
     // discontinuities, the views refresh and the document is modified. 1
     // when imported.
-    int ImportPolnetData(const std::string& path);
+    int ImportPolnetData(const NativePath& path);
     int ImportKivSideData();
     // ---- End of record operations ----
 
@@ -346,8 +350,8 @@ private:
     tagOrinOptions options_;
     bool modified_ = false;
     bool documentOpen_ = false;
-    std::string documentPath_;
+    NativePath documentPath_;
     std::string captionBase_;
     // A file read only in part: the first save over it asks first.
-    std::string partlyReadPath_;
+    NativePath partlyReadPath_;
 };

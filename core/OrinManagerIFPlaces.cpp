@@ -26,6 +26,12 @@ std::string InText(const char* text)
     return text ? std::string(text, strnlen(text, kLongestText)) : std::string();
 }
 
+// Add-ons hand paths over native, as the program's own dialogs give them.
+NativePath InPath(const char* text)
+{
+    return NativePath(InText(text));
+}
+
 int Yes(bool answer)
 {
     return answer ? 1 : 0;
@@ -147,10 +153,10 @@ int DocumentPath(A::IF self, char* buffer, int* size)
 {
     return Call(self, 0, [&](TOrinManager& m) {
         if (buffer && !size) {
-            m.SetDocumentPath(InText(buffer));
+            m.SetDocumentPath(InPath(buffer));
             return 1;
         }
-        return TextBySize(m.GetDocumentPath(), buffer, size);
+        return TextBySize(m.GetDocumentPath().Text(), buffer, size);
     });
 }
 
@@ -349,7 +355,7 @@ int OpenWindowOfKind(A::IF self, int kind)
 int OpenFileWindow(A::IF self, int kind, const char* path)
 {
     return Call(
-        self, 0, [&](TOrinManager& m) { return path ? Yes(m.OpenFileWindow(kind, InText(path))) : 0; });
+        self, 0, [&](TOrinManager& m) { return path ? Yes(m.OpenFileWindow(kind, InPath(path))) : 0; });
 }
 
 int EditDepthAdjustPoint(A::IF self, int command, int* number, const A::tagDepthAdjustPoint* point)
@@ -573,7 +579,7 @@ int GetLumWindowFile(
     A::IF self, int kind, int windowNumber, char* buffer, int* size, int* red, int* green, int* blue)
 {
     return Call(self, 0, [&](TOrinManager& m) {
-        std::string path;
+        NativePath path;
         int r = 0, g = 0, b = 0;
         m.GetLumWindowFile(kind, windowNumber, path, r, g, b);
         OutValue(red, r);
@@ -581,7 +587,7 @@ int GetLumWindowFile(
         OutValue(blue, b);
         if (!buffer)
             return 1;
-        return size ? TextBySize(path, buffer, size) : 0;
+        return size ? TextBySize(path.Text(), buffer, size) : 0;
     });
 }
 
@@ -824,7 +830,7 @@ int LoadTemplateFile(A::IF self, const char* path, A::TLumTemplate* target)
 {
     return Call(self, 0, [&](TOrinManager& m) {
         TLumTemplate loaded;
-        if (!path || m.LoadTemplateFile(InText(path), loaded) == 0)
+        if (!path || m.LoadTemplateFile(InPath(path), loaded) == 0)
             return 0;
         if (target)
             TemplateToAddOn(loaded, *target);
@@ -834,7 +840,7 @@ int LoadTemplateFile(A::IF self, const char* path, A::TLumTemplate* target)
 
 int ImportSensorData(A::IF self, const char* path)
 {
-    return Call(self, 0, [&](TOrinManager& m) { return path ? m.ImportSensorData(InText(path)) : 0; });
+    return Call(self, 0, [&](TOrinManager& m) { return path ? m.ImportSensorData(InPath(path)) : 0; });
 }
 
 int NewDocument3(A::IF self)
@@ -846,7 +852,7 @@ int OpenDocument(A::IF self, const char* path)
 {
     if (!path)
         return 0;
-    return ResetOrWait(self, false, 0, [file = InText(path)](TOrinManager& m) {
+    return ResetOrWait(self, false, 0, [file = InPath(path)](TOrinManager& m) {
         if (m.AskToSaveChanges() == TOrinManager::TSaveAnswer::Stop)
             return 0;
         return Yes(m.OpenDocument(file));
@@ -917,7 +923,7 @@ int SetColorOffsets(A::IF self, int red, int green, int blue)
 
 void SaveDocument(A::IF self, const char* path)
 {
-    Do(self, [&](TOrinManager& m) { m.SaveDocument(InText(path)); });
+    Do(self, [&](TOrinManager& m) { m.SaveDocument(InPath(path)); });
 }
 
 int SaveImageCapture(A::IF self)
@@ -943,10 +949,10 @@ int SaveColorOffsets(A::IF self)
 int SaveTemplateFile(A::IF self, char* buffer, int* size, int mode)
 {
     return Call(self, 0, [&](TOrinManager& m) {
-        const std::string path;
+        const NativePath path;
         if (!m.SaveTemplateFile(path, mode))
             return 0;
-        return buffer && size ? TextBySize(path, buffer, size) : 0;
+        return buffer && size ? TextBySize(path.Text(), buffer, size) : 0;
     });
 }
 
@@ -959,9 +965,9 @@ int ChooseLumImage(A::IF self, char* path, int lumOnly)
 {
     // -1 is the manager's own answer for nothing chosen.
     return Call(self, -1, [&](TOrinManager& m) {
-        std::string chosen;
+        NativePath chosen;
         const int position = m.ChooseLumImage(chosen, lumOnly != 0);
-        CopyText(path, A::kChosenPathSize, chosen);
+        CopyText(path, A::kChosenPathSize, chosen.Text());
         return position;
     });
 }

@@ -435,14 +435,14 @@ bool TOrinManager::EditDirectionAdjustPoint(int command, int& n, const tagDirect
     return true;
 }
 
-int TOrinManager::ImportSensorData(const std::string& path)
+int TOrinManager::ImportSensorData(const NativePath& path)
 {
     TDataManager* data = Store();
     TFileManager* files = Files();
     if (!data || !files)
         return 0;
     TStaticListSortDouble points(sizeof(tagDirectionPoint), 32000, 128, 128, 0);
-    if (!files->ReadSensorData(path.c_str(), points, 0, 0, 0))
+    if (!files->ReadSensorData(path, points, 0, 0, 0))
         return 0;
     data->AddSensorDirectionPoints(points);
     double top = 0;
@@ -839,7 +839,7 @@ bool TOrinManager::ApplyTemplate(const TLumTemplate& source, int mode)
     return answer;
 }
 
-int TOrinManager::LoadTemplateFile(const std::string& path, TLumTemplate& target)
+int TOrinManager::LoadTemplateFile(const NativePath& path, TLumTemplate& target)
 {
     TDataManager* data = Store();
     if (!data)
@@ -851,7 +851,7 @@ int TOrinManager::LoadTemplateFile(const std::string& path, TLumTemplate& target
     return 1;
 }
 
-bool TOrinManager::SaveTemplateFile(const std::string& path, int mode)
+bool TOrinManager::SaveTemplateFile(const NativePath& path, int mode)
 {
     TDataManager* data = Store();
     if (!data || !data->SaveTemplateFile(path)) {
@@ -868,7 +868,7 @@ void TOrinManager::LoadStandardTemplate(TLumTemplate& target)
         Say(language_, "Failed to load template.", "ﾃﾝﾌﾟﾚｰﾄの読み込みに失敗しました");
 }
 
-int TOrinManager::ExportData(const std::string& path)
+int TOrinManager::ExportData(const NativePath& path)
 {
     TDataManager* data = Store();
     if (!data)
@@ -885,7 +885,7 @@ int TOrinManager::ExportData(const std::string& path)
     return result;
 }
 
-int TOrinManager::ImportPolnetData(const std::string& path)
+int TOrinManager::ImportPolnetData(const NativePath& path)
 {
     TDataManager* data = Store();
     if (!data || !exchange_)

@@ -67,12 +67,13 @@ int TOrinManager::GetImageLinkCount()
     return documentOpen_ && store ? store->GetImageLinkCount() : 0;
 }
 
-int TOrinManager::ChooseLumImage(std::string& path, bool lumOnly)
+int TOrinManager::ChooseLumImage(NativePath& path, bool lumOnly)
 {
     TDataManager* store = Store();
     if (!store)
         return -1;
     std::vector<int> positions;
+    std::vector<NativePath> paths;
     std::vector<TImageChoiceRow> rows;
     const int count = store->GetImageLinkCount();
     for (int n = 1; n <= count; ++n) {
@@ -80,18 +81,15 @@ int TOrinManager::ChooseLumImage(std::string& path, bool lumOnly)
         if (!store->GetImageLink(n, link) || (lumOnly && link.Kind != kLumLink))
             continue;
         positions.push_back(n - 1);
-        rows.push_back({ JoinLinkPath(link.Folder, link.FileName), link.Values[0], link.Values[1] });
+        paths.push_back(LinkNativePath(link));
+        rows.push_back({ LinkDisplayText(link), link.Values[0], link.Values[1] });
     }
     if (rows.empty())
         return -1;
-    if (rows.size() == 1) {
-        path = rows.front().path.substr(0, 511);
-        return positions.front();
-    }
-    const int row = windowFactory_.ChooseImage(rows);
+    const int row = rows.size() == 1 ? 0 : windowFactory_.ChooseImage(rows);
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return -1;
-    path = rows[row].path.substr(0, 511);
+    path = paths[row];
     return positions[row];
 }
 
@@ -102,7 +100,7 @@ void TOrinManager::OpenImageWindow(int n)
     tagImageLinkInfo link {};
     if (!store || !files || !store->GetImageLink(n, link))
         return;
-    const std::string path = JoinLinkPath(link.Folder, link.FileName);
+    const NativePath path = LinkNativePath(link);
     const int image = FileNumberOfLink(n);
     if (image <= 0)
         return;
@@ -433,7 +431,7 @@ int TOrinManager::ShowImageProperties()
 }
 
 void TOrinManager::GetLumWindowFile(
-    int windowKind, int windowNumber, std::string& path, int& red, int& green, int& blue)
+    int windowKind, int windowNumber, NativePath& path, int& red, int& green, int& blue)
 {
     TFileManager* files = Files();
     if (windowKind != wkLumWindow || !lumWindows_ || !files)
@@ -495,7 +493,7 @@ void TOrinManager::PrintImageCapture()
     GetActiveWindow(form);
     if (!form || (kind != wkLumWindow && kind != wkKivWindow && kind != wkBitmapWindow))
         return;
-    std::string caption;
+    NativePath caption;
     if (kind == wkLumWindow) {
         if (LumControl())
             LumControl()->HideRangeMask(number);
@@ -505,7 +503,7 @@ void TOrinManager::PrintImageCapture()
         GetLumWindowFile(kind, number, caption, red, green, blue);
     }
     windowFactory_.PrintImageCapture(
-        *form, caption, captureLeft_, captureTop_, captureWidth_, captureHeight_);
+        *form, caption.Text(), captureLeft_, captureTop_, captureWidth_, captureHeight_);
 }
 
 int TOrinManager::SaveImageCapture()

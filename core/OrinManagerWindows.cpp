@@ -265,7 +265,7 @@ bool TOrinManager::OpenWindowOfKind(int kind)
         if (!dataWindows_)
             return false;
         if (!dataWindows_->IsDataWindowOpen(MemberOfKind(kind)))
-            dataWindows_->OpenDataWindow(MemberOfKind(kind), documentPath_);
+            dataWindows_->OpenDataWindow(MemberOfKind(kind), documentPath_.Text());
         return true;
     }
     if (kind == wkLumWindow) {
@@ -274,7 +274,7 @@ bool TOrinManager::OpenWindowOfKind(int kind)
         TFileManager* files = Files();
         if (!lum || !store || !files)
             return false;
-        std::string path;
+        NativePath path;
         const int position = ChooseLumImage(path, true);
         if (position < 0)
             return false;
@@ -298,7 +298,7 @@ bool TOrinManager::OpenWindowOfKind(int kind)
     return false;
 }
 
-bool TOrinManager::OpenFileWindow(int kind, const std::string& path)
+bool TOrinManager::OpenFileWindow(int kind, const NativePath& path)
 {
     if (!IsImageKind(kind))
         return IsDataKind(kind) && OpenWindowOfKind(kind);
@@ -306,7 +306,7 @@ bool TOrinManager::OpenFileWindow(int kind, const std::string& path)
     TLumImageWindowControlBase* control = ImageControl(kind);
     if (!files || !control)
         return false;
-    const int link = files->AddLink(path.c_str());
+    const int link = files->AddLink(path);
     if (link <= 0)
         return false;
     const double top = Store() ? Store()->GetTopDepth() : 0;

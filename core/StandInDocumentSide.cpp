@@ -11,7 +11,7 @@ namespace {
 
 class NullImageControl final : public TLumImageWindowControlSeam {
 public:
-    int OpenWindow(int, const std::string&, double) override { return 0; }
+    int OpenWindow(int, const NativePath&, double) override { return 0; }
     bool CloseWindow(int) override { return false; }
     int ImageNumberOf(int) override { return -1; }
     bool IsImageOpen(int) override { return false; }

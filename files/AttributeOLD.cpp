@@ -60,7 +60,7 @@ int RAttributeOLD::Fail(int32_t* error, int32_t code, const std::string& reason)
 
 void RAttributeOLD::Reset()
 {
-    fileName_.clear();
+    fileName_ = NativePath();
     std::memset(header_, 0, sizeof header_);
     ClearLists();
 }
@@ -134,28 +134,28 @@ void RAttributeOLD::SetMark(int list, int position, int kind)
         remarkMark_ = Mark { true, position };
 }
 
-int RAttributeOLD::ReadAtrFile(const std::string& fileName, int32_t* error)
+int RAttributeOLD::ReadAtrFile(const NativePath& fileName, int32_t* error)
 {
     FileHandle file = FileHandle::OpenRead(fileName);
     if (!file.IsOpen())
-        return Fail(error, 1, "Cannot open " + fileName + ": " + std::strerror(file.Error()));
+        return Fail(error, 1, "Cannot open " + fileName.Text() + ": " + std::strerror(file.Error()));
     std::int64_t size = -1;
     if (file.Seek(0, FileHandle::Origin::End))
         size = file.Position();
     if (size < 0 || !file.Seek(0, FileHandle::Origin::Begin))
-        return Fail(error, 2, "Cannot read " + fileName + ": " + std::strerror(file.Error()));
+        return Fail(error, 2, "Cannot read " + fileName.Text() + ": " + std::strerror(file.Error()));
     if (size != 704 && size != 752)
-        return Fail(
-            error, 4, fileName + " is not an old attribute file: it is neither 704 nor 752 bytes long.");
+        return Fail(error, 4,
+            fileName.Text() + " is not an old attribute file: it is neither 704 nor 752 bytes long.");
     std::vector<char> bytes(static_cast<std::size_t>(size));
     if (file.Read(bytes.data(), bytes.size()) != size)
-        return Fail(error, 2, "Cannot read " + fileName + ": the file ended early.");
+        return Fail(error, 2, "Cannot read " + fileName.Text() + ": the file ended early.");
 
     Reset();
     const TAtrFormat format = size == 704 ? TAtrFormat::Bytes704 : TAtrFormat::Bytes752;
     if (std::string(bytes.data(), strnlen(bytes.data(), kAtrHeaderBytes)) != FormatText(format))
         return Fail(error, 4,
-            fileName + " is not an old attribute file: it does not begin with \"" + FormatText(format)
+            fileName.Text() + " is not an old attribute file: it does not begin with \"" + FormatText(format)
                 + "\".");
     format_ = format;
     std::memcpy(header_, bytes.data(), kAtrHeaderBytes);
@@ -179,7 +179,7 @@ int RAttributeOLD::ReadAtrFile(const std::string& fileName, int32_t* error)
     return 1;
 }
 
-int RAttributeOLD::WriteAtrFile(const std::string& fileName, int32_t* error)
+int RAttributeOLD::WriteAtrFile(const NativePath& fileName, int32_t* error)
 {
     std::vector<char> bytes(FileSize(format_), 0);
     std::memcpy(bytes.data(), header_, kAtrHeaderBytes);

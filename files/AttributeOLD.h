@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <cstdint>
 #include <string>
 
@@ -31,11 +33,11 @@ public:
 
     // 1 when read, else 0 with the code (1 cannot open, 2 cannot read
     // whole, 4 not a file of this kind) in error when it is not null.
-    int ReadAtrFile(const std::string& fileName, int32_t* error = nullptr);
+    int ReadAtrFile(const NativePath& fileName, int32_t* error = nullptr);
     // 1 when written, else 0 (1 cannot create, 3 cannot write whole). The
     // file is written through a temporary file in its folder and renamed over
     // the target, so a failure leaves a previous file as it was.
-    int WriteAtrFile(const std::string& fileName, int32_t* error = nullptr);
+    int WriteAtrFile(const NativePath& fileName, int32_t* error = nullptr);
 
     // Also puts the format text at the start of the header.
     void SetFormat(TAtrFormat format);
@@ -59,7 +61,7 @@ public:
     void SetMark(int list, int position, int kind);
 
     const unsigned char* HeaderBlock() const { return header_; }
-    const std::string& GetFileName() const { return fileName_; }
+    const NativePath& GetFileName() const { return fileName_; }
     // Why the last read or write failed, for the user.
     const std::string& GetError() const { return error_; }
 
@@ -77,7 +79,7 @@ private:
     static std::size_t ListOffset(TAtrFormat format, int list);
 
     TAtrFormat format_ = TAtrFormat::Bytes704;
-    std::string fileName_;
+    NativePath fileName_;
     unsigned char header_[kAtrHeaderBytes] {};
     std::string names_[kAtrListCount][kAtrNameCount];
     int counts_[kAtrListCount] {};

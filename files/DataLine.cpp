@@ -360,6 +360,20 @@ std::string TDataLine::GetRest(int i)
     return rest;
 }
 
+std::string TDataLine::GetSpan(int first, int last) const
+{
+    const int count = static_cast<int>(starts_.size());
+    if (first < 0 || first > last || last >= count)
+        return std::string();
+    std::size_t begin = starts_[static_cast<std::size_t>(first)];
+    std::size_t end = last + 1 < count ? starts_[static_cast<std::size_t>(last + 1)] - 1 : text_.size();
+    while (begin < end && text_[begin] == ' ')
+        ++begin;
+    while (end > begin && text_[end - 1] == ' ')
+        --end;
+    return text_.substr(begin, end - begin);
+}
+
 void CopyTextToBuffer(char* buffer, std::size_t size, const std::string& text)
 {
     Sjis::CopyToBuffer(buffer, size, text.c_str());

@@ -111,6 +111,10 @@ public:
     // less the one blank that follows the writer's comma: a text written last
     // on its line comes back whole.
     std::string GetRest(int i);
+    // The raw text of the read line's fields first..last with the commas
+    // between them, blanks (code 32) trimmed at both ends; empty when a field
+    // is missing. A text that held commas comes back whole.
+    std::string GetSpan(int first, int last) const;
     // Offset in the file where the last line read began.
     std::int64_t LineOffset() const { return lineOffset_; }
 

@@ -1,8 +1,5 @@
 #include "files/FileHandle.h"
 
-#include "files/MacroPath.h"
-#include "platform/Sjis.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,38 +44,34 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
     return *this;
 }
 
-FileHandle FileHandle::OpenRead(const std::string& path)
+FileHandle FileHandle::OpenRead(const NativePath& path)
 {
-    FileHandle handle(::open(SystemPath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    FileHandle handle(::open(path.CStr(), O_RDONLY | O_CLOEXEC));
     if (!handle.IsOpen())
         handle.error_ = errno;
     return handle;
 }
 
-FileHandle FileHandle::Create(const std::string& path)
+FileHandle FileHandle::Create(const NativePath& path)
 {
-    FileHandle handle(::open(SystemPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    FileHandle handle(::open(path.CStr(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!handle.IsOpen())
         handle.error_ = errno;
     return handle;
 }
 
 FileHandle FileHandle::CreateUnique(
-    const std::string& folder, const std::string& prefix, std::string& createdPath)
+    const NativePath& folder, const std::string& prefix, NativePath& createdPath)
 {
-    std::string name = folder;
-    if (!name.empty() && name.back() != '/')
-        name += '/';
-    name += prefix + "XXXXXX.TMP";
-    std::string native = SystemPath(name);
-    FileHandle handle(::mkstemps(native.data(), 4));
+    std::string name = folder.Join(prefix + "XXXXXX.TMP").Text();
+    FileHandle handle(::mkstemps(name.data(), 4));
     if (!handle.IsOpen()) {
         handle.error_ = errno;
-        createdPath.clear();
+        createdPath = NativePath();
         return handle;
     }
     ::fcntl(handle.fd_, F_SETFD, FD_CLOEXEC);
-    createdPath = name.substr(0, name.size() - 10) + native.substr(native.size() - 10);
+    createdPath = NativePath(std::move(name));
     return handle;
 }
 
@@ -251,13 +244,13 @@ bool FileHandle::Flush()
     return true;
 }
 
-bool FileHandle::SetModeLike(const std::string& path)
+bool FileHandle::SetModeLike(const NativePath& path)
 {
     if (fd_ < 0)
         return false;
     struct stat st { };
     mode_t mode = 0;
-    if (::stat(SystemPath(path).c_str(), &st) == 0) {
+    if (::stat(path.CStr(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else if (errno == ENOENT) {
         const mode_t mask = ::umask(0);
@@ -287,47 +280,48 @@ bool FileHandle::Close()
     return true;
 }
 
-bool FileExists(const std::string& path)
+bool FileExists(const NativePath& path)
 {
     struct stat st { };
-    return ::stat(SystemPath(path).c_str(), &st) == 0;
+    return ::stat(path.CStr(), &st) == 0;
 }
 
-FileState StateOfFile(const std::string& path, int& error)
+FileState StateOfFile(const NativePath& path, int& error)
 {
     struct stat st { };
     error = 0;
-    if (::stat(SystemPath(path).c_str(), &st) == 0)
+    if (::stat(path.CStr(), &st) == 0)
         return FileState::Present;
     error = errno;
     return error == ENOENT ? FileState::Absent : FileState::Unknown;
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to, std::string& error)
+bool ReplaceFile(const NativePath& from, const NativePath& to, std::string& error)
 {
-    if (::rename(SystemPath(from).c_str(), SystemPath(to).c_str()) == 0)
+    if (::rename(from.CStr(), to.CStr()) == 0)
         return true;
-    error = "Cannot rename " + from + " to " + to + ": " + std::strerror(errno);
+    error = "Cannot rename " + from.Text() + " to " + to.Text() + ": " + std::strerror(errno);
     return false;
 }
 
-bool RemoveFile(const std::string& path)
+bool RemoveFile(const NativePath& path)
 {
-    return ::unlink(SystemPath(path).c_str()) == 0;
+    return ::unlink(path.CStr()) == 0;
 }
 
 TReplaceResult WriteReplacing(
-    const std::string& target, const std::function<bool(FileHandle&)>& write, std::string& error)
+    const NativePath& target, const std::function<bool(FileHandle&)>& write, std::string& error)
 {
-    const std::string folder = PathFolderOf(target);
-    std::string temporary;
-    FileHandle handle = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary);
+    const NativePath folder = target.Folder();
+    NativePath temporary;
+    FileHandle handle = FileHandle::CreateUnique(folder.Empty() ? NativePath(".") : folder, "~VN", temporary);
     if (!handle.IsOpen()) {
-        error = "Cannot create a file in the folder of " + target + ": " + std::strerror(handle.Error());
+        error
+            = "Cannot create a file in the folder of " + target.Text() + ": " + std::strerror(handle.Error());
         return TReplaceResult::CannotCreate;
     }
     if (!handle.SetModeLike(target)) {
-        error = "Cannot give the new " + target + " its permissions: " + std::strerror(handle.Error());
+        error = "Cannot give the new " + target.Text() + " its permissions: " + std::strerror(handle.Error());
         handle.Close();
         RemoveFile(temporary);
         return TReplaceResult::CannotWrite;
@@ -335,20 +329,11 @@ TReplaceResult WriteReplacing(
     error.clear();
     if (!write(handle) || !handle.Flush() || !handle.Close() || !ReplaceFile(temporary, target, error)) {
         if (error.empty())
-            error = "Cannot write " + target + ": " + std::strerror(handle.Error() ? handle.Error() : EIO);
+            error = "Cannot write " + target.Text() + ": "
+                + std::strerror(handle.Error() ? handle.Error() : EIO);
         handle.Close();
         RemoveFile(temporary);
         return TReplaceResult::CannotWrite;
     }
     return TReplaceResult::Written;
-}
-
-std::string SystemPath(const std::string& path)
-{
-    return Sjis::ToUtf8(path);
-}
-
-std::string ProgramPath(const std::string& nativePath)
-{
-    return Sjis::FromUtf8(nativePath);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,8 +16,7 @@
 // cheaply; the logical position (Position) is exactly after the last byte
 // handed out, and every other operation (seek, write, Descriptor) first puts
 // the descriptor's own offset there. Several readers may therefore take turns
-// on one handle. Paths are the program's texts (Shift-JIS); they become the
-// native form at the system call.
+// on one handle. Paths are native (platform/Paths.h).
 class FileHandle {
 public:
     enum class Origin { Begin, Current, End };
@@ -28,13 +29,13 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
 
     // An existing file for reading; not open on failure (errno in Error()).
-    static FileHandle OpenRead(const std::string& path);
+    static FileHandle OpenRead(const NativePath& path);
     // A file created anew or emptied, for writing.
-    static FileHandle Create(const std::string& path);
+    static FileHandle Create(const NativePath& path);
     // A new, empty file with a unique name "<prefix>XXXXXX.TMP" in the folder,
     // opened for writing; its path goes to createdPath.
     static FileHandle CreateUnique(
-        const std::string& folder, const std::string& prefix, std::string& createdPath);
+        const NativePath& folder, const std::string& prefix, NativePath& createdPath);
     // Takes over a descriptor that the caller opened.
     static FileHandle Adopt(int fd);
 
@@ -65,7 +66,7 @@ public:
     // Gives the file the permissions of the file at path, or those of a new
     // file when there is none. False (errno in Error()) when the file at path
     // cannot be looked at or the permissions cannot be set.
-    bool SetModeLike(const std::string& path);
+    bool SetModeLike(const NativePath& path);
     // False when the system reports an error on closing (written data may be
     // lost); the handle is closed either way.
     bool Close();
@@ -100,15 +101,15 @@ private:
     std::int64_t fdOffset_ = 0;
 };
 
-// File system steps on program paths. ReplaceFile renames from over to and
-// fills error with a message on failure.
-bool FileExists(const std::string& path);
+// File system steps. ReplaceFile renames from over to and fills error with a
+// message on failure.
+bool FileExists(const NativePath& path);
 // Whether something stands at path; Unknown (errno in error) when the
 // system cannot tell, which is not the same as no file.
 enum class FileState { Absent, Present, Unknown };
-FileState StateOfFile(const std::string& path, int& error);
-bool ReplaceFile(const std::string& from, const std::string& to, std::string& error);
-bool RemoveFile(const std::string& path);
+FileState StateOfFile(const NativePath& path, int& error);
+bool ReplaceFile(const NativePath& from, const NativePath& to, std::string& error);
+bool RemoveFile(const NativePath& path);
 
 // A whole file written the safe way: write fills a new temporary file in the
 // target's folder ("~VN" prefix), which then takes the target's permissions
@@ -116,8 +117,4 @@ bool RemoveFile(const std::string& path);
 // the temporary file is removed; error says why.
 enum class TReplaceResult { Written, CannotCreate, CannotWrite };
 TReplaceResult WriteReplacing(
-    const std::string& target, const std::function<bool(FileHandle&)>& write, std::string& error);
-
-// The native form of a program path for a system call, and back.
-std::string SystemPath(const std::string& path);
-std::string ProgramPath(const std::string& nativePath);
+    const NativePath& target, const std::function<bool(FileHandle&)>& write, std::string& error);

@@ -2,12 +2,11 @@
 
 #include "files/DataLine.h"
 #include "files/FileHandle.h"
-#include "files/MacroPath.h"
 #include "model/CommonHelpers.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace {
 // The text after the last "=", false for an empty line or one that ends
@@ -67,17 +66,15 @@ void ReadMemo(FileHandle& file, int& count, std::string& memo)
 }
 }
 
-int ReadKivDatFile(
-    const char* kivImagePath, int& widthCount, tagKivWidthData* widths, int& memoCount, std::string& memo)
+int ReadKivDatFile(const NativePath& kivImagePath, int& widthCount, tagKivWidthData* widths, int& memoCount,
+    std::string& memo)
 {
     widthCount = 0;
     memoCount = 0;
-    if (kivImagePath == nullptr || kivImagePath[0] == '\0')
+    if (kivImagePath.Empty())
         return 0;
-    std::vector<char> base(std::strlen(kivImagePath) + 1);
-    RemovePathExtension(base.data(), base.size(), kivImagePath);
-    const std::string path = ResolveNativePath(std::string(base.data()) + ".DAT");
-    if (!CheckFileExists(path.c_str()))
+    const NativePath path = MatchNativeCase(NativePath(kivImagePath.WithoutExtension().Text() + ".DAT"));
+    if (!CheckFileExists(path))
         return 0;
     FileHandle file = FileHandle::OpenRead(path);
     if (!file.IsOpen())

@@ -5,6 +5,7 @@
 #include "files/LumTemplateFile.h"
 #include "files/SaveSteps.h"
 #include "model/GeoCoordinates.h"
+#include "platform/Sjis.h"
 
 #include <cerrno>
 #include <cmath>
@@ -168,11 +169,16 @@ bool RLmiData::Fail(const std::string& message)
     return false;
 }
 
+void RLmiData::Warn(const std::string& message)
+{
+    warnings_ += (warnings_.empty() ? "" : "\n") + message;
+}
+
 bool RLmiData::OpenForRead(FileHandle& handle)
 {
     handle = FileHandle::OpenRead(target_);
     if (!handle.IsOpen())
-        return Fail("Cannot open " + target_ + ": " + std::strerror(handle.Error()));
+        return Fail("Cannot open " + target_.Text() + ": " + std::strerror(handle.Error()));
     return true;
 }
 
@@ -182,12 +188,12 @@ bool RLmiData::ReadSectionOn(FileHandle& handle, const char* section, const Line
     std::int64_t at = -1;
     try {
         if (!FindSection(handle, section))
-            return Fail(target_ + ": the section " + section + " is missing.");
+            return Fail(target_.Text() + ": the section " + section + " is missing.");
         for (;;) {
             at = handle.Position();
             if (!line_->Read(handle))
-                return Fail(target_ + ", line " + std::to_string(LineNumberAt(handle, at)) + ": the section "
-                    + section + " ends without its End line.");
+                return Fail(target_.Text() + ", line " + std::to_string(LineNumberAt(handle, at))
+                    + ": the section " + section + " ends without its End line.");
             const std::string& text = line_->GetText();
             if (text == "End")
                 return true;
@@ -197,10 +203,10 @@ bool RLmiData::ReadSectionOn(FileHandle& handle, const char* section, const Line
         }
     } catch (const TDataFormatError& e) {
         const std::int64_t where = at >= 0 ? at : handle.Position();
-        return Fail(target_ + ", line " + std::to_string(LineNumberAt(handle, where)) + " in " + section
-            + ": " + e.what());
+        return Fail(target_.Text() + ", line " + std::to_string(LineNumberAt(handle, where)) + " in "
+            + section + ": " + e.what());
     } catch (const int code) {
-        return Fail(target_ + ", line " + std::to_string(LineNumberAt(handle, at)) + " in " + section
+        return Fail(target_.Text() + ", line " + std::to_string(LineNumberAt(handle, at)) + " in " + section
             + ": the records do not fit the document (list error " + std::to_string(code) + ").");
     }
 }
@@ -213,9 +219,10 @@ bool RLmiData::ReadSection(const char* section, const LineTaker& take)
     return ReadSectionOn(handle, section, take);
 }
 
-bool RLmiData::ReadHeader(const std::string& dataFilePath)
+bool RLmiData::ReadHeader(const NativePath& dataFilePath)
 {
-    target_ = dataFilePath;
+    target_ = AbsoluteNativePath(dataFilePath);
+    warnings_.clear();
     header_ = tagLmiHeader();
     header_.WidthDecimals = 2;
     header_.WidthStep = 50;
@@ -257,7 +264,7 @@ bool RLmiData::ReadTemplate(TLumTemplate& tpl)
         return false;
     TLumTemplateFile reader;
     if (!reader.ReadFromHandle(handle, tpl))
-        return Fail(target_ + ": " + reader.GetError());
+        return Fail(target_.Text() + ": " + reader.GetError());
     return true;
 }
 
@@ -272,30 +279,40 @@ bool RLmiData::ReadImageList(int& count, tagImageLinkInfo* links)
         const bool kiv = key == "Kiv";
         if (!lum && !kiv && key != "Img" && key != "Mov")
             return;
+        // The fields after the path are fixed, so a path that holds commas
+        // (from a writer that let them through) spans the fields before them.
+        const int fixedFields = lum ? 5 : kiv ? 4 : 0;
+        const int fields = static_cast<int>(line.FieldCount());
+        const int pathEnd = std::max(1, fields - 1 - fixedFields);
+        const int at = pathEnd + 1;
+        const auto passOver = [&](const std::string& why) {
+            Warn("[ImageList]: the line \"" + Sjis::ToUtf8(line.GetText()) + "\" was passed over: " + why
+                + ".");
+        };
         tagImageLinkInfo link;
         std::memset(&link, 0, sizeof link);
-        std::string folder, name;
-        ExpandMacroPath(target_, line.GetField(1), folder, name, volumes_);
-        CopyTextToBuffer(link.Folder, sizeof link.Folder, folder);
-        CopyTextToBuffer(link.FileName, sizeof link.FileName, name);
+        const DocumentPath path = ExpandMacroPath(target_, DocumentPath(line.GetSpan(1, pathEnd)), volumes_);
+        if (!SetLinkDocumentPath(link, path))
+            return passOver("its path is too long");
+        const std::string name = path.FileName();
         if (lum) {
             link.Kind = 0;
-            const std::string version = line.GetField(2);
+            const std::string version = line.GetField(at);
             ReadVersionField(version, link);
             if (version.empty() || version.front() != 'V') {
-                if (line.GetField(3) != "LUM")
-                    return;
-                const std::string mark = line.GetField(4);
+                if (line.GetField(at + 1) != "LUM")
+                    return passOver("it names no Lum image (no field LUM after the image number)");
+                const std::string mark = line.GetField(at + 2);
                 link.SensorFile = mark == "LMS" || mark == "+LMS" ? 1 : 0;
             }
-            link.Values[0] = line.GetReal(5);
-            link.Values[1] = line.GetReal(6);
+            link.Values[0] = line.GetReal(at + 3);
+            link.Values[1] = line.GetReal(at + 4);
         } else if (kiv) {
             link.Kind = 1;
-            ReadVersionField(line.GetField(2), link);
-            link.Values[0] = link.Values[1] = line.GetReal(3);
-            link.Values[2] = line.GetReal(4);
-            link.Values[3] = line.GetReal(5);
+            ReadVersionField(line.GetField(at), link);
+            link.Values[0] = link.Values[1] = line.GetReal(at + 1);
+            link.Values[2] = line.GetReal(at + 2);
+            link.Values[3] = line.GetReal(at + 3);
         } else if (key == "Img") {
             link.Kind = EndsWithIgnoringCase(name, ".TIF") ? 6 : 5;
         } else {
@@ -305,27 +322,29 @@ bool RLmiData::ReadImageList(int& count, tagImageLinkInfo* links)
     });
 }
 
-bool RLmiData::BeginSave(const std::string& dataFilePath, FileHandle*& handle)
+bool RLmiData::BeginSave(const NativePath& dataFilePath, FileHandle*& handle)
 {
     DiscardSave();
     handle = nullptr;
-    target_ = dataFilePath;
+    target_ = AbsoluteNativePath(dataFilePath);
     error_.clear();
     RemoveStaleScratchFiles(target_);
-    const std::string folder = PathFolderOf(dataFilePath);
-    saving_ = FileHandle::CreateUnique(folder.empty() ? "." : folder, SaveScratchPrefix(target_), temporary_);
+    const NativePath folder = target_.Folder();
+    saving_ = FileHandle::CreateUnique(
+        folder.Empty() ? NativePath(".") : folder, SaveScratchPrefix(target_), temporary_);
     if (!saving_.IsOpen())
-        return Fail("Cannot create a temporary file in the folder of " + target_ + ": "
+        return Fail("Cannot create a temporary file in the folder of " + target_.Text() + ": "
             + std::strerror(saving_.Error()));
     if (!saving_.SetModeLike(target_))
-        return Abandon("Cannot give the temporary file " + temporary_ + " the permissions of " + target_
-            + ": " + std::strerror(saving_.Error()));
+        return Abandon("Cannot give the temporary file " + temporary_.Text() + " the permissions of "
+            + target_.Text() + ": " + std::strerror(saving_.Error()));
     const tagFileDateTime now = CurrentDateTime();
+    const std::optional<DocumentPath> storedTarget = ToDocumentPath(target_);
     const std::vector<std::string> lines = {
         kBegin,
         ";",
         "[Header]",
-        Keyed("Filename", target_),
+        Keyed("Filename", storedTarget ? storedTarget->Bytes() : std::string()),
         Keyed("Version", std::to_string(header_.Version)),
         Keyed("Date", FormatFileDate(now)),
         Keyed("Time", FormatFileTime(now)),
@@ -347,7 +366,7 @@ bool RLmiData::BeginSave(const std::string& dataFilePath, FileHandle*& handle)
 bool RLmiData::WriteFailed(FileHandle& handle)
 {
     const int error = handle.Error();
-    return Abandon("Cannot write " + (temporary_.empty() ? target_ : temporary_) + ": "
+    return Abandon("Cannot write " + (temporary_.Empty() ? target_ : temporary_).Text() + ": "
         + (error ? std::strerror(error) : "no save in progress"));
 }
 
@@ -370,9 +389,7 @@ bool RLmiData::WriteImageList(FileHandle& handle, int count, const tagImageLinkI
     };
     for (int i = 0; i < count; ++i) {
         const tagImageLinkInfo& link = links[i];
-        std::string stored;
-        MakeMacroPath(target_, stored, std::string(link.Folder, strnlen(link.Folder, sizeof link.Folder)),
-            std::string(link.FileName, strnlen(link.FileName, sizeof link.FileName)), volumes_);
+        const std::string stored = MakeMacroPath(target_, LinkDocumentPath(link), volumes_).Bytes();
         const bool current = link.FileVersion >= 400;
         switch (link.Kind) {
         case 0:
@@ -439,7 +456,7 @@ bool RLmiData::MergeForeignBlocks(FileHandle& handle)
     int error = 0;
     const FileState previous = StateOfFile(target_, error);
     if (previous == FileState::Unknown)
-        return Abandon("Cannot tell whether " + target_ + " exists: " + std::strerror(error));
+        return Abandon("Cannot tell whether " + target_.Text() + " exists: " + std::strerror(error));
     if (previous == FileState::Present && !CopyForeignLines(saving_))
         return false;
     if (!saving_.Flush() || !saving_.Close())
@@ -451,7 +468,7 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
 {
     FileHandle previous = FileHandle::OpenRead(target_);
     if (!previous.IsOpen())
-        return Abandon("Cannot read the previous " + target_
+        return Abandon("Cannot read the previous " + target_.Text()
             + " to carry its other lines over: " + std::strerror(previous.Error()));
     const Block* skipping = nullptr;
     std::string line;
@@ -472,10 +489,10 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
                 return WriteFailed(out);
         }
     } catch (const TDataFormatError& e) {
-        return Abandon("The previous " + target_ + " cannot be carried over: " + e.what());
+        return Abandon("The previous " + target_.Text() + " cannot be carried over: " + e.what());
     }
     if (previous.ReadFailed())
-        return Abandon("Cannot read the previous " + target_ + ": " + std::strerror(previous.Error()));
+        return Abandon("Cannot read the previous " + target_.Text() + ": " + std::strerror(previous.Error()));
     return true;
 }
 
@@ -484,20 +501,23 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
 bool RLmiData::PutInPlace(bool previousExists)
 {
     std::string message;
-    const std::string backup
-        = target_.size() >= 3 ? target_.substr(0, target_.size() - 3) + "BAK" : target_ + ".BAK";
+    const std::string& target = target_.Text();
+    const NativePath backup(
+        target.size() >= 3 ? target.substr(0, target.size() - 3) + "BAK" : target + ".BAK");
     if (previousExists && backup != target_
         && !BackUpDocument(target_, backup, BackupStageOf(temporary_), message))
         return Abandon(message);
     if (!ReplaceFile(temporary_, target_, message)) {
         // The new document is all there: it stays for the user to rescue.
-        Fail(message + " The new document is kept as " + temporary_ + "; " + target_ + " is as it was.");
-        temporary_.clear();
+        Fail(message + " The new document is kept as " + temporary_.Text() + "; " + target_.Text()
+            + " is as it was.");
+        temporary_ = NativePath();
         return false;
     }
-    temporary_.clear();
-    if (!SyncFolder(PathFolderOf(target_), message))
-        return Fail("The document " + target_ + " was saved, but it may not be on the disk yet: " + message);
+    temporary_ = NativePath();
+    if (!SyncFolder(target_.Folder(), message))
+        return Fail(
+            "The document " + target_.Text() + " was saved, but it may not be on the disk yet: " + message);
     return true;
 }
 
@@ -506,18 +526,18 @@ bool RLmiData::Abandon(const std::string& message)
     error_ = message;
     saving_.Close();
     std::string left;
-    if (!temporary_.empty() && !RemoveScratchFile(temporary_, left))
+    if (!temporary_.Empty() && !RemoveScratchFile(temporary_, left))
         error_ += " " + left;
-    temporary_.clear();
+    temporary_ = NativePath();
     return false;
 }
 
 void RLmiData::DiscardSave()
 {
     saving_.Close();
-    if (!temporary_.empty())
+    if (!temporary_.Empty())
         RemoveFile(temporary_);
-    temporary_.clear();
+    temporary_ = NativePath();
 }
 
 std::string FormatFileDate(const tagFileDateTime& when)

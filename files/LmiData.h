@@ -27,7 +27,11 @@ struct tagImageLinkInfo;
 // stand in any order), reads up to the line "End" and closes it. A missing
 // section, a number field that is not a number, a section cut off by the end
 // of the file or a line over 1 MB makes the reader answer false with a
-// message in GetError() naming the line. Reading never writes.
+// message in GetError() naming the line. An image line that cannot be taken
+// is passed over and named in GetWarnings(), so the read is not complete.
+// Reading never writes. A relative path of the data file is made absolute
+// first, so that the links below its folder are read and stored with
+// "%LMIDIR%".
 //
 // Saving is all or nothing for the document file. BeginSave removes the
 // scratch files that earlier, interrupted saves of the same document left
@@ -75,13 +79,15 @@ public:
     RLmiData& operator=(const RLmiData&) = delete;
 
     const std::string& GetError() const { return error_; }
+    // Lines that the readers passed over, one message a line; empty when none.
+    const std::string& GetWarnings() const { return warnings_; }
     tagLmiHeader& Header() { return header_; }
     // The temporary file of the save in progress, empty when none.
-    const std::string& TemporaryPath() const { return temporary_; }
+    const NativePath& TemporaryPath() const { return temporary_; }
 
     // Reading.
     bool OpenForRead(FileHandle& handle);
-    bool ReadHeader(const std::string& dataFilePath);
+    bool ReadHeader(const NativePath& dataFilePath);
     bool ReadTemplate(TLumTemplate& tpl);
     // links holds room for kMaxImageLinks records.
     bool ReadImageList(int& count, tagImageLinkInfo* links);
@@ -101,7 +107,7 @@ public:
 
     // Saving, in this order: BeginSave, the section writers, WriteEndMarker,
     // WriteTemplate, the add-ons' blocks, MergeForeignBlocks.
-    bool BeginSave(const std::string& dataFilePath, FileHandle*& handle);
+    bool BeginSave(const NativePath& dataFilePath, FileHandle*& handle);
     bool WriteInformation(FileHandle& handle, const tagBoringInfo& boring, const tagGeometryInfo& geometry,
         const tagAnalysisInfo& analysis);
     bool WriteImageList(FileHandle& handle, int count, const tagImageLinkInfo* links);
@@ -129,6 +135,7 @@ private:
     bool ReadSectionOn(FileHandle& handle, const char* section, const LineTaker& take);
     bool ReadSection(const char* section, const LineTaker& take);
     bool Fail(const std::string& message);
+    void Warn(const std::string& message);
     bool WriteFailed(FileHandle& handle);
     bool CopyForeignLines(FileHandle& out);
     bool PutInPlace(bool previousExists);
@@ -137,13 +144,14 @@ private:
     void DiscardSave();
 
     VolumeRootLookup volumes_;
-    std::string target_;
-    std::string temporary_;
+    NativePath target_;
+    NativePath temporary_;
     FileHandle saving_;
     std::vector<Block> blocks_;
     std::unique_ptr<TDataLine> line_;
     tagLmiHeader header_;
     std::string error_;
+    std::string warnings_;
 };
 
 // "%4d/%2d/%2d" and "%2d:%2d:%2d".

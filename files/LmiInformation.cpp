@@ -53,11 +53,12 @@ const char* FieldAt(const void* record, const TextKey& text)
     return static_cast<const char*>(record) + text.offset;
 }
 
-// Macro, native, drive and network forms; a bare name has no place to read back.
+// Macro, rooted ("\data\a.LUM", or "/data/a.LUM" as older files hold), drive
+// and network forms; a bare name has no place to read back.
 bool IsStoredPathForm(const std::string& value)
 {
     return !value.empty()
-        && (value.front() == '%' || value.front() == '/' || value.rfind("\\\\", 0) == 0
+        && (value.front() == '%' || value.front() == '/' || value.front() == '\\'
             || (value.size() > 1 && value[1] == ':'));
 }
 
@@ -120,10 +121,10 @@ bool RLmiData::ReadGeometry(FileHandle& handle, tagGeometryInfo& geometry)
             geometry.Loc_z = line.GetReal(1);
         } else if (key == "Loc_img") {
             const std::string value = line.GetRest(1);
-            std::string folder, name;
-            if (IsStoredPathForm(value))
-                ExpandMacroPath(target_, value, folder, name, volumes_);
-            CopyTextToBuffer(geometry.Loc_img, sizeof geometry.Loc_img, folder + name);
+            const DocumentPath image = IsStoredPathForm(value)
+                ? ExpandMacroPath(target_, DocumentPath(value), volumes_)
+                : DocumentPath();
+            CopyTextToBuffer(geometry.Loc_img, sizeof geometry.Loc_img, image.Bytes());
         }
     });
 }
@@ -167,11 +168,8 @@ bool RLmiData::WriteInformation(FileHandle& handle, const tagBoringInfo& boring,
     lines.push_back(Keyed("Loc_x", ExactDecimalText(geometry.Loc_x, 3)));
     lines.push_back(Keyed("Loc_y", ExactDecimalText(geometry.Loc_y, 3)));
     lines.push_back(Keyed("Loc_z", ExactDecimalText(geometry.Loc_z, 3)));
-    std::string stored;
-    const std::string image = LineText(geometry.Loc_img, sizeof geometry.Loc_img);
-    if (!image.empty())
-        MakeMacroPath(target_, stored, image, std::string(), volumes_);
-    lines.push_back(Keyed("Loc_img", stored));
+    const DocumentPath image(LineText(geometry.Loc_img, sizeof geometry.Loc_img));
+    lines.push_back(Keyed("Loc_img", MakeMacroPath(target_, image, volumes_).Bytes()));
     lines.insert(lines.end(), { "End", ";", "[LumAnalysis]" });
 
     lines.push_back(Keyed("Vnindex", LineText(analysis.Vnindex, sizeof analysis.Vnindex)));

@@ -124,10 +124,10 @@ bool NextReading(PacketStream& stream, Reading& reading)
 }
 }
 
-int RLmsData::SetFileName(const char* path)
+int RLmsData::SetFileName(const NativePath& path)
 {
-    path_.clear();
-    if (path == nullptr || path[0] == '\0' || !CheckFileExists(path))
+    path_ = NativePath();
+    if (!CheckFileExists(path))
         return 0;
     path_ = path;
     return 1;
@@ -135,13 +135,13 @@ int RLmsData::SetFileName(const char* path)
 
 int RLmsData::ReadSensorRecords(int32_t, int32_t, int32_t, TStaticListSortDouble& list)
 {
-    if (path_.empty())
+    if (path_.Empty())
         return 0;
     FileHandle file = FileHandle::OpenRead(path_);
     if (!file.IsOpen())
         return 0;
     tagLumImageHeader header {};
-    if (ReadLumImageHeader(path_.c_str(), &header) != 8)
+    if (ReadLumImageHeader(path_, &header) != 8)
         return 0;
     if (!file.Seek(kHeaderBytes, FileHandle::Origin::Begin))
         return 0;

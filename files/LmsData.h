@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Paths.h"
+
 class TStaticListSortDouble;
 
 // Reader of the LMS sensor data file recorded beside a Lum image: a 512-byte
@@ -22,14 +24,14 @@ public:
     RLmsData() = default;
 
     // 1 when the file exists and the path was taken, else 0 (no path kept).
-    int SetFileName(const char* path);
+    int SetFileName(const NativePath& path);
     // 1 when the stream was read to its end; 0 without a path, header,
     // synchronisation mark or first reading. The three values are not used.
     // Points added before a failure stay. A full list throws its int code.
     int ReadSensorRecords(int32_t a, int32_t b, int32_t c, TStaticListSortDouble& list);
 
-    const std::string& FileName() const { return path_; }
+    const NativePath& FileName() const { return path_; }
 
 private:
-    std::string path_;
+    NativePath path_;
 };

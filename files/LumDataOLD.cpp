@@ -332,11 +332,11 @@ void RLumDataOLD::ComposeData(std::string& out) const
     }
 }
 
-bool RLumDataOLD::WriteOldDataFile(const std::string& path, int32_t* error)
+bool RLumDataOLD::WriteOldDataFile(const NativePath& path, int32_t* error)
 {
     if (!(StartDepth < EndDepth) || !(Diameter > 0.0))
         return Fail(error, ofeNothing,
-            "Nothing to write to " + path + ": the depth range is empty or the diameter is 0.");
+            "Nothing to write to " + path.Text() + ": the depth range is empty or the diameter is 0.");
     const std::string content = Compose();
     std::string reason;
     const TReplaceResult result = WriteReplacing(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <string>
@@ -81,10 +82,10 @@ public:
 
     // Replaces the content with the file's. error (when not null) gets the
     // code of a failure.
-    bool ReadOldDataFile(const std::string& path, int32_t* error = nullptr);
+    bool ReadOldDataFile(const NativePath& path, int32_t* error = nullptr);
     // Writes through a temporary file in the target's folder, renamed over
     // the target when complete: a failure leaves the previous file as it was.
-    bool WriteOldDataFile(const std::string& path, int32_t* error = nullptr);
+    bool WriteOldDataFile(const NativePath& path, int32_t* error = nullptr);
 
     // Empties the lists; the storage stays.
     void ClearAll();
@@ -109,7 +110,7 @@ public:
     bool AddDiscontinuity(const tagLmdDiscontinuity& record);
     bool AddLinkedPair(const tagLmdDiscontinuity& discontinuity, const tagLmdWidth& width);
 
-    const std::string& GetPath() const { return path_; }
+    const NativePath& GetPath() const { return path_; }
     // Why the last read or write failed, for the user.
     const std::string& GetError() const { return error_; }
 
@@ -143,6 +144,6 @@ private:
     Array<tagLmdDepthPair> depthPairs_;
     Array<tagLmdWidth> widths_;
     Array<tagLmdDiscontinuity> discontinuities_;
-    std::string path_;
+    NativePath path_;
     std::string error_;
 };

@@ -155,10 +155,10 @@ bool SamePlane(int strike, int dip, int textStrike, int textDip)
 // records they give.
 class RLumDataOLD::Parser {
 public:
-    Parser(RLumDataOLD& data, std::string_view content, const std::string& path)
+    Parser(RLumDataOLD& data, std::string_view content, const NativePath& path)
         : data_(data)
         , lines_(SplitLines(content))
-        , path_(path)
+        , path_(path.Text())
     {
     }
 
@@ -468,38 +468,38 @@ private:
 
     RLumDataOLD& data_;
     std::vector<std::string_view> lines_;
-    const std::string& path_;
+    const std::string path_;
     int32_t failure_ = 0;
     std::string reason_;
 };
 
-bool RLumDataOLD::ReadOldDataFile(const std::string& path, int32_t* error)
+bool RLumDataOLD::ReadOldDataFile(const NativePath& path, int32_t* error)
 {
     FileHandle file = FileHandle::OpenRead(path);
     if (!file.IsOpen())
-        return Fail(error, ofeOpen, "Cannot open " + path + ": " + std::strerror(file.Error()));
+        return Fail(error, ofeOpen, "Cannot open " + path.Text() + ": " + std::strerror(file.Error()));
     std::int64_t size = -1;
     if (file.Seek(0, FileHandle::Origin::End))
         size = file.Position();
     if (size < 0 || !file.Seek(0, FileHandle::Origin::Begin))
-        return Fail(error, ofeRead, "Cannot read " + path + ": " + std::strerror(file.Error()));
+        return Fail(error, ofeRead, "Cannot read " + path.Text() + ": " + std::strerror(file.Error()));
     if (size <= 160)
-        return Fail(error, ofeFormat, path + " is not an old data file: it is too short.");
+        return Fail(error, ofeFormat, path.Text() + " is not an old data file: it is too short.");
     if (size > kMaxFileBytes)
-        return Fail(error, ofeMemory, path + " is too large to be an old data file.");
+        return Fail(error, ofeMemory, path.Text() + " is too large to be an old data file.");
 
     Heap buffer;
     char* content = static_cast<char*>(buffer.Alloc(static_cast<std::size_t>(size)));
     if (content == nullptr)
-        return Fail(error, ofeMemory, "Not enough memory to read " + path + ".");
+        return Fail(error, ofeMemory, "Not enough memory to read " + path.Text() + ".");
     const std::ptrdiff_t read = file.Read(content, static_cast<std::size_t>(size));
     if (read != size)
         return Fail(error, ofeRead,
-            "Cannot read " + path + ": "
+            "Cannot read " + path.Text() + ": "
                 + (read < 0 ? std::strerror(file.Error()) : "the file ended early."));
     if (std::memcmp(content, kFirstLine, kFirstLineBytes) != 0)
         return Fail(error, ofeFormat,
-            path + " is not an old data file: it does not begin with \"" + kFirstLine + "\".");
+            path.Text() + " is not an old data file: it does not begin with \"" + kFirstLine + "\".");
 
     Parser parser(*this, std::string_view(content, static_cast<std::size_t>(size)), path);
     const int32_t failure = parser.Run();

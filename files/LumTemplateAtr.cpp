@@ -1,7 +1,7 @@
 // Conversion between attribute templates and old attribute files.
-#include "model/LumTemplate.h"
 #include "files/AttributeOLD.h"
 #include "files/LumTemplateFile.h"
+#include "model/LumTemplate.h"
 #include "platform/Sjis.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ void FillChoices(const RAttributeOLD& atr, int list, tagItemChoiceList& choices)
 
 } // namespace
 
-int TLumTemplateFile::ImportAtrFile(const std::string& fileName, TLumTemplate& tpl, int language)
+int TLumTemplateFile::ImportAtrFile(const NativePath& fileName, TLumTemplate& tpl, int language)
 {
     RAttributeOLD atr;
     if (atr.ReadAtrFile(fileName) == 0) {
@@ -70,7 +70,7 @@ int TLumTemplateFile::ImportAtrFile(const std::string& fileName, TLumTemplate& t
     return 1;
 }
 
-int TLumTemplateFile::ExportAtrFile(const std::string& fileName, const TLumTemplate& tpl)
+int TLumTemplateFile::ExportAtrFile(const NativePath& fileName, const TLumTemplate& tpl)
 {
     RAttributeOLD atr;
     atr.ClearLists();

@@ -121,16 +121,16 @@ int ColorValueOf(int colorCode)
     return colorCode >= 1 && colorCode <= 7 ? kColorValues[colorCode] : 0;
 }
 
-int TLumTemplateFile::LoadFromFile(const std::string& fileName, TLumTemplate& tpl)
+int TLumTemplateFile::LoadFromFile(const NativePath& fileName, TLumTemplate& tpl)
 {
     FileHandle handle = FileHandle::OpenRead(fileName);
     if (!handle.IsOpen()) {
-        error_ = "Cannot open " + fileName + ": " + std::strerror(handle.Error());
+        error_ = "Cannot open " + fileName.Text() + ": " + std::strerror(handle.Error());
         return 0;
     }
     const int result = ReadFromHandle(handle, tpl);
     if (result == 0)
-        error_ = fileName + ": " + error_;
+        error_ = fileName.Text() + ": " + error_;
     return result;
 }
 
@@ -190,7 +190,7 @@ int TLumTemplateFile::WriteToHandle(FileHandle& handle, const TLumTemplate& tpl)
     return ok ? 1 : 0;
 }
 
-int TLumTemplateFile::SaveToFile(const std::string& fileName, const TLumTemplate& tpl)
+int TLumTemplateFile::SaveToFile(const NativePath& fileName, const TLumTemplate& tpl)
 {
     error_.clear();
     std::string reason;
@@ -199,6 +199,6 @@ int TLumTemplateFile::SaveToFile(const std::string& fileName, const TLumTemplate
               fileName, [this, &tpl](FileHandle& handle) { return WriteToHandle(handle, tpl) != 0; }, reason)
         == TReplaceResult::Written;
     if (!written)
-        error_ = error_.empty() ? reason : fileName + ": " + error_;
+        error_ = error_.empty() ? reason : fileName.Text() + ": " + error_;
     return written ? 1 : 0;
 }

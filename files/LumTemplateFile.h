@@ -3,6 +3,7 @@
 #include <string>
 
 class FileHandle;
+class NativePath;
 struct TLumTemplate;
 
 // Reads and writes an attribute template as the template block
@@ -19,12 +20,12 @@ public:
     virtual ~TLumTemplateFile() = default;
 
     // 0 when the file cannot be opened or holds no block with a header.
-    int LoadFromFile(const std::string& fileName, TLumTemplate& tpl);
+    int LoadFromFile(const NativePath& fileName, TLumTemplate& tpl);
     // Rewinds first; the caller opened the handle and closes it.
     int ReadFromHandle(FileHandle& handle, TLumTemplate& tpl);
     // The file is replaced only once the whole block is written; a failure
     // leaves an existing file as it was.
-    int SaveToFile(const std::string& fileName, const TLumTemplate& tpl);
+    int SaveToFile(const NativePath& fileName, const TLumTemplate& tpl);
     // Writes at the handle's position.
     int WriteToHandle(FileHandle& handle, const TLumTemplate& tpl);
 
@@ -33,12 +34,12 @@ public:
     // four name lists as the choices of sort, form, condition and remark
     // (the marked sort and remark names with property 1); names in the
     // language (17 Japanese). Title and header stay. 1 when read, else 0.
-    int ImportAtrFile(const std::string& fileName, TLumTemplate& tpl, int language);
+    int ImportAtrFile(const NativePath& fileName, TLumTemplate& tpl, int language);
     // The short names of the ATR_SORT, ATR_FORM, ATR_CONDITION and
     // ATR_REMARK choices (the first twelve with a name) and the sort and
     // remark choices of property 1 as an old attribute file of 704 bytes;
     // everything else of the template is lost. 1 when written, else 0.
-    int ExportAtrFile(const std::string& fileName, const TLumTemplate& tpl);
+    int ExportAtrFile(const NativePath& fileName, const TLumTemplate& tpl);
 
     // Why the last operation gave 0, for the user.
     const std::string& GetError() const { return error_; }

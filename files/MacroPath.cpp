@@ -1,14 +1,11 @@
 #include "files/MacroPath.h"
 
-#include "files/FileHandle.h"
+#include "platform/Sjis.h"
 #include "platform/Volumes.h"
 
-#include <algorithm>
-#include <dirent.h>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -21,54 +18,14 @@ char Upper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b)
+bool IsSeparator(char c)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return c == '\\' || c == '/';
 }
 
-std::string WithSlash(std::string folder)
+std::size_t CharacterLength(const std::string& bytes, std::size_t at)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
-std::string ToNativeSeparators(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return text;
-}
-
-std::string ToStoredSeparators(std::string text)
-{
-    std::replace(text.begin(), text.end(), '/', '\\');
-    return text;
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st { };
-    return ::lstat(SystemPath(path).c_str(), &st) == 0;
-}
-
-// The first entry of the folder, in name order, that matches without case.
-std::string FindIgnoringCase(const std::string& folder, const std::string& name)
-{
-    DIR* dir = ::opendir(SystemPath(folder.empty() ? std::string("/") : folder).c_str());
-    if (!dir)
-        return std::string();
-    std::vector<std::string> matches;
-    const std::string nativeName = SystemPath(name);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (SameIgnoringCase(entry->d_name, nativeName))
-            matches.push_back(entry->d_name);
-    }
-    ::closedir(dir);
-    if (matches.empty())
-        return std::string();
-    std::sort(matches.begin(), matches.end());
-    return ProgramPath(matches.front());
+    return IsSjisLeadByte(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() ? 2 : 1;
 }
 
 // The macro that begins the stored path and ends at its last "%".
@@ -84,86 +41,104 @@ const std::string* LeadingMacro(const std::string& stored)
     return nullptr;
 }
 
-void SplitPath(const std::string& path, std::string& folder, std::string& fileName)
+// The bytes of path after folder when folder (ending in a separator) begins
+// it, character by character, either separator matching the other.
+std::optional<std::string> RestBelow(const std::string& folder, const std::string& path)
 {
-    folder = PathFolderOf(path);
-    fileName = path.substr(folder.size());
+    std::size_t at = 0;
+    while (at < folder.size()) {
+        if (at >= path.size())
+            return std::nullopt;
+        const std::size_t length = CharacterLength(folder, at);
+        const bool same = length == 1 && IsSeparator(folder[at])
+            ? IsSeparator(path[at])
+            : path.compare(at, length, folder, at, length) == 0;
+        if (!same)
+            return std::nullopt;
+        at += length;
+    }
+    return path.substr(at);
+}
+
+// The document form of a native folder, with its closing separator.
+std::optional<std::string> StoredFolder(const NativePath& folder)
+{
+    if (folder.Empty())
+        return std::nullopt;
+    const std::optional<DocumentPath> stored = ToDocumentPath(folder.Join(""));
+    if (!stored)
+        return std::nullopt;
+    std::string bytes = stored->Bytes();
+    if (bytes.back() != '\\')
+        bytes += '\\';
+    return bytes;
 }
 
 } // namespace
 
 VolumeRootLookup SystemVolumeRoots()
 {
-    auto found = std::make_shared<std::map<MacroVolume, std::string>>();
+    auto found = std::make_shared<std::map<MacroVolume, NativePath>>();
     return [found](MacroVolume kind) {
         const auto known = found->find(kind);
         if (known != found->end())
             return known->second;
         const auto volume = Volumes().FirstMountOfType(
             kind == MacroVolume::CdRom ? VolumeType::CdRom : VolumeType::Removable);
-        const std::string root = volume ? ProgramPath(volume->MountPoint) : std::string();
+        const NativePath root = volume ? NativePath(volume->MountPoint) : NativePath();
         (*found)[kind] = root;
         return root;
     };
 }
 
-std::string PathFolderOf(const std::string& path)
+DocumentPath ExpandMacroPath(
+    const NativePath& dataFile, const DocumentPath& stored, const VolumeRootLookup& volumes)
 {
-    const std::size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    const std::string& bytes = stored.Bytes();
+    const std::string* macro = LeadingMacro(bytes);
+    if (!macro)
+        return stored;
+    NativePath root;
+    if (macro == &kLmiDir)
+        root = AbsoluteNativePath(dataFile).Folder();
+    else if (volumes)
+        root = volumes(macro == &kCdRom ? MacroVolume::CdRom : MacroVolume::Removable);
+    const std::optional<std::string> folder = StoredFolder(root);
+    if (!folder)
+        return stored;
+    std::size_t rest = macro->size();
+    if (rest < bytes.size())
+        rest += CharacterLength(bytes, rest);
+    return DocumentPath(*folder + bytes.substr(rest));
 }
 
-void ExpandMacroPath(const std::string& dataFilePath, const std::string& storedPath, std::string& folder,
-    std::string& fileName, const VolumeRootLookup& volumes)
+DocumentPath MakeMacroPath(
+    const NativePath& dataFile, const DocumentPath& path, const VolumeRootLookup& volumes)
 {
-    const std::string* macro = LeadingMacro(storedPath);
-    if (!macro) {
-        const bool native = !storedPath.empty() && storedPath.front() == '/';
-        SplitPath(native ? ResolveNativePath(storedPath) : storedPath, folder, fileName);
-        return;
-    }
-    std::string root;
-    if (macro == &kLmiDir) {
-        root = PathFolderOf(dataFilePath);
-    } else {
-        root = volumes ? volumes(macro == &kCdRom ? MacroVolume::CdRom : MacroVolume::Removable)
-                       : std::string();
-        if (root.empty())
-            root = "/";
-    }
-    const std::size_t restAt = std::min(macro->size() + 1, storedPath.size());
-    const std::string expanded = WithSlash(root) + ToNativeSeparators(storedPath.substr(restAt));
-    SplitPath(ResolveNativePath(expanded), folder, fileName);
-}
-
-void MakeMacroPath(const std::string& dataFilePath, std::string& storedPath, const std::string& folder,
-    const std::string& fileName, const VolumeRootLookup& volumes)
-{
-    const bool joined = folder.empty() || folder.back() == '/' || folder.back() == '\\' || fileName.empty();
-    const std::string full = joined ? folder + fileName : folder + '/' + fileName;
-    storedPath = full;
-    if (full == dataFilePath || full.empty() || full.front() != '/')
-        return;
-    // Native names differ by case, so the document's folder must match exactly.
-    const std::string dataFolder = PathFolderOf(dataFilePath);
-    if (!dataFolder.empty() && dataFolder.front() == '/'
-        && full.compare(0, dataFolder.size(), dataFolder) == 0) {
-        storedPath = kLmiDir + "\\" + ToStoredSeparators(full.substr(dataFolder.size()));
-        return;
+    const std::string& bytes = path.Bytes();
+    if (bytes.empty() || bytes.front() == '%')
+        return path;
+    const NativePath document = AbsoluteNativePath(dataFile);
+    const std::optional<DocumentPath> storedDocument = ToDocumentPath(document);
+    if (storedDocument && *storedDocument == path)
+        return path;
+    if (const std::optional<std::string> folder = StoredFolder(document.Folder())) {
+        if (const std::optional<std::string> rest = RestBelow(*folder, bytes))
+            return DocumentPath(kLmiDir + "\\" + *rest);
     }
     if (!volumes)
-        return;
+        return path;
     for (const auto kind : { MacroVolume::Removable, MacroVolume::CdRom }) {
-        const std::string root = volumes(kind);
-        if (root.empty() || root == "/")
+        const NativePath root = volumes(kind);
+        if (root.Empty() || root.Text() == "/")
             continue;
-        const std::string prefix = WithSlash(root);
-        if (full.compare(0, prefix.size(), prefix) == 0) {
-            storedPath = (kind == MacroVolume::Removable ? kRemovable : kCdRom) + "\\"
-                + ToStoredSeparators(full.substr(prefix.size()));
-            return;
-        }
+        const std::optional<std::string> folder = StoredFolder(root);
+        if (!folder)
+            continue;
+        if (const std::optional<std::string> rest = RestBelow(*folder, bytes))
+            return DocumentPath((kind == MacroVolume::Removable ? kRemovable : kCdRom) + "\\" + *rest);
     }
+    return path;
 }
 
 int ComparePathPrefix(const std::string& a, const std::string& b)
@@ -175,33 +150,4 @@ int ComparePathPrefix(const std::string& a, const std::string& b)
             return i - length;
     }
     return static_cast<int>(b.size()) - length;
-}
-
-std::string ResolveNativePath(const std::string& path)
-{
-    if (path.empty() || path.front() != '/' || Exists(path))
-        return path;
-    std::string resolved = "/";
-    std::size_t at = 1;
-    while (at <= path.size()) {
-        std::size_t end = path.find('/', at);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string part = path.substr(at, end - at);
-        const bool last = end == path.size();
-        if (!part.empty()) {
-            std::string candidate = resolved + part;
-            if (!Exists(candidate)) {
-                const std::string match = FindIgnoringCase(resolved, part);
-                if (match.empty())
-                    return resolved + path.substr(at);
-                candidate = resolved + match;
-            }
-            resolved = last ? candidate : candidate + "/";
-        } else if (last) {
-            break;
-        }
-        at = end + 1;
-    }
-    return resolved;
 }

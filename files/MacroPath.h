@@ -1,44 +1,44 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <functional>
 #include <string>
 
-// Stored image paths and native paths.
+// The macros of stored image paths.
 //
-// Documents store image paths in the stored form: "%LMIDIR%\sub\a.LUM" below
-// the document's folder, "%CDROM%\dir\a.LUM" and "%REMOVABLE%\dir\a.LUM" on
-// the first mounted volume of that type, otherwise the path as it is (a
-// native "/data/a.LUM", or a drive path "D:\img\a.LUM" from another machine,
-// kept so that it is written back unchanged). Expanding gives the native
-// form: macros replaced, "\" turned into "/", and where a component does not
-// exist with its exact name, the entry of that folder that matches it without
-// regard to case.
+// Documents store image paths (image links, the location image) in the
+// document form of platform/Paths.h, and a path below the document's folder
+// as "%LMIDIR%\sub\a.LUM", one on the first mounted CD-ROM or removable
+// volume as "%CDROM%\dir\a.LUM" or "%REMOVABLE%\dir\a.LUM". Reading expands
+// the macro into the document form of that place; writing puts it back. Both
+// work on the stored bytes and touch only the macro's part, so a path read
+// and written again keeps its bytes. A path whose place cannot be named (no
+// such volume mounted, a folder that Shift-JIS cannot write) stays as it
+// was stored and is written back so; it has no native form to open.
 
 enum class MacroVolume { CdRom, Removable };
 
 // The mount point of the first mounted volume of the kind, empty when none.
-using VolumeRootLookup = std::function<std::string(MacroVolume)>;
+using VolumeRootLookup = std::function<NativePath(MacroVolume)>;
 
 // The mounted volumes of this machine, each kind looked up once per lookup
 // object.
 VolumeRootLookup SystemVolumeRoots();
 
-// The folder part of a path with its trailing separator ("/" or "\"), empty
-// when the path has none.
-std::string PathFolderOf(const std::string& path);
+// The stored path with its leading macro (one that ends at the path's last
+// "%") and the separator after it replaced by the folder of the data file
+// or the root of the volume.
+DocumentPath ExpandMacroPath(
+    const NativePath& dataFile, const DocumentPath& stored, const VolumeRootLookup& volumes);
 
-// folder and fileName are the two parts of the expanded path: the folder with
-// its trailing separator and the last component.
-void ExpandMacroPath(const std::string& dataFilePath, const std::string& storedPath, std::string& folder,
-    std::string& fileName, const VolumeRootLookup& volumes);
-
-void MakeMacroPath(const std::string& dataFilePath, std::string& storedPath, const std::string& folder,
-    const std::string& fileName, const VolumeRootLookup& volumes);
+// The stored form of a path: after "%LMIDIR%\" when it lies below the data
+// file's folder (compared exactly, as native names differ by case), after
+// "%REMOVABLE%\" or "%CDROM%\" when it lies on such a volume, else the path
+// itself.
+DocumentPath MakeMacroPath(
+    const NativePath& dataFile, const DocumentPath& path, const VolumeRootLookup& volumes);
 
 // >= 0 (the length of b after the prefix) when a is a prefix of b compared
 // without regard to case, else the first differing position less a's length.
 int ComparePathPrefix(const std::string& a, const std::string& b);
-
-// An absolute native path with each missing component replaced by the entry
-// of its folder that matches without regard to case; other paths unchanged.
-std::string ResolveNativePath(const std::string& path);

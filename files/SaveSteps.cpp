@@ -1,8 +1,6 @@
 #include "files/SaveSteps.h"
 
-#include "files/DataLine.h"
 #include "files/FileHandle.h"
-#include "files/MacroPath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -68,54 +66,59 @@ bool IsUniqueTail(const char* tail)
     return std::strcmp(tail + 6, ".TMP") == 0 || std::strcmp(tail + 6, ".BAK") == 0;
 }
 
-std::string NameOf(const std::string& path)
+// The head of a UTF-8 text of at most size bytes, never splitting a character.
+std::string Utf8Head(const std::string& text, std::size_t size)
 {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    if (text.size() <= size)
+        return text;
+    std::size_t cut = size;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
 }
 
-bool SameFile(const std::string& a, const std::string& b)
+bool SameFile(const NativePath& a, const NativePath& b)
 {
     struct stat first {
     }, second {};
-    return ::stat(SystemPath(a).c_str(), &first) == 0 && ::stat(SystemPath(b).c_str(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(a.CStr(), &first) == 0 && ::stat(b.CStr(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 
 // The document copied byte for byte to stage, with its permissions, on disk.
-bool CopyDocument(const std::string& document, const std::string& stage, std::string& error)
+bool CopyDocument(const NativePath& document, const NativePath& stage, std::string& error)
 {
     FileHandle from = FileHandle::OpenRead(document);
     if (!from.IsOpen()) {
-        error = "Cannot read " + document + " to back it up: " + Reason(from.Error());
+        error = "Cannot read " + document.Text() + " to back it up: " + Reason(from.Error());
         return false;
     }
     FileHandle to = FileHandle::Create(stage);
     if (!to.IsOpen()) {
-        error = "Cannot create the backup copy " + stage + ": " + Reason(to.Error());
+        error = "Cannot create the backup copy " + stage.Text() + ": " + Reason(to.Error());
         return false;
     }
     char buffer[64 * 1024];
     for (;;) {
         const std::ptrdiff_t n = from.Read(buffer, sizeof buffer);
         if (n < 0) {
-            error = "Cannot read " + document + " to back it up: " + Reason(from.Error());
+            error = "Cannot read " + document.Text() + " to back it up: " + Reason(from.Error());
             return false;
         }
         if (n == 0)
             break;
         if (!to.Write(buffer, static_cast<std::size_t>(n))) {
-            error = "Cannot write the backup copy " + stage + ": " + Reason(to.Error());
+            error = "Cannot write the backup copy " + stage.Text() + ": " + Reason(to.Error());
             return false;
         }
     }
     if (!to.SetModeLike(document)) {
-        error = "Cannot give the backup copy " + stage + " the permissions of " + document + ": "
-            + Reason(to.Error());
+        error = "Cannot give the backup copy " + stage.Text() + " the permissions of " + document.Text()
+            + ": " + Reason(to.Error());
         return false;
     }
     if (!to.Flush() || !to.Close()) {
-        error = "Cannot write the backup copy " + stage + ": " + Reason(to.Error());
+        error = "Cannot write the backup copy " + stage.Text() + ": " + Reason(to.Error());
         return false;
     }
     return true;
@@ -123,23 +126,22 @@ bool CopyDocument(const std::string& document, const std::string& stage, std::st
 
 } // namespace
 
-std::string SaveScratchPrefix(const std::string& documentPath)
+std::string SaveScratchPrefix(const NativePath& documentPath)
 {
-    char name[kNameInScratch + 1];
-    CopyTextToBuffer(name, sizeof name, NameOf(documentPath));
-    return std::string("~VN") + name + ".";
+    return "~VN" + Utf8Head(documentPath.FileName(), kNameInScratch) + ".";
 }
 
-std::string BackupStageOf(const std::string& temporaryPath)
+NativePath BackupStageOf(const NativePath& temporaryPath)
 {
-    return temporaryPath.substr(0, temporaryPath.size() - 4) + ".BAK";
+    const std::string& text = temporaryPath.Text();
+    return NativePath(text.substr(0, text.size() - 4) + ".BAK");
 }
 
-void RemoveStaleScratchFiles(const std::string& documentPath)
+void RemoveStaleScratchFiles(const NativePath& documentPath)
 {
-    const std::string folder = PathFolderOf(documentPath);
-    const std::string nativeFolder = SystemPath(folder.empty() ? std::string(".") : folder);
-    const std::string nativePrefix = NameOf(SystemPath(folder + SaveScratchPrefix(documentPath)));
+    const NativePath folder = documentPath.Folder();
+    const std::string nativeFolder = folder.Empty() ? std::string(".") : folder.Text();
+    const std::string nativePrefix = SaveScratchPrefix(documentPath);
     const double start = ProgramStart();
     if (start <= 0.0)
         return;
@@ -163,16 +165,16 @@ void RemoveStaleScratchFiles(const std::string& documentPath)
     ::closedir(dir);
 }
 
-bool RemoveScratchFile(const std::string& path, std::string& error)
+bool RemoveScratchFile(const NativePath& path, std::string& error)
 {
-    if (::unlink(SystemPath(path).c_str()) == 0 || errno == ENOENT)
+    if (::unlink(path.CStr()) == 0 || errno == ENOENT)
         return true;
-    error = "The file " + path + " is left behind (" + Reason(errno) + ").";
+    error = "The file " + path.Text() + " is left behind (" + Reason(errno) + ").";
     return false;
 }
 
 bool BackUpDocument(
-    const std::string& document, const std::string& backup, const std::string& stage, std::string& error)
+    const NativePath& document, const NativePath& backup, const NativePath& stage, std::string& error)
 {
     // A save stopped between its renames may have left the backup as a
     // second name of the document; a rename between two names of one file
@@ -180,8 +182,7 @@ bool BackUpDocument(
     if (SameFile(document, backup))
         return true;
     // Vfat, exFAT and many shares know no hard links: there the copy serves.
-    if (::link(SystemPath(document).c_str(), SystemPath(stage).c_str()) != 0
-        && !CopyDocument(document, stage, error)) {
+    if (::link(document.CStr(), stage.CStr()) != 0 && !CopyDocument(document, stage, error)) {
         std::string left;
         if (!RemoveScratchFile(stage, left))
             error += " " + left;
@@ -196,10 +197,10 @@ bool BackUpDocument(
     return true;
 }
 
-bool SyncFolder(const std::string& folder, std::string& error)
+bool SyncFolder(const NativePath& folder, std::string& error)
 {
-    const std::string shown = folder.empty() ? std::string(".") : folder;
-    const int fd = ::open(SystemPath(shown).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string shown = folder.Empty() ? std::string(".") : folder.Text();
+    const int fd = ::open(shown.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = "Cannot open the folder " + shown + " to flush it to the disk: " + Reason(errno);
         return false;

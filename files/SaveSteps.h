@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <string>
 
 // The file system steps of a document save that keeps the document under its
@@ -9,21 +11,22 @@
 // and removed at the next save of that document. Every failure comes with a
 // message for the user that names each file it leaves behind.
 
-// "~VN<name>." for the document at path, the name cut to 96 bytes.
-std::string SaveScratchPrefix(const std::string& documentPath);
+// "~VN<name>." for the document at path, the name cut to 96 bytes without
+// splitting a character.
+std::string SaveScratchPrefix(const NativePath& documentPath);
 // The backup stage that goes with a temporary file: ".TMP" becomes ".BAK".
-std::string BackupStageOf(const std::string& temporaryPath);
+NativePath BackupStageOf(const NativePath& temporaryPath);
 // Removes the scratch files of earlier saves of the document that are older
 // than the running program; no other file is touched.
-void RemoveStaleScratchFiles(const std::string& documentPath);
+void RemoveStaleScratchFiles(const NativePath& documentPath);
 // Makes backup a copy of document through stage: a second name of the same
 // file where the file system has hard links, else a copy with the
 // document's permissions, flushed to disk; then stage takes the backup's
 // name in one rename.
 bool BackUpDocument(
-    const std::string& document, const std::string& backup, const std::string& stage, std::string& error);
+    const NativePath& document, const NativePath& backup, const NativePath& stage, std::string& error);
 // Flushes the folder itself, so that the renames in it are on the disk.
-bool SyncFolder(const std::string& folder, std::string& error);
+bool SyncFolder(const NativePath& folder, std::string& error);
 // Removes a scratch file; true also when there was none. On failure the
 // message says the file is left behind.
-bool RemoveScratchFile(const std::string& path, std::string& error);
+bool RemoveScratchFile(const NativePath& path, std::string& error);

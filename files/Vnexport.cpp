@@ -21,11 +21,11 @@ namespace {
 
 constexpr int32_t kNumberLimit = 1000000;
 
-std::string UpperExtension(const std::string& path)
+std::string UpperExtension(const NativePath& path)
 {
-    std::vector<char> extension(path.size() + 1);
-    GetPathExtension(extension.data(), extension.size(), path.c_str());
-    std::string upper = extension.data();
+    const std::string name = path.FileName();
+    const std::size_t dot = name.rfind('.');
+    std::string upper = dot == std::string::npos ? std::string() : name.substr(dot + 1);
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
@@ -161,11 +161,11 @@ std::string FaultMessage(int language, const TImportFault& fault)
 }
 
 int WriteThroughTemporary(
-    const std::string& path, const std::function<bool(TLineWriter&)>& write, std::string& error)
+    const NativePath& path, const std::function<bool(TLineWriter&)>& write, std::string& error)
 {
-    const std::string folder = PathFolderOf(path);
-    std::string temporary;
-    FileHandle file = FileHandle::CreateUnique(folder.empty() ? "." : folder, "~VN", temporary);
+    const NativePath folder = path.Folder();
+    NativePath temporary;
+    FileHandle file = FileHandle::CreateUnique(folder.Empty() ? NativePath(".") : folder, "~VN", temporary);
     if (!file.IsOpen()) {
         error = std::string("no file can be created in its folder: ") + std::strerror(file.Error());
         return 0;
@@ -351,7 +351,7 @@ bool TLineCheck::Take(long line, int number, const TOrientationPair& strikeDip,
 
 // ---- Entry points ----
 
-int ExportDocumentData(const std::string& path, const TExchangeDocument& document, int32_t depthKind,
+int ExportDocumentData(const NativePath& path, const TExchangeDocument& document, int32_t depthKind,
     int language, std::string& message)
 {
     std::string error = "the document has no discontinuity store";
@@ -370,27 +370,28 @@ int ExportDocumentData(const std::string& path, const TExchangeDocument& documen
             result = WriteTableFile(path, document, kTextTableFrame, MakeTextCell, error);
     }
     if (result == 0)
-        message = InLanguage(language, "The file " + path + " could not be written:\n" + error,
-            "ファイル " + path + " を書き込めませんでした:\n" + error);
+        message = InLanguage(language, "The file " + path.Text() + " could not be written:\n" + error,
+            "ファイル " + path.Text() + " を書き込めませんでした:\n" + error);
     return result;
 }
 
-int ImportDocumentData(const std::string& path, const TImportTarget& target, int language,
-    TPolnetImport& plan, std::string& message)
+int ImportDocumentData(const NativePath& path, const TImportTarget& target, int language, TPolnetImport& plan,
+    std::string& message)
 {
     ResetPlan(plan);
     const std::string extension = UpperExtension(path);
     if (extension != "STR" && extension != "DSD") {
         message = InLanguage(language,
-            "The file " + path + " is no Polnet file (.STR or .DSD); nothing was imported.",
-            "ファイル " + path + " はPolnetファイル(.STR, .DSD)ではありません。読み込みませんでした。");
+            "The file " + path.Text() + " is no Polnet file (.STR or .DSD); nothing was imported.",
+            "ファイル " + path.Text()
+                + " はPolnetファイル(.STR, .DSD)ではありません。読み込みませんでした。");
         return 0;
     }
     FileHandle file = FileHandle::OpenRead(path);
     if (!file.IsOpen()) {
         const std::string reason = std::strerror(file.Error());
-        message = InLanguage(language, "The file " + path + " could not be opened: " + reason,
-            "ファイル " + path + " を開けませんでした: " + reason);
+        message = InLanguage(language, "The file " + path.Text() + " could not be opened: " + reason,
+            "ファイル " + path.Text() + " を開けませんでした: " + reason);
         return 0;
     }
     return extension == "STR" ? ReadStrFile(file, target, language, plan, message)
@@ -399,7 +400,7 @@ int ImportDocumentData(const std::string& path, const TImportTarget& target, int
 
 // ---- STR file ----
 
-int WriteStrFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
+int WriteStrFile(const NativePath& path, const std::string& title, TDiscontinuityManager& list,
     int32_t depthKind, int32_t widthDecimals, std::string& error)
 {
     return WriteThroughTemporary(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Orientation.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,7 @@ struct TExchangeDocument {
 // any other (or none) the comma-separated table. Depth kind 2 writes
 // recorded depths, 1 adjusted depths. 1 when written; 0 with the reason in
 // message (language 17 Japanese, else English).
-int ExportDocumentData(const std::string& path, const TExchangeDocument& document, int32_t depthKind,
+int ExportDocumentData(const NativePath& path, const TExchangeDocument& document, int32_t depthKind,
     int language, std::string& message);
 
 // Whole lines, each ending in CR LF, gathered into large writes on an open
@@ -94,11 +95,11 @@ private:
 // write through a temporary file and give the system's reason.
 bool WriteStrLines(TLineWriter& out, const std::string& title, TDiscontinuityManager& list, int32_t depthKind,
     int32_t widthDecimals);
-int WriteStrFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
+int WriteStrFile(const NativePath& path, const std::string& title, TDiscontinuityManager& list,
     int32_t depthKind, int32_t widthDecimals, std::string& error);
 
 // The width decimals are not used: DSD widths always carry two.
-int WriteDsdFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
+int WriteDsdFile(const NativePath& path, const std::string& title, TDiscontinuityManager& list,
     const TLumTemplate& layout, int32_t depthKind, int32_t widthDecimals, std::string& error);
 bool WriteDsdFieldDefine(
     TLineWriter& out, const TLumTemplate& layout, const std::string& title, int32_t lineCount);
@@ -132,7 +133,7 @@ std::string MakeHtmlCell(const std::string& text, int alignment);
 
 bool WriteTableLines(
     TLineWriter& out, const TExchangeDocument& document, const TTableFrame& frame, TCellMaker cellMaker);
-int WriteTableFile(const std::string& path, const TExchangeDocument& document, const TTableFrame& frame,
+int WriteTableFile(const NativePath& path, const TExchangeDocument& document, const TTableFrame& frame,
     TCellMaker cellMaker, std::string& error);
 
 // ---- Import ----
@@ -172,8 +173,8 @@ struct TPolnetImport {
 // Reads an ".STR" or ".DSD" file (extension in any case) into the plan. 1
 // when the whole file is sound; 0 with the message otherwise (also for a
 // file that cannot be opened or read, or of another extension).
-int ImportDocumentData(const std::string& path, const TImportTarget& target, int language,
-    TPolnetImport& plan, std::string& message);
+int ImportDocumentData(const NativePath& path, const TImportTarget& target, int language, TPolnetImport& plan,
+    std::string& message);
 int ReadStrFile(
     FileHandle& file, const TImportTarget& target, int language, TPolnetImport& plan, std::string& message);
 int ReadDsdFile(

@@ -136,7 +136,7 @@ bool ItemWithChoices(
 
 // ---- Writing ----
 
-int WriteDsdFile(const std::string& path, const std::string& title, TDiscontinuityManager& list,
+int WriteDsdFile(const NativePath& path, const std::string& title, TDiscontinuityManager& list,
     const TLumTemplate& layout, int32_t depthKind, int32_t widthDecimals, std::string& error)
 {
     return WriteThroughTemporary(

@@ -60,7 +60,7 @@ std::string FaultMessage(int language, const TImportFault& fault);
 // Writes the file through a temporary file in its folder; 1 when it is in
 // place, else 0 with the reason.
 int WriteThroughTemporary(
-    const std::string& path, const std::function<bool(TLineWriter&)>& write, std::string& error);
+    const NativePath& path, const std::function<bool(TLineWriter&)>& write, std::string& error);
 
 // Without the blanks and control characters at both ends.
 std::string TrimmedText(const std::string& text);

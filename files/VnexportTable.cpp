@@ -192,7 +192,7 @@ bool WriteTableLines(
     return PutLine(out, frame.texts[TableEnd]);
 }
 
-int WriteTableFile(const std::string& path, const TExchangeDocument& document, const TTableFrame& frame,
+int WriteTableFile(const NativePath& path, const TExchangeDocument& document, const TTableFrame& frame,
     TCellMaker cellMaker, std::string& error)
 {
     return WriteThroughTemporary(

@@ -3,6 +3,7 @@
 #include "images/DIBitmap.h"
 
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +18,8 @@
 namespace {
 class Fd {
 public:
-    Fd(const char* path, int flags, mode_t mode = 0)
-        : fd_(path != nullptr ? open(path, flags | O_CLOEXEC, mode) : -1)
+    Fd(const NativePath& path, int flags, mode_t mode = 0)
+        : fd_(!path.Empty() ? open(path.CStr(), flags | O_CLOEXEC, mode) : -1)
     {
     }
     ~Fd()
@@ -311,7 +312,7 @@ int TiffStatus(int result)
 }
 }
 
-int RDIBitmap::LoadBmp(Heap* heap, const char* path, int bits, int dpi, int& status)
+int RDIBitmap::LoadBmp(Heap* heap, const NativePath& path, int bits, int dpi, int& status)
 {
     UseHeap(heap);
     Fd fd(path, O_RDONLY);
@@ -375,7 +376,7 @@ int RDIBitmap::LoadBmp(Heap* heap, const char* path, int bits, int dpi, int& sta
     return 1;
 }
 
-bool RDIBitmap::CheckBmp(Heap* heap, const char* path, int& status)
+bool RDIBitmap::CheckBmp(Heap* heap, const NativePath& path, int& status)
 {
     UseHeap(heap);
     Fd fd(path, O_RDONLY);
@@ -394,7 +395,7 @@ bool RDIBitmap::CheckBmp(Heap* heap, const char* path, int& status)
     return status == 4;
 }
 
-int RDIBitmap::WriteBmpFile(const char* path, int& status) const
+int RDIBitmap::WriteBmpFile(const NativePath& path, int& status) const
 {
     status = 1;
     if (header_ == nullptr || header_->bitCount < 9) {
@@ -440,7 +441,7 @@ int RDIBitmap::WriteBmpFile(const char* path, int& status) const
     return 1;
 }
 
-int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& status)
+int RDIBitmap::LoadTiff(Heap* heap, const NativePath& path, int bits, int dpi, int& status)
 {
     UseHeap(heap);
     Fd fd(path, O_RDONLY);
@@ -488,7 +489,7 @@ int RDIBitmap::LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& st
     return 1;
 }
 
-int RDIBitmap::CheckTiff(Heap* heap, const char* path, int& status)
+int RDIBitmap::CheckTiff(Heap* heap, const NativePath& path, int& status)
 {
     UseHeap(heap);
     Fd fd(path, O_RDONLY);
@@ -498,7 +499,7 @@ int RDIBitmap::CheckTiff(Heap* heap, const char* path, int& status)
     return result == 0 ? 1 : 0;
 }
 
-int RDIBitmap::WriteTiffFile(const char* path, int& status) const
+int RDIBitmap::WriteTiffFile(const NativePath& path, int& status) const
 {
     status = 1;
     if (header_ == nullptr || header_->bitCount < 9) {

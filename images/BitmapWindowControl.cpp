@@ -18,7 +18,7 @@ TBitmapWindowControl::TBitmapWindowControl(TImageWindowFrame& frame, TImageWindo
 }
 
 // Every form in this control's list was made by CreateBitmapWindow.
-int TBitmapWindowControl::OpenWindow(int imageNumber, const std::string& path, double depth)
+int TBitmapWindowControl::OpenWindow(int imageNumber, const NativePath& path, double depth)
 {
     if (WindowCount() >= MaxWindows)
         return 0;
@@ -51,7 +51,7 @@ void TBitmapWindowControl::FocusOrOpenWindow(int imageNumber)
     if (const int n = FindWindowOfImage(imageNumber))
         Entry(n)->Form->Focus();
     else
-        OpenWindow(imageNumber, std::string(), 0);
+        OpenWindow(imageNumber, NativePath(), 0);
 }
 
 bool TBitmapWindowControl::OpenUntitledWindow()

@@ -14,7 +14,7 @@ public:
     TBitmapWindowControl(TImageWindowFrame& frame, TImageWindowDocument& document);
 
     // Image number 0: the linked image found from the depth; any other is kept, unlinked.
-    int OpenWindow(int imageNumber, const std::string& path, double depth) override;
+    int OpenWindow(int imageNumber, const NativePath& path, double depth) override;
 
     // Focuses the window of that image, else opens one with no file.
     void FocusOrOpenWindow(int imageNumber);

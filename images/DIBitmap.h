@@ -5,6 +5,7 @@
 #include <vector>
 
 class Heap;
+class NativePath;
 
 // The Windows bitmap information header as it heads a packed bitmap block.
 struct tagBitmapInfoHeader {
@@ -75,12 +76,12 @@ public:
         const RDIBitmap& source, int targetHeight, int targetWidth);
     bool CheckRect(int x, int y, int width, int height) const;
 
-    int LoadBmp(Heap* heap, const char* path, int bits, int dpi, int& status);
-    bool CheckBmp(Heap* heap, const char* path, int& status);
-    int WriteBmpFile(const char* path, int& status) const;
-    int LoadTiff(Heap* heap, const char* path, int bits, int dpi, int& status);
-    int CheckTiff(Heap* heap, const char* path, int& status);
-    int WriteTiffFile(const char* path, int& status) const;
+    int LoadBmp(Heap* heap, const NativePath& path, int bits, int dpi, int& status);
+    bool CheckBmp(Heap* heap, const NativePath& path, int& status);
+    int WriteBmpFile(const NativePath& path, int& status) const;
+    int LoadTiff(Heap* heap, const NativePath& path, int bits, int dpi, int& status);
+    int CheckTiff(Heap* heap, const NativePath& path, int& status);
+    int WriteTiffFile(const NativePath& path, int& status) const;
 
     // The 3-3-2 colour index of a 24-bit colour.
     static std::uint8_t Rgb332(int red, int green, int blue)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Paths.h"
 #include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ public:
 
     // Window number (1-based), 0 when refused. For the Lum control an image
     // number of 0 takes the linked image at the depth.
-    virtual int OpenWindow(int imageNumber, const std::string& path, double depth) = 0;
+    virtual int OpenWindow(int imageNumber, const NativePath& path, double depth) = 0;
     virtual bool CloseWindow(int windowNumber);
     // -1 for a bad window number.
     virtual int ImageNumberOf(int windowNumber);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <string>
 
 // What the image-window controls need of the windows they hold and of the
@@ -36,7 +38,7 @@ protected:
 class TLumImageWindow : public TImageWindow {
 public:
     // linked: 1 for an image of the document's links, 2 otherwise; 1 opened.
-    virtual int OpenImage(const std::string& path, int linked) = 0;
+    virtual int OpenImage(const NativePath& path, int linked) = 0;
     virtual bool SetEditMode(int mode) = 0;
     virtual bool SetViewMode(int mode) = 0;
     virtual bool ScrollToDepth(bool upward, double depth) = 0;
@@ -61,7 +63,7 @@ class TKivImageWindow : public TImageWindow {
 public:
     virtual void SetImageNumber(int imageNumber) = 0;
     // The header path; 1 opened.
-    virtual int OpenImage(const std::string& path) = 0;
+    virtual int OpenImage(const NativePath& path) = 0;
     // The frame's centre moved (already stored in the document).
     virtual void Refresh(double centreDepth, double centreAzimuth) = 0;
 
@@ -72,7 +74,7 @@ protected:
 // A BMP or TIFF window.
 class TBitmapImageWindow : public TImageWindow {
 public:
-    virtual int OpenImage(const std::string& path) = 0;
+    virtual int OpenImage(const NativePath& path) = 0;
 
 protected:
     ~TBitmapImageWindow() = default;

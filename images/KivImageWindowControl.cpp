@@ -23,7 +23,7 @@ TKivImageWindow* TKivImageWindowControl::Window(int windowNumber)
 }
 
 int TKivImageWindowControl::Open(
-    int imageNumber, bool linked, bool applicationForm, const std::string& path, double depth)
+    int imageNumber, bool linked, bool applicationForm, const NativePath& path, double depth)
 {
     if (WindowCount() >= MaxWindows)
         return 0;
@@ -48,14 +48,14 @@ int TKivImageWindowControl::Open(
     return Append(entry);
 }
 
-int TKivImageWindowControl::OpenWindow(int imageNumber, const std::string& path, double depth)
+int TKivImageWindowControl::OpenWindow(int imageNumber, const NativePath& path, double depth)
 {
     if (imageNumber == 0)
         return Open(document_.FindImageAtDepth(wkKivWindow, depth), true, false, path, depth);
     return Open(imageNumber, false, false, path, depth);
 }
 
-int TKivImageWindowControl::OpenLinkedWindow(int imageNumber, const std::string& path, double depth)
+int TKivImageWindowControl::OpenLinkedWindow(int imageNumber, const NativePath& path, double depth)
 {
     return Open(imageNumber, true, true, path, depth);
 }
@@ -65,7 +65,7 @@ void TKivImageWindowControl::FocusOrOpenWindow(int imageNumber)
     if (const int n = FindWindowOfImage(imageNumber))
         Entry(n)->Form->Focus();
     else
-        OpenWindow(imageNumber, std::string(), 0);
+        OpenWindow(imageNumber, NativePath(), 0);
 }
 
 bool TKivImageWindowControl::GetZoomButtonStates(int windowNumber, bool& zoomIn, bool& zoomOut) const

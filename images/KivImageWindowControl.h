@@ -15,10 +15,10 @@ public:
     TKivImageWindowControl(TImageWindowFrame& frame, TImageWindowDocument& document);
 
     // Image number 0: the linked image found from the depth; any other is kept, unlinked.
-    int OpenWindow(int imageNumber, const std::string& path, double depth) override;
+    int OpenWindow(int imageNumber, const NativePath& path, double depth) override;
 
     // Always linked; the window becomes the program's current KIV form.
-    int OpenLinkedWindow(int imageNumber, const std::string& path, double depth);
+    int OpenLinkedWindow(int imageNumber, const NativePath& path, double depth);
     // Focuses the window of that image, else opens one with no file.
     void FocusOrOpenWindow(int imageNumber);
     // 0 means the last window.
@@ -28,7 +28,7 @@ public:
     int RefreshWindow(int imageNumber, double centreDepth, double centreAzimuth);
 
 private:
-    int Open(int imageNumber, bool linked, bool applicationForm, const std::string& path, double depth);
+    int Open(int imageNumber, bool linked, bool applicationForm, const NativePath& path, double depth);
     TKivImageWindow* Window(int windowNumber);
 
     TImageWindowFrame& frame_;

@@ -4,56 +4,19 @@
 #include "model/LumImageHeader.h"
 
 #include <cstdio>
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr int kJapanese = 17;
 
-bool FileExists(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Windows names match without case; where the exact name is missing, an
+// Windows names match without case: where the exact name is missing, an
 // entry of the folder that matches it so is taken.
-bool FindFile(const std::string& wanted, std::string& found)
+bool FindFile(const NativePath& wanted, NativePath& found)
 {
-    if (FileExists(wanted)) {
-        found = wanted;
-        return true;
-    }
-    const std::size_t slash = wanted.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : wanted.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? wanted : wanted.substr(slash + 1);
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr)
-        return false;
-    bool matched = false;
-    while (const dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, name.c_str()) != 0)
-            continue;
-        const std::string candidate = (slash == std::string::npos ? "" : folder) + entry->d_name;
-        if (FileExists(candidate)) {
-            found = candidate;
-            matched = true;
-            break;
-        }
-    }
-    closedir(dir);
-    return matched;
-}
-
-std::string WithoutExtension(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path;
-    return path.substr(0, dot);
+    found = MatchNativeCase(wanted);
+    struct stat info;
+    return stat(found.CStr(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -68,15 +31,15 @@ const char* KivUntitledCaption(int language)
     return language == kJapanese ? "KIV画像 - (無題)" : "KIV Image - (UnTitled)";
 }
 
-tagKivPicture ChooseKivPicture(const std::string& headerPath)
+tagKivPicture ChooseKivPicture(const NativePath& headerPath)
 {
-    const std::string base = WithoutExtension(headerPath);
-    std::string found;
-    if (FindFile(base + ".tif", found))
+    const std::string base = headerPath.WithoutExtension().Text();
+    NativePath found;
+    if (FindFile(NativePath(base + ".tif"), found))
         return { found, true, kKivTiffDpi };
-    if (FindFile(base + ".bmp", found))
+    if (FindFile(NativePath(base + ".bmp"), found))
         return { found, false, kKivBmpDpi };
-    return { base + ".bmp", false, kKivBmpDpi };
+    return { NativePath(base + ".bmp"), false, kKivBmpDpi };
 }
 
 tagColorOffsets KivColorOffsets(const tagLumImageHeader& header)

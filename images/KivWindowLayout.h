@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "images/BitmapZoom.h"
+#include "platform/Paths.h"
 
 struct tagLumImageHeader;
 
@@ -30,11 +31,11 @@ const char* KivUntitledCaption(int language);
 // ".tif" when that file exists, else by ".bmp" (which may be missing). Names
 // match without case when the exact name is missing.
 struct tagKivPicture {
-    std::string path;
+    NativePath path;
     bool tiff;
     int dpi;
 };
-tagKivPicture ChooseKivPicture(const std::string& headerPath);
+tagKivPicture ChooseKivPicture(const NativePath& headerPath);
 
 // The header's colour correction, each held to -99..99.
 struct tagColorOffsets {

@@ -43,17 +43,17 @@ RLumImageFile::~RLumImageFile()
         close(fd_);
 }
 
-int RLumImageFile::Open(const char* path, int openMode)
+int RLumImageFile::Open(const NativePath& path, int openMode)
 {
     if (IsOpen())
         return 2;
-    if (path == nullptr || *path == 0)
+    if (path.Empty())
         return 0;
     const int result = ReadLumImageHeader(path, &header_);
     if (result != 8)
         return result;
     struct stat st { };
-    if (stat(path, &st) != 0 || !Layout(st.st_size)) {
+    if (stat(path.CStr(), &st) != 0 || !Layout(st.st_size)) {
         Close();
         return 0;
     }
@@ -139,7 +139,7 @@ int RLumImageFile::OpenHandle()
         return 8;
     if (!IsOpen())
         return 0;
-    fd_ = open(path_.c_str(), (openMode_ == 1 ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    fd_ = open(path_.CStr(), (openMode_ == 1 ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     return fd_ >= 0 ? 8 : 0;
 }
 
@@ -154,7 +154,7 @@ void RLumImageFile::Close()
 {
     CloseHandle();
     std::vector<std::uint8_t>().swap(record_);
-    path_.clear();
+    path_ = NativePath();
     openMode_ = 0;
     kind_ = 0;
     position_ = 0;
@@ -356,7 +356,9 @@ int RLumImageFile::ReadLine(std::uint8_t* out)
 
 int RLumImageFile::ReadRange(int depth, RDIBitmap& bitmap)
 {
-    if (!IsOpen() || bitmap.BitCount() <= 8 || fileBytesPerPixel_ != 3 || bitmap.Width() != width_)
+    // Colour files only: 3 bytes per pixel, or 4 with a spare byte (version
+    // 1.0 and version 4 files that say so); grey lines are not served.
+    if (!IsOpen() || bitmap.BitCount() <= 8 || fileBytesPerPixel_ < 3 || bitmap.Width() != width_)
         return -1;
     if (!SeekDepth(depth))
         return -1;

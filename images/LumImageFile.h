@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <string>
@@ -29,11 +30,11 @@ public:
     RLumImageFile(const RLumImageFile&) = delete;
     RLumImageFile& operator=(const RLumImageFile&) = delete;
 
-    int Open(const char* path, int openMode);
+    int Open(const NativePath& path, int openMode);
     int OpenHandle();
     void CloseHandle();
     void Close();
-    bool IsOpen() const { return !path_.empty(); }
+    bool IsOpen() const { return !path_.Empty(); }
 
     bool SeekMeters(double meters);
     bool SeekDepth(int depth);
@@ -49,7 +50,7 @@ public:
     const tagLumImageHeader& Header() const { return header_; }
     // The diameter of a header edited since the file was opened.
     void SetDiameter(double millimetres) { header_.diameter = millimetres; }
-    const char* Path() const { return path_.c_str(); }
+    const NativePath& Path() const { return path_; }
     int Width() const { return width_; }
     int FileBytesPerPixel() const { return fileBytesPerPixel_; }
     int PixelStride() const { return pixelStride_; }
@@ -85,7 +86,7 @@ private:
     bool ReadRecord(std::int64_t position, std::size_t bytes, bool& shortRead);
     int RecordTag() const;
 
-    std::string path_;
+    NativePath path_;
     int fd_ = -1;
     std::vector<std::uint8_t> record_;
     int openMode_ = 0;

@@ -59,7 +59,7 @@ TLumImageWindow* TLumImageWindowControl::Window(int windowNumber)
     return entry ? Window(*entry) : nullptr;
 }
 
-int TLumImageWindowControl::OpenWindow(int imageNumber, const std::string& path, double depth)
+int TLumImageWindowControl::OpenWindow(int imageNumber, const NativePath& path, double depth)
 {
     if (WindowCount() >= MaxWindows)
         return 0;

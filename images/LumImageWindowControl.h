@@ -18,7 +18,7 @@ public:
     TLumImageWindowControl(TImageWindowFrame& frame, TImageWindowDocument& document);
 
     // 0: the linked image at the depth; -k: linked image k; k > 0: image k unlinked.
-    int OpenWindow(int imageNumber, const std::string& path, double depth) override;
+    int OpenWindow(int imageNumber, const NativePath& path, double depth) override;
     // Stores only: right after opening, with the header's colour correction.
     void StoreColorOffsets(int windowNumber, int red, int green, int blue) override;
 

@@ -143,13 +143,14 @@ bool PagesFit(const RLumImageFile& source, RDIBitmap& raw, RDIBitmap& revised)
 
 } // namespace
 
-TRevisedWrite WriteRevisedLumImage(const RLumImageFile& source, const std::string& targetPath, RDIBitmap& raw,
+TRevisedWrite WriteRevisedLumImage(const RLumImageFile& source, const NativePath& target, RDIBitmap& raw,
     RDIBitmap& revised, const std::function<void(int lines)>& revise,
     const std::function<bool(int position, int blocks)>& progress)
 {
+    const std::string& targetPath = target.Text();
     if (!PagesFit(source, raw, revised) || targetPath.empty())
         return TRevisedWrite::Failed;
-    Descriptor in(::open(source.Path(), O_RDONLY | O_CLOEXEC));
+    Descriptor in(::open(source.Path().CStr(), O_RDONLY | O_CLOEXEC));
     struct stat st { };
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0)
         return TRevisedWrite::Failed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <functional>
 #include <string>
 
@@ -37,6 +39,6 @@ enum class TRevisedWrite {
 // The file is written beside the target under a temporary name and put in
 // place only when complete, without replacing a file that appeared
 // meanwhile; nothing is left after a failure or a stop.
-TRevisedWrite WriteRevisedLumImage(const RLumImageFile& source, const std::string& targetPath, RDIBitmap& raw,
+TRevisedWrite WriteRevisedLumImage(const RLumImageFile& source, const NativePath& target, RDIBitmap& raw,
     RDIBitmap& revised, const std::function<void(int lines)>& revise,
     const std::function<bool(int position, int blocks)>& progress);

@@ -38,6 +38,8 @@
 // 256  128  locality
 // 384  128  borehole number
 //
+// Paths come native (UTF-8, "/") and are opened as they are.
+//
 // The file size is not stored: it is the real file length, saturated to
 // 2^31 - 1 for files of 2 GiB or more. A write changes only the bytes of the
 // fields above and leaves every reserved byte as it was.

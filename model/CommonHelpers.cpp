@@ -1,5 +1,6 @@
 #include "model/CommonHelpers.h"
 
+#include "platform/Paths.h"
 #include "platform/Sjis.h"
 
 #include <cstring>
@@ -91,12 +92,12 @@ void GetPathExtension(char* text, std::size_t size, const char* path)
     Sjis::CopyToBuffer(text, size, path[point] == '.' ? path + point + 1 : "");
 }
 
-bool CheckFileExists(const char* path)
+bool CheckFileExists(const NativePath& path)
 {
-    if (path == nullptr || path[0] == '\0')
+    if (path.Empty())
         return false;
     struct stat info;
-    return ::stat(path, &info) == 0;
+    return ::stat(path.CStr(), &info) == 0;
 }
 
 int MmToDevicePixels(int logPixelsX, double millimetres)

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <memory>
 
+class NativePath;
+
 // The lead-byte test of the shared helpers is the platform's IsSjisLeadByte.
 #include "platform/Sjis.h"
 
 // Small helpers shared by the whole program: path pieces, buffer lines and
-// the 3-3-2 colour table. Texts are stored bytes (Shift-JIS); every output
+// the 3-3-2 colour table. Texts and the path pieces are stored bytes
+// (Shift-JIS, document paths; platform/Paths.h has the native ones); every output
 // buffer comes with its size in bytes and is always terminated when that
 // size is not 0; cuts never split a double-byte character. A null input
 // text counts as empty.
@@ -22,7 +25,7 @@ void RemovePathExtension(char* text, std::size_t size, const char* path);
 // The extension of the last component without its point; empty when none.
 void GetPathExtension(char* text, std::size_t size, const char* path);
 // True when a file or folder of that native path exists.
-bool CheckFileExists(const char* path);
+bool CheckFileExists(const NativePath& path);
 // Millimetres in pixels of a device with `logPixelsX` pixels per inch,
 // truncated toward zero.
 int MmToDevicePixels(int logPixelsX, double millimetres);

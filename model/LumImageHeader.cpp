@@ -1,11 +1,12 @@
 #include "model/LumImageHeader.h"
 
 #include "platform/DynamicLibrary.h"
+#include "platform/Paths.h"
 
 namespace {
-int CallHeaderLibrary(const char* entry, const char* path, tagLumImageHeader* header)
+int CallHeaderLibrary(const char* entry, const NativePath& path, tagLumImageHeader* header)
 {
-    if (path == nullptr || header == nullptr)
+    if (path.Empty() || header == nullptr)
         return 0;
     DynamicLibrary library("LumImgHd.DLL");
     if (!library.IsLoaded())
@@ -13,16 +14,16 @@ int CallHeaderLibrary(const char* entry, const char* path, tagLumImageHeader* he
     auto function = library.Function<LumHeaderEntry>(entry);
     if (function == nullptr)
         return 0;
-    return function(path, header, 1);
+    return function(path.CStr(), header, 1);
 }
 }
 
-int ReadLumImageHeader(const char* path, tagLumImageHeader* header)
+int ReadLumImageHeader(const NativePath& path, tagLumImageHeader* header)
 {
     return CallHeaderLibrary("vnReadLumImageHeader", path, header) == 1 ? 8 : 0;
 }
 
-int WriteLumImageHeader(const char* path, tagLumImageHeader* header)
+int WriteLumImageHeader(const NativePath& path, tagLumImageHeader* header)
 {
     return CallHeaderLibrary("vnWriteLumImageHeader", path, header);
 }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class NativePath;
+
 // The header record of a Lum image file as the header library fills and
 // writes it: 584 bytes, little-endian, exchanged whole with the library.
 // Texts are NUL-terminated within their buffers. Plain data, copied by value.
@@ -71,12 +73,13 @@ static_assert(offsetof(tagLumImageHeader, width) == 568);
 static_assert(offsetof(tagLumImageHeader, bytesPerPixel) == 572);
 static_assert(offsetof(tagLumImageHeader, colorOrder) == 576);
 
-// Entry points of the header library "LumImgHd.DLL"; the last argument is 1.
-// Read returns 1 when the header was read; write returns 2 when written.
+// Entry points of the header library "LumImgHd.DLL"; the path is native
+// (UTF-8, "/") and the last argument is 1. Read returns 1 when the header was
+// read; write returns 2 when written.
 using LumHeaderEntry = int (*)(const char* path, tagLumImageHeader* header, int flags);
 
 // Each call loads the library, calls its entry point and frees it again.
 // 8 when the library read the header, else 0 (also without library or entry).
-int ReadLumImageHeader(const char* path, tagLumImageHeader* header);
+int ReadLumImageHeader(const NativePath& path, tagLumImageHeader* header);
 // The library's answer as it comes (2 = written), 0 without library or entry.
-int WriteLumImageHeader(const char* path, tagLumImageHeader* header);
+int WriteLumImageHeader(const NativePath& path, tagLumImageHeader* header);

@@ -206,5 +206,6 @@ std::optional<DocumentPath> ToDocumentPath(const NativePath& path, std::string* 
 
 std::string DisplayText(const DocumentPath& path)
 {
-    return Sjis::ToUtf8(path.Bytes());
+    const std::optional<NativePath> native = path.Empty() ? std::nullopt : ToNativePath(path);
+    return native ? native->Text() : Sjis::ToUtf8(path.Bytes());
 }

@@ -104,6 +104,7 @@ std::optional<NativePath> ToNativePath(const DocumentPath& path, std::string* er
 // take for a separator.
 std::optional<DocumentPath> ToDocumentPath(const NativePath& path, std::string* error = nullptr);
 
-// A stored path as readable UTF-8 for messages: bytes that are not Shift-JIS
-// show as U+FFFD.
+// A stored path as readable UTF-8 for messages and fields: its native form
+// where it has one, else the stored text with bytes that are not Shift-JIS
+// shown as U+FFFD.
 std::string DisplayText(const DocumentPath& path);

@@ -2,6 +2,7 @@
 
 #include "core/LogoLibrary.h"
 #include "core/OrinManager.h"
+#include "model/CommonHelpers.h"
 #include "model/LumTemplate.h"
 #include "model/MainCommandCodes.h"
 #include "platform/Prompts.h"
@@ -20,8 +21,7 @@ const char* const kCaption = "LUMO Image Processing";
 
 std::string FileTitle(const std::string& path)
 {
-    return std::string(kCaption) + " - (" + QFileInfo(QString::fromStdString(path)).fileName().toStdString()
-        + ")";
+    return std::string(kCaption) + " - (" + NativePath(path).FileName() + ")";
 }
 
 std::string WithoutExtension(const std::string& path)
@@ -78,10 +78,12 @@ void TAppMain::FormShow()
         services_.showStartupLogo(5000, language_);
     if (documentArgument_ > 0 && manager_) {
         SetCaption(FileTitle(documentPath_));
-        if (manager_->OpenDocument(documentPath_)) {
+        if (manager_->OpenDocument(NativePath(documentPath_))) {
             PrepareDocumentWindows();
             documentOpen_ = true;
             untitled_ = false;
+        } else {
+            setWindowTitle(QString::fromLatin1(kCaption));
         }
     } else if (documentArgument_ == -1) {
         StartNewDocument();
@@ -153,8 +155,11 @@ void TAppMain::StartOpenDocument(const std::string& givenPath)
     if (!manager_)
         return;
     SetCaption(FileTitle(path));
-    if (!manager_->OpenDocument(path))
+    if (!manager_->OpenDocument(NativePath(path))) {
+        // No document is open: the caption names none.
+        setWindowTitle(QString::fromLatin1(kCaption));
         return;
+    }
     if (Item("omLinkImageAndSheet")->isChecked())
         manager_->SetLinkImageAndSheet(true);
     PrepareDocumentWindows();
@@ -186,7 +191,7 @@ bool TAppMain::SaveCurrentDocument()
     TOrinAddOnsSeam* addOns = services_.addOns;
     if (addOns && !addOns->Empty() && !addOns->CanStartSave())
         return false;
-    if (!manager_ || !manager_->SaveDocument(std::string()))
+    if (!manager_ || !manager_->SaveDocument(NativePath()))
         return false;
     untitled_ = false;
     return true;
@@ -202,7 +207,7 @@ bool TAppMain::SaveDocumentAs()
         = CurrentCaption("LUMO Data File(*.LMI) (*.LMI *.lmi);;Old LUM Data File(*.LMD) (*.LMD *.lmd)",
             "LUMOﾃﾞｰﾀﾌｧｲﾙ(*.LMI) (*.LMI *.lmi);;旧形式ﾃﾞｰﾀﾌｧｲﾙ(*.LMD) (*.LMD *.lmd)")
               .toStdString();
-    const std::string initial = WithoutExtension(manager_->GetDocumentPath());
+    const std::string initial = WithoutExtension(manager_->GetDocumentPath().Text());
     TOrinAddOnsSeam* addOns = services_.addOns;
     if (addOns && !addOns->Empty() && !addOns->CanStartSave())
         return false;
@@ -211,7 +216,7 @@ bool TAppMain::SaveDocumentAs()
         return false;
     if (QFileInfo(QString::fromStdString(chosen)).suffix().isEmpty())
         chosen += ".LMI";
-    if (!manager_->SaveDocument(chosen))
+    if (!manager_->SaveDocument(NativePath(chosen)))
         return false;
     SetCaption(FileTitle(chosen));
     untitled_ = false;
@@ -255,7 +260,7 @@ void TAppMain::OnStackClick(int tag)
         return;
     std::string path;
     manager_->ReadHistoryEntry(tag, path);
-    if (!path.empty() && QFileInfo::exists(QString::fromStdString(path)))
+    if (CheckFileExists(NativePath(path)))
         StartOpenDocument(path);
     else
         Prompts::Current().Message("",
@@ -287,7 +292,8 @@ void TAppMain::OpenImageFile()
         || !Prompts::Current().OpenFile(language_ == 17 ? "画像ファイルを開く" : "Open Image File",
             "Image files (*.LUM *.lum *.HDR *.hdr *.BMP *.bmp *.TIF *.tif);;All files (*)", "", path))
         return;
-    if (const int kind = ImageWindowKindOfFile(path); kind != 0 && !manager_->OpenFileWindow(kind, path))
+    if (const int kind = ImageWindowKindOfFile(path);
+        kind != 0 && !manager_->OpenFileWindow(kind, NativePath(path)))
         Prompts::Current().Message(language_ == 17 ? "エラー" : "Error",
             language_ == 17 ? "画像ファイルを開けませんでした。" : "The image file could not be opened.",
             PromptButtons::Ok, PromptIcon::Error);
@@ -303,7 +309,7 @@ void TAppMain::fmSensorDataClick()
                : "Sensor data file (*.LMS *.lms);;All Files (*)",
             "", path))
         return;
-    manager_->ImportSensorData(path);
+    manager_->ImportSensorData(NativePath(path));
 }
 
 void TAppMain::fmiStr1Click()
@@ -318,7 +324,7 @@ void TAppMain::fmiStr1Click()
             "", path))
         return;
     SetBusy(true);
-    manager_->ImportPolnetData(path);
+    manager_->ImportPolnetData(NativePath(path));
     SetBusy(false);
 }
 
@@ -341,7 +347,7 @@ void TAppMain::fmExportClick()
     if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) {
         path += ".STR";
         const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-        if (QFileInfo::exists(QString::fromStdString(path))
+        if (CheckFileExists(NativePath(path))
             && Prompts::Current().Message(title,
                    jp ? name + " は既に存在します。\n上書きしますか?"
                       : name + " already exists.\nDo you want to replace it?",
@@ -352,7 +358,7 @@ void TAppMain::fmExportClick()
     if (!manager_)
         return;
     SetBusy(true);
-    manager_->ExportData(path);
+    manager_->ExportData(NativePath(path));
     SetBusy(false);
 }
 
@@ -373,7 +379,7 @@ void TAppMain::fmOpenAtrClick()
         != PromptAnswer::Yes)
         return;
     TLumTemplate loaded;
-    if (!manager_->LoadTemplateFile(path, loaded))
+    if (!manager_->LoadTemplateFile(NativePath(path), loaded))
         return;
     const PromptAnswer reset = Prompts::Current().Message(caption,
         jp ? "項目データをリセットしますか?" : "Will you reset item data?", PromptButtons::YesNo,

@@ -3,6 +3,7 @@
 #include "images/CapturePlacement.h"
 #include "images/DIBitmap.h"
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/ui/ProgramPrinter.h"
 
@@ -51,8 +52,8 @@ bool WriteBitmapFile(const RDIBitmap& bitmap, const std::string& target, bool ti
         return false;
     ::close(fd);
     int status = 0;
-    const int written = tiff ? bitmap.WriteTiffFile(temporary.c_str(), status)
-                             : bitmap.WriteBmpFile(temporary.c_str(), status);
+    const int written = tiff ? bitmap.WriteTiffFile(NativePath(temporary), status)
+                             : bitmap.WriteBmpFile(NativePath(temporary), status);
     if (written == 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

@@ -7,7 +7,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -107,20 +106,19 @@ void TImageWndBMP::Activated()
     update();
 }
 
-int TImageWndBMP::OpenImage(const std::string& path)
+int TImageWndBMP::OpenImage(const NativePath& path)
 {
     const int language = ImageWindowLanguage(host_);
-    setWindowTitle(QString::fromUtf8(BitmapCaptionBase(language)) + " - ("
-        + QFileInfo(QString::fromStdString(path)).fileName() + ")");
-    const TBitmapFileKind kind = BitmapFileKindOf(path);
+    setWindowTitle(
+        QString::fromUtf8(BitmapCaptionBase(language)) + " - (" + QString::fromUtf8(path.FileName()) + ")");
+    const TBitmapFileKind kind = BitmapFileKindOf(path.Text());
     if (kind == BitmapFileNone)
         return 0;
     auto fresh = std::make_unique<RDIBitmap>();
     int status = 0;
     const int bits = ScreenBitCount(*this);
-    const int loaded = kind == BitmapFileBmp
-        ? fresh->LoadBmp(nullptr, path.c_str(), bits, kBitmapDpi, status)
-        : fresh->LoadTiff(nullptr, path.c_str(), bits, kBitmapDpi, status);
+    const int loaded = kind == BitmapFileBmp ? fresh->LoadBmp(nullptr, path, bits, kBitmapDpi, status)
+                                             : fresh->LoadTiff(nullptr, path, bits, kBitmapDpi, status);
     if (loaded == 0 || status != 4 || !fresh->HasPixels())
         return 0;
     QImage copy = BitmapToImage(*fresh);
@@ -211,7 +209,7 @@ void TImageWndBMP::CheckZoomItem()
 
 void TImageWndBMP::paintEvent(QPaintEvent*)
 {
-    if (imagePath_.empty() || screenCopy_.isNull())
+    if (imagePath_.Empty() || screenCopy_.isNull())
         return;
     const tagExtent visible = Visible();
     const tagSourceSpan sx = PaintSourceSpan(bars_.horizontal.position, visible.width, shown_.width,
@@ -227,7 +225,7 @@ void TImageWndBMP::paintEvent(QPaintEvent*)
 
 void TImageWndBMP::resizeEvent(QResizeEvent*)
 {
-    if (!imagePath_.empty()) {
+    if (!imagePath_.Empty()) {
         const tagExtent fitted = FitClientToShown({ width(), height() }, shown_);
         if (fitted.width != width() || fitted.height != height()) {
             ResizeClient(fitted);

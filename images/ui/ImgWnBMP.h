@@ -44,7 +44,7 @@ public:
     bool ZoomInStep() override { return ZoomIn(); }
     bool ZoomOutStep() override { return ZoomOut(); }
     // 1 opened; 0 leaves the window as it was.
-    int OpenImage(const std::string& path) override;
+    int OpenImage(const NativePath& path) override;
 
     bool ZoomIn();
     bool ZoomOut();
@@ -52,7 +52,7 @@ public:
     // The frame tells the window it became the active child.
     void Activated();
 
-    const std::string& ImagePath() const { return imagePath_; }
+    const NativePath& ImagePath() const { return imagePath_; }
     tagExtent Shown() const { return shown_; }
     // The client area less the visible scroll bars.
     tagExtent Visible() const;
@@ -78,7 +78,7 @@ private:
     TImageWindowHost* host_;
     std::unique_ptr<RDIBitmap> picture_;
     QImage screenCopy_;
-    std::string imagePath_;
+    NativePath imagePath_;
     int tag_ = 0;
     int zoomIndex_ = kBitmapZoomSteps.defaultIndex;
     tagExtent shown_ { 0, 0 };

@@ -9,7 +9,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -118,22 +117,22 @@ void TImageWndKIV::ResetView()
     CheckZoomItem();
 }
 
-int TImageWndKIV::OpenImage(const std::string& path)
+int TImageWndKIV::OpenImage(const NativePath& path)
 {
     setWindowTitle(QString::fromUtf8(KivCaptionBase(ImageWindowLanguage(host_))) + " - ("
-        + QFileInfo(QString::fromStdString(path)).fileName() + ")");
+        + QString::fromUtf8(path.FileName()) + ")");
     tagLumImageHeader header {};
-    if (ReadLumImageHeader(path.c_str(), &header) != kLumReadOk)
+    if (ReadLumImageHeader(path, &header) != kLumReadOk)
         return 0;
     header_ = header;
-    imagePath_.clear();
+    imagePath_ = NativePath();
     ResetView();
 
     const tagKivPicture choice = ChooseKivPicture(path);
     auto raw = std::make_unique<RDIBitmap>();
     int status = 0;
-    const int loaded = choice.tiff ? raw->LoadTiff(nullptr, choice.path.c_str(), 24, choice.dpi, status)
-                                   : raw->LoadBmp(nullptr, choice.path.c_str(), 24, choice.dpi, status);
+    const int loaded = choice.tiff ? raw->LoadTiff(nullptr, choice.path, 24, choice.dpi, status)
+                                   : raw->LoadBmp(nullptr, choice.path, 24, choice.dpi, status);
     if (loaded == 0 || status != 4 || !raw->HasPixels())
         return 0;
     auto shown = std::make_unique<RDIBitmap>();
@@ -171,7 +170,7 @@ void TImageWndKIV::Refresh(double, double)
 
 void TImageWndKIV::Relayout()
 {
-    if (imagePath_.empty())
+    if (imagePath_.Empty())
         return;
     layout_ = ComputeKivLayout(metrics_, picture_.width(), picture_.height(), zoomIndex_);
     setMinimumSize(layout_.minTrackWidth, layout_.minTrackHeight);
@@ -256,7 +255,7 @@ void TImageWndKIV::ApplyZoom(tagExtent canvasBefore, bool zoomedOut)
         host_->SetZoom(zoomIndex_);
     CheckZoomItem();
     Relayout();
-    if (!imagePath_.empty())
+    if (!imagePath_.Empty())
         ResizeClient(ClientAfterZoom({ width(), height() }, canvasBefore, CanvasExtent(), zoomedOut));
     LayoutBars();
     update();
@@ -269,7 +268,7 @@ void TImageWndKIV::ResizeClient(tagExtent client)
 
 void TImageWndKIV::LayoutBars()
 {
-    const tagExtent extent = imagePath_.empty() ? tagExtent { 0, 0 } : CanvasExtent();
+    const tagExtent extent = imagePath_.Empty() ? tagExtent { 0, 0 } : CanvasExtent();
     LayoutImageBars(*this, *vertScroll_, *horzScroll_, extent, bars_, layingOut_);
 }
 
@@ -286,7 +285,7 @@ void TImageWndKIV::CheckZoomItem()
 
 void TImageWndKIV::paintEvent(QPaintEvent*)
 {
-    if (imagePath_.empty() || canvas_.isNull())
+    if (imagePath_.Empty() || canvas_.isNull())
         return;
     const int visibleWidth = width() - (bars_.vertical.visible ? vertScroll_->width() : 0);
     const int visibleHeight = height() - (bars_.horizontal.visible ? horzScroll_->height() : 0);
@@ -297,7 +296,7 @@ void TImageWndKIV::paintEvent(QPaintEvent*)
 
 void TImageWndKIV::resizeEvent(QResizeEvent*)
 {
-    if (!imagePath_.empty()) {
+    if (!imagePath_.Empty()) {
         const tagExtent fitted = FitClientToShown({ width(), height() }, CanvasExtent());
         if (fitted.width != width() || fitted.height != height()) {
             ResizeClient(fitted);

@@ -38,7 +38,7 @@ public:
     bool ZoomOutStep() override { return ZoomOut(); }
     void SetImageNumber(int imageNumber) override { imageNumber_ = imageNumber; }
     // 1 opened; 0 when the header, the picture or memory fails.
-    int OpenImage(const std::string& path) override;
+    int OpenImage(const NativePath& path) override;
     void Refresh(double centreDepth, double centreAzimuth) override;
 
     bool ZoomIn();
@@ -48,7 +48,7 @@ public:
     void Activated();
 
     int ImageNumber() const { return imageNumber_; }
-    const std::string& ImagePath() const { return imagePath_; }
+    const NativePath& ImagePath() const { return imagePath_; }
     const tagLumImageHeader& Header() const { return header_; }
     const tagKivFrame& Frame() const { return frame_; }
     const tagKivLayout& Layout() const { return layout_; }
@@ -86,7 +86,7 @@ private:
     tagKivLayout layout_ {};
     tagLumImageHeader header_ {};
     tagKivFrame frame_ {};
-    std::string imagePath_;
+    NativePath imagePath_;
     int tag_ = 0;
     int imageNumber_ = 0;
     int zoomIndex_ = kKivZoomSteps.defaultIndex;

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -564,10 +563,10 @@ void TImageWndLUM::SetBarValue(QScrollBar* bar, int value)
     settingBar_ = false;
 }
 
-int TImageWndLUM::OpenImage(const std::string& path, int linked)
+int TImageWndLUM::OpenImage(const NativePath& path, int linked)
 {
     const bool jp = language_ == kJapanese;
-    const QString fileName = QFileInfo(QString::fromStdString(path)).fileName();
+    const QString fileName = QString::fromUtf8(path.FileName());
     setWindowTitle(QStringLiteral("%1 - (%2)")
                        .arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"), fileName));
     linked_ = linked;
@@ -575,7 +574,7 @@ int TImageWndLUM::OpenImage(const std::string& path, int linked)
     imageFile_.CloseHandle();
     imageFile_.Close();
     int result = 0;
-    if (imageFile_.Open(path.c_str(), 0) == 8) {
+    if (imageFile_.Open(path, 0) == 8) {
         const tagLumImageHeader& header = imageFile_.Header();
         pixelDisplay_ = ChoosePixelDisplay(header.depthStep);
         SetCaption();
@@ -620,8 +619,7 @@ void TImageWndLUM::SetCaption()
     const QString base
         = QStringLiteral("%1[%2]").arg(jp ? QStringLiteral("LUM画像") : QStringLiteral("LUM Image"),
             pixelDisplay_ ? QStringLiteral("pixel") : QStringLiteral("scale"));
-    setWindowTitle(
-        QStringLiteral("%1 - (%2)").arg(base, QFileInfo(QString::fromUtf8(imageFile_.Path())).fileName()));
+    setWindowTitle(QStringLiteral("%1 - (%2)").arg(base, QString::fromUtf8(imageFile_.Path().FileName())));
 }
 
 void TImageWndLUM::RelayoutWindow()

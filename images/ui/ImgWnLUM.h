@@ -78,7 +78,7 @@ public:
     bool ZoomInStep() override;
     bool ZoomOutStep() override;
 
-    int OpenImage(const std::string& path, int linked) override;
+    int OpenImage(const NativePath& path, int linked) override;
     bool SetEditMode(int mode) override;
     bool SetViewMode(int mode) override;
     bool ScrollToDepth(bool upward, double depth) override;

@@ -53,10 +53,10 @@ void CheckTag(QGroupBox* group, int tag)
             b->setChecked(true);
 }
 
-bool PathExists(const std::string& path)
+bool PathExists(const NativePath& path)
 {
     struct stat st { };
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::lstat(path.CStr(), &st) == 0;
 }
 
 } // namespace
@@ -180,9 +180,9 @@ void TOptimasDlg::UpdateButtons()
     SaveAs->setEnabled(revised_);
 }
 
-int TOptimasDlg::OpenImage(const std::string& path, int red, int green, int blue)
+int TOptimasDlg::OpenImage(const NativePath& path, int red, int green, int blue)
 {
-    if (sourceFile_.Open(path.c_str(), 0) != 8)
+    if (sourceFile_.Open(path, 0) != 8)
         return 0;
     if (sourceFile_.FileBytesPerPixel() == 1) {
         Prompts::Current().Message(windowTitle().toStdString(),
@@ -374,7 +374,8 @@ bool TOptimasDlg::SaveAsClick()
         return false;
     const std::string caption = Text("補正画像保存", "Save Revison Image").toStdString();
     std::string target;
-    const std::string folder = QFileInfo(QString::fromStdString(sourcePath_)).absolutePath().toStdString();
+    const std::string folder
+        = QFileInfo(QString::fromStdString(sourcePath_.Text())).absolutePath().toStdString();
     const bool chosen = Prompts::Current().SaveFile(caption,
         Text("LUM画像ﾌｧｲﾙ (*.LUM *.lum)", "LUM Image (*.LUM *.lum)").toStdString(), folder + "/", target);
     update();
@@ -387,7 +388,7 @@ bool TOptimasDlg::SaveAsClick()
         Prompts::Current().Message(title, text.toStdString(), PromptButtons::Ok, PromptIcon::Information);
     };
     const QString exists = Text("選択したﾌｧｲﾙは既に存在します。", "Selected file already exist.");
-    if (PathExists(target)) {
+    if (PathExists(NativePath(target))) {
         tell(exists);
         return false;
     }
@@ -402,7 +403,7 @@ bool TOptimasDlg::SaveAsClick()
     progress->SetProgress(0);
     progress->show();
     const TRevisedWrite result = WriteRevisedLumImage(
-        sourceFile_, target, page_.Raw(), page_.Revised(),
+        sourceFile_, NativePath(target), page_.Raw(), page_.Revised(),
         [this](int lines) {
             linesRead_ = lines;
             page_.Revise(lines, revised_, revisionKind_, standard_);

@@ -35,7 +35,7 @@ public:
 
     // 1 when the image could be opened and its page made; 0 otherwise (a
     // grey image says why).
-    int OpenImage(const std::string& path, int red, int green, int blue);
+    int OpenImage(const NativePath& path, int red, int green, int blue);
 
     bool Revised() const { return revised_; }
     bool Saved() const { return saved_; }
@@ -94,7 +94,7 @@ private:
     bool saved_ = false;
     int revisionKind_ = rkLampCorrection1;
     int standard_ = 0;
-    std::string sourcePath_;
+    NativePath sourcePath_;
     int redOffset_ = 0;
     int greenOffset_ = 0;
     int blueOffset_ = 0;

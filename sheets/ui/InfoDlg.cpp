@@ -12,6 +12,7 @@
 #include "images/ui/ImgWnBMP.h"
 #include "model/GeoCoordinates.h"
 #include "model/MainCommandCodes.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Sjis.h"
 #include "platform/ui/SjisQt.h"
@@ -614,7 +615,8 @@ void TDocInformation::FillGeometryPage()
     FillTexts(kPageGeometry);
     SetNumberRange(*editElevation_, 3, -8192.0, 8192.0, true);
     editElevation_->SetReal(geometry_.Height);
-    txtPhotoBmp_->setText(QString::fromStdString(BufferText(geometry_.Loc_img, sizeof geometry_.Loc_img)));
+    txtPhotoBmp_->setText(QString::fromStdString(
+        DisplayText(DocumentPath(BufferText(geometry_.Loc_img, sizeof geometry_.Loc_img)))));
     LoadPhoto();
     const int partMax[3] = { 90, 59, 59 };
     TNumEdit* latitude[3] = { edLtDeg_, edLtMin_, edLtSec_ };
@@ -795,16 +797,18 @@ void TDocInformation::SelectPhotoClick()
     const std::string extension = UpperExtension(path);
     int status = 0;
     bool usable = false;
-    // A path the document cannot hold whole is not taken.
-    if (path.size() < sizeof geometry_.Loc_img) {
+    // The document keeps the photo's stored form; a path it cannot hold
+    // whole, or not at all, is not taken.
+    const std::optional<DocumentPath> stored = ToDocumentPath(NativePath(path));
+    if (stored && stored->Bytes().size() < sizeof geometry_.Loc_img) {
         RDIBitmap check;
         if (extension == "BMP")
-            usable = check.CheckBmp(&photoHeap_, path.c_str(), status);
+            usable = check.CheckBmp(&photoHeap_, NativePath(path), status);
         else if (extension == "TIF")
-            usable = check.CheckTiff(&photoHeap_, path.c_str(), status) != 0;
+            usable = check.CheckTiff(&photoHeap_, NativePath(path), status) != 0;
     }
     if (usable) {
-        Sjis::CopyToBuffer(geometry_.Loc_img, sizeof geometry_.Loc_img, path.c_str());
+        Sjis::CopyToBuffer(geometry_.Loc_img, sizeof geometry_.Loc_img, stored->Bytes().c_str());
         txtPhotoBmp_->setText(QString::fromStdString(path));
         LoadPhoto();
     } else {
@@ -821,17 +825,19 @@ void TDocInformation::LoadPhoto()
 {
     photoShown_ = false;
     photoImage_ = QImage();
-    const std::string path = BufferText(geometry_.Loc_img, sizeof geometry_.Loc_img);
-    if (path.empty())
+    const std::optional<NativePath> native
+        = ToNativePath(DocumentPath(BufferText(geometry_.Loc_img, sizeof geometry_.Loc_img)));
+    if (!native)
         return;
-    const std::string extension = UpperExtension(path);
+    const NativePath& path = *native;
+    const std::string extension = UpperExtension(path.Text());
     const int bits = ScreenBitCount(*this);
     int status = 0;
     int loaded = 0;
     if (extension == "BMP")
-        loaded = photo_.LoadBmp(&photoHeap_, path.c_str(), bits, kPhotoDpi, status);
+        loaded = photo_.LoadBmp(&photoHeap_, path, bits, kPhotoDpi, status);
     else if (extension == "TIF")
-        loaded = photo_.LoadTiff(&photoHeap_, path.c_str(), bits, kPhotoDpi, status);
+        loaded = photo_.LoadTiff(&photoHeap_, path, bits, kPhotoDpi, status);
     if (loaded == 0 || status != 4 || !photo_.HasPixels())
         return;
     photoImage_ = BitmapToImage(photo_);
@@ -884,10 +890,7 @@ void TDocInformation::DrawLinkCell(QPainter& canvas, int col, int row, const QRe
     }
     const tagImageLinkInfo& link = *links_[static_cast<std::size_t>(row - 1)];
     if (col == 1)
-        DrawCellText(canvas,
-            QString::fromStdString(JoinLinkPath(BufferText(link.Folder, sizeof link.Folder).c_str(),
-                BufferText(link.FileName, sizeof link.FileName).c_str())),
-            rect, 0);
+        DrawCellText(canvas, QString::fromStdString(LinkDisplayText(link)), rect, 0);
     else if (col == 2)
         DrawCellText(canvas, QString::fromStdString(LinkDepthText(link)), rect, 0);
 }

@@ -176,7 +176,7 @@ protected:
     TDataManager& Data() { return dataFactory.last->data; }
     void Saved()
     {
-        m->SaveDocument("/d/a.LMI");
+        m->SaveDocument(NativePath("/d/a.LMI"));
         log.clear();
     }
     // The document file as written, without its date and time.
@@ -184,7 +184,7 @@ protected:
     {
         std::string message;
         const std::string path = folder.File("doc.LMI");
-        EXPECT_EQ(Data().WriteDocument(path, message), 1) << message;
+        EXPECT_EQ(Data().WriteDocument(NativePath(path), message), 1) << message;
         std::istringstream lines(folder.Read("doc.LMI"));
         std::string text, line;
         while (std::getline(lines, line))
@@ -237,29 +237,29 @@ TEST_F(DataExchangeTest, ExportWritesTheDocumentWithTheProgramsWidthDecimals)
     ASSERT_TRUE(m->EditDepthAdjustPoint(2, n, point));
     Saved();
 
-    EXPECT_EQ(m->ExportData(folder.File("a.STR")), 1);
+    EXPECT_EQ(m->ExportData(NativePath(folder.File("a.STR"))), 1);
     const std::string str = folder.Read("a.STR");
     EXPECT_EQ(str.substr(0, str.find("\r\n", str.find("\r\n") + 2) + 2),
         "Hole \x95\x5c-1\r\n  10.000, -45, -90, 12,    0.000, 0, 12, 12\r\n")
         << "recorded depths without a depth question";
     EXPECT_FALSE(m->IsModified()) << "the width decimals are taken without a change";
     for (const char* name : { "b.DSD", "c.htm", "d.csv" })
-        EXPECT_EQ(m->ExportData(folder.File(name)), 1) << name;
+        EXPECT_EQ(m->ExportData(NativePath(folder.File(name))), 1) << name;
     EXPECT_EQ(folder.Read("c.htm").rfind("<TABLE border=\"1\">\n\t<TBODY>\r\n", 0), 0u);
 
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be written");
-    EXPECT_EQ(m->ExportData(folder.File("none/a.STR")), 0);
+    EXPECT_EQ(m->ExportData(NativePath(folder.File("none/a.STR"))), 0);
 }
 
 TEST_F(DataExchangeTest, StrImportPutsTheClassesBackMarksModifiedAndRefreshes)
 {
     const std::vector<int32_t> before = Values(3);
-    ASSERT_EQ(m->ExportData(folder.File("a.str")), 1);
+    ASSERT_EQ(m->ExportData(NativePath(folder.File("a.str"))), 1);
     const std::string saved = Document();
     ClearValues();
     ASSERT_NE(Values(3), before);
 
-    EXPECT_EQ(m->ImportPolnetData(folder.File("a.str")), 1);
+    EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File("a.str"))), 1);
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(Values(n), (std::vector<int32_t> { (n - 1) % 4, n % 4 })) << n;
     EXPECT_EQ(log, (CallLog { "sheet 2 rows 1-4", "sheet 3 rows 1-0", "lum redraw 31", "main 20114=1" }));
@@ -281,11 +281,11 @@ TEST_F(DataExchangeTest, DsdRoundTripKeepsEveryValueAndTheTemplatesItems)
     std::vector<std::vector<int32_t>> before;
     for (int n = 1; n <= 4; ++n)
         before.push_back(Values(n));
-    ASSERT_EQ(m->ExportData(folder.File("a.DSD")), 1);
+    ASSERT_EQ(m->ExportData(NativePath(folder.File("a.DSD"))), 1);
     ClearValues();
 
     prompts.ExpectMessage(PromptAnswer::No, "All update line style?");
-    EXPECT_EQ(m->ImportPolnetData(folder.File("a.DSD")), 1);
+    EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File("a.DSD"))), 1);
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(Values(n), before[n - 1]) << n;
     std::string items;
@@ -300,24 +300,24 @@ TEST_F(DataExchangeTest, DsdRoundTripKeepsEveryValueAndTheTemplatesItems)
 
 TEST_F(DataExchangeTest, DsdImportThatDropsItemsAsksFirst)
 {
-    ASSERT_EQ(m->ExportData(folder.File("a.DSD")), 1);
+    ASSERT_EQ(m->ExportData(NativePath(folder.File("a.DSD"))), 1);
     const std::string saved = Document();
     prompts.ExpectMessage(PromptAnswer::No, "\n    Filling\n");
-    EXPECT_EQ(m->ImportPolnetData(folder.File("a.DSD")), 0);
+    EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File("a.DSD"))), 0);
     EXPECT_EQ(Document(), saved);
     EXPECT_FALSE(m->IsModified());
 
     prompts.ExpectMessage(PromptAnswer::Yes, "they and their values will be lost")
         .ExpectMessage(PromptAnswer::No, "All update line style?");
-    EXPECT_EQ(m->ImportPolnetData(folder.File("a.DSD")), 1);
+    EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File("a.DSD"))), 1);
     EXPECT_EQ(Data().Template().FindItem("ATR_FILL"), 0);
     EXPECT_EQ(Values(2), (std::vector<int32_t> { 1, 0, 0, 0 })) << "ATR_SORT first, the three others none";
 }
 
 TEST_F(DataExchangeTest, BadFilesLeaveTheDocumentAsItWas)
 {
-    ASSERT_EQ(m->ExportData(folder.File("good.STR")), 1);
-    ASSERT_EQ(m->ExportData(folder.File("good.DSD")), 1);
+    ASSERT_EQ(m->ExportData(NativePath(folder.File("good.STR"))), 1);
+    ASSERT_EQ(m->ExportData(NativePath(folder.File("good.DSD"))), 1);
     const std::string str = folder.Read("good.STR");
     const std::string dsd = folder.Read("good.DSD");
     auto replaced = [](std::string text, const std::string& from, const std::string& to) {
@@ -348,11 +348,11 @@ TEST_F(DataExchangeTest, BadFilesLeaveTheDocumentAsItWas)
     for (const Case& c : cases) {
         folder.Write(c.name, c.bytes);
         prompts.ExpectMessage(PromptAnswer::Ok, c.says);
-        EXPECT_EQ(m->ImportPolnetData(folder.File(c.name)), 0) << c.name;
+        EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File(c.name))), 0) << c.name;
         EXPECT_EQ(Document(), saved) << c.name;
         EXPECT_FALSE(m->IsModified()) << c.name;
     }
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be opened");
-    EXPECT_EQ(m->ImportPolnetData(folder.File("missing.STR")), 0);
+    EXPECT_EQ(m->ImportPolnetData(NativePath(folder.File("missing.STR"))), 0);
     EXPECT_EQ(log, CallLog {});
 }

@@ -170,12 +170,12 @@ TEST_F(SampleFolder, OpensWithAllItsRecords)
 {
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete) << message;
     EXPECT_EQ(data.GetFileVersion(), 405);
     EXPECT_EQ(data.GetImageLinkCount(), 2);
     tagImageLinkInfo lum {};
     ASSERT_TRUE(data.GetImageLink(1, lum));
-    EXPECT_EQ(std::string(lum.Folder), folder.Path() + "/");
+    EXPECT_EQ(LinkNativePath(lum), folder.Native("SAMPLE.LUM"));
     EXPECT_STREQ(lum.FileName, "SAMPLE.LUM");
     EXPECT_EQ(data.Discontinuities()->GetCount(), 3);
     EXPECT_EQ(data.Widths()->GetCount(), 2);
@@ -207,18 +207,18 @@ TEST_F(SampleFolder, SavingAndReopeningGivesAnEqualModel)
 {
     TDataManager first;
     std::string message;
-    ASSERT_EQ(first.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(first.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete) << message;
     const std::string copy = folder.File("copy.lmi");
-    ASSERT_TRUE(first.SaveDataFile(copy, message)) << message;
+    ASSERT_TRUE(first.SaveDataFile(NativePath(copy), message)) << message;
     TDataManager second;
-    ASSERT_EQ(second.OpenDataFile(copy, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(second.OpenDataFile(NativePath(copy), message), TDocumentRead::Complete) << message;
     ExpectSameModel(first, second);
 
     // Saving over the document keeps the previous file as the backup.
-    ASSERT_TRUE(second.SaveDataFile(lmi, message)) << message;
+    ASSERT_TRUE(second.SaveDataFile(NativePath(lmi), message)) << message;
     EXPECT_TRUE(folder.Exists("SAMPLE.BAK"));
     TDataManager third;
-    ASSERT_EQ(third.OpenDataFile(lmi, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(third.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete) << message;
     ExpectSameModel(first, third);
 }
 
@@ -226,12 +226,12 @@ TEST_F(SampleFolder, AFailedSaveIsReportedAndLeavesThePreviousFile)
 {
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
     const std::string before = folder.Read("SAMPLE.LMI");
     // The backup's place is taken by a folder that cannot be replaced.
     folder.Write("SAMPLE.BAK/keep", "x");
     message.clear();
-    EXPECT_FALSE(data.SaveDataFile(lmi, message));
+    EXPECT_FALSE(data.SaveDataFile(NativePath(lmi), message));
     EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
     EXPECT_EQ(folder.Read("SAMPLE.LMI"), before);
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
@@ -239,7 +239,7 @@ TEST_F(SampleFolder, AFailedSaveIsReportedAndLeavesThePreviousFile)
             << "temporary file left";
 
     message.clear();
-    EXPECT_EQ(data.WriteDocument(folder.File("no/such/folder/a.LMI"), message), 0);
+    EXPECT_EQ(data.WriteDocument(NativePath(folder.File("no/such/folder/a.LMI")), message), 0);
     EXPECT_FALSE(message.empty());
 }
 
@@ -247,13 +247,13 @@ TEST_F(SampleFolder, AFailedReadIsReported)
 {
     TDataManager missing;
     std::string message;
-    EXPECT_EQ(missing.OpenDataFile(folder.File("none.LMI"), message), TDocumentRead::Failed);
+    EXPECT_EQ(missing.OpenDataFile(NativePath(folder.File("none.LMI")), message), TDocumentRead::Failed);
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
 
     folder.Write("cut.LMI", Altered("1,   10.49000", "1,   10.4x000"));
     TDataManager partial;
     message.clear();
-    EXPECT_EQ(partial.OpenDataFile(folder.File("cut.LMI"), message), TDocumentRead::Partial);
+    EXPECT_EQ(partial.OpenDataFile(NativePath(folder.File("cut.LMI")), message), TDocumentRead::Partial);
     EXPECT_NE(message.find("only in part"), std::string::npos) << message;
     EXPECT_EQ(partial.Discontinuities()->GetCount(), 3) << "sections before the bad one stay";
     EXPECT_EQ(partial.GetImageLinkCount(), 2);
@@ -261,7 +261,7 @@ TEST_F(SampleFolder, AFailedReadIsReported)
     EXPECT_EQ(partial.DepthAdjust()->Top(), 10);
     std::string reason;
     TDataManager again;
-    EXPECT_EQ(again.ReadDocument(folder.File("cut.LMI"), reason), 0);
+    EXPECT_EQ(again.ReadDocument(NativePath(folder.File("cut.LMI")), reason), 0);
 }
 
 TEST_F(SampleFolder, WidthLinksPastTheWidthsAreUndoneOnOpen)
@@ -269,7 +269,8 @@ TEST_F(SampleFolder, WidthLinksPastTheWidthsAreUndoneOnOpen)
     folder.Write("links.LMI", Altered("0.50, 0, 1,", "0.50, 7, 1,"));
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(folder.File("links.LMI"), message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(data.OpenDataFile(NativePath(folder.File("links.LMI")), message), TDocumentRead::Complete)
+        << message;
     EXPECT_FALSE(data.HasLinkedWidth(1));
     EXPECT_TRUE(data.HasLinkedWidth(2));
 }
@@ -284,12 +285,12 @@ TEST_F(SampleFolder, VersionWordOnSaving)
         std::vector<Case> { { 400, 401 }, { 401, 401 }, { 310, 405 }, { 405, 405 }, { 1, 405 } }) {
         TDataManager data;
         std::string message;
-        ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+        ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
         data.SetFileVersion(c.before);
-        ASSERT_EQ(data.WriteDocument(folder.File("v.LMI"), message), 1) << message;
+        ASSERT_EQ(data.WriteDocument(NativePath(folder.File("v.LMI")), message), 1) << message;
         EXPECT_EQ(data.GetFileVersion(), c.after) << c.before;
         TDataManager reread;
-        ASSERT_EQ(reread.OpenDataFile(folder.File("v.LMI"), message), TDocumentRead::Complete);
+        ASSERT_EQ(reread.OpenDataFile(NativePath(folder.File("v.LMI")), message), TDocumentRead::Complete);
         EXPECT_EQ(reread.GetFileVersion(), c.after) << c.before;
     }
 }
@@ -301,7 +302,7 @@ TEST_F(SampleFolder, AddOnsReadAndWriteTheirBlocks)
     hooks.addOns = &addOns;
     TDataManager data(hooks);
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
     EXPECT_EQ((std::vector<std::string> { "read 3", "read 0 file", "read 1 file" }), addOns.events);
 
     // The previous file carries an old copy of the add-on's block and a
@@ -310,7 +311,7 @@ TEST_F(SampleFolder, AddOnsReadAndWriteTheirBlocks)
     text += "@BEGIN_ADDON@\r\nold block\r\n@END_ADDON@\r\n@BEGIN_OTHER@\r\nkept\r\n@END_OTHER@\r\n";
     folder.Write("SAMPLE.LMI", text);
     addOns.events.clear();
-    ASSERT_TRUE(data.SaveDataFile(lmi, message)) << message;
+    ASSERT_TRUE(data.SaveDataFile(NativePath(lmi), message)) << message;
     EXPECT_EQ((std::vector<std::string> { "write 1", "write 0", "register" }), addOns.events);
     const std::string saved = folder.Read("SAMPLE.LMI");
     EXPECT_NE(saved.find("new block"), std::string::npos);
@@ -327,21 +328,21 @@ TEST_F(SampleFolder, OldFormatFilesAreWrittenAndImported)
     hooks.dialogs = &dialogs;
     TDataManager sample(hooks);
     std::string message;
-    ASSERT_EQ(sample.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_EQ(sample.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
     {
         ScriptedPrompts prompts;
         prompts.ExpectMessage(
             PromptAnswer::Ok, "- the comments\n- the attribute template\n- the image links\n");
-        ASSERT_TRUE(sample.SaveDataFile(folder.File("old.LMD"), message)) << message;
+        ASSERT_TRUE(sample.SaveDataFile(NativePath(folder.File("old.LMD")), message)) << message;
     }
     EXPECT_TRUE(sample.LastSaveLostData());
     EXPECT_EQ(dialogs.calls, std::vector<std::string> { "ask depth" }) << "the sample has depth points";
-    ASSERT_TRUE(sample.SaveTemplateFile(folder.File("t.tpl")));
+    ASSERT_TRUE(sample.SaveTemplateFile(NativePath(folder.File("t.tpl"))));
 
     // Without a Lum link the old file is refused; nothing is chosen.
     dialogs.calls.clear();
     TDataManager unlinked(hooks);
-    EXPECT_EQ(unlinked.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Failed);
+    EXPECT_EQ(unlinked.OpenDataFile(NativePath(folder.File("old.LMD")), message), TDocumentRead::Failed);
     EXPECT_NE(message.find("LUM image"), std::string::npos) << message;
     EXPECT_TRUE(dialogs.calls.empty());
 
@@ -351,7 +352,8 @@ TEST_F(SampleFolder, OldFormatFilesAreWrittenAndImported)
     TDataManager data(hooks);
     ASSERT_TRUE(data.SetImageLinks(1, links.data()));
     dialogs.templatePath = folder.File("t.tpl");
-    EXPECT_EQ(data.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete) << message;
+    EXPECT_EQ(data.OpenDataFile(NativePath(folder.File("old.LMD")), message), TDocumentRead::Complete)
+        << message;
     EXPECT_EQ(dialogs.calls, std::vector<std::string> { "choose" });
     EXPECT_EQ(data.GetFileVersion(), 310);
     EXPECT_EQ(data.Template().ItemCount, 9) << "the chosen template";
@@ -367,7 +369,8 @@ TEST_F(SampleFolder, OldFormatFilesAreWrittenAndImported)
     {
         ScriptedPrompts prompts;
         prompts.ExpectMessage(PromptAnswer::Ok, "Failed to load Template.");
-        EXPECT_EQ(fallback.OpenDataFile(folder.File("old.LMD"), message), TDocumentRead::Complete) << message;
+        EXPECT_EQ(fallback.OpenDataFile(NativePath(folder.File("old.LMD")), message), TDocumentRead::Complete)
+            << message;
     }
     TLumTemplate standard;
     ASSERT_TRUE(fallback.LoadStandardTemplate(9, standard));
@@ -379,7 +382,7 @@ TEST_F(SampleFolder, OldFormatFilesAreWrittenAndImported)
     TDataManager bad(hooks);
     ASSERT_TRUE(bad.SetImageLinks(1, links.data()));
     dialogs.templatePath.clear();
-    EXPECT_EQ(bad.OpenDataFile(folder.File("bad.LMD"), message), TDocumentRead::Failed);
+    EXPECT_EQ(bad.OpenDataFile(NativePath(folder.File("bad.LMD")), message), TDocumentRead::Failed);
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
 }
 
@@ -387,14 +390,14 @@ TEST_F(SampleFolder, TemplatesLoadAndApply)
 {
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
-    ASSERT_TRUE(data.SaveTemplateFile(folder.File("t.tpl")));
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
+    ASSERT_TRUE(data.SaveTemplateFile(NativePath(folder.File("t.tpl"))));
     TLumTemplate loaded;
-    ASSERT_TRUE(data.LoadTemplateFile(folder.File("t.tpl"), loaded));
+    ASSERT_TRUE(data.LoadTemplateFile(NativePath(folder.File("t.tpl")), loaded));
     EXPECT_EQ(loaded.ItemCount, 9);
     TLumTemplate none;
-    EXPECT_FALSE(data.LoadTemplateFile(folder.File("none.tpl"), none));
-    EXPECT_FALSE(data.LoadTemplateFile(folder.File("t.ATR"), none)) << "no such file";
+    EXPECT_FALSE(data.LoadTemplateFile(NativePath(folder.File("none.tpl")), none));
+    EXPECT_FALSE(data.LoadTemplateFile(NativePath(folder.File("t.ATR")), none)) << "no such file";
 
     loaded.DeleteItem(loaded.FindItem("REMARK"));
     {
@@ -428,9 +431,9 @@ TEST_F(SampleFolder, DiscontinuitiesLieOnTheImagesTraces)
 {
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
     RLumImageFile image;
-    ASSERT_EQ(image.Open(folder.File("SAMPLE.LUM").c_str(), 0), 8);
+    ASSERT_EQ(image.Open(NativePath(folder.File("SAMPLE.LUM")), 0), 8);
     ASSERT_EQ(image.OpenHandle(), 8);
     std::vector<std::uint8_t> line(static_cast<std::size_t>(image.Width()) * 3);
     auto red = [&](double depth, int column) {
@@ -459,16 +462,16 @@ TEST_F(SampleFolder, KivPairCarriesItsSideFile)
 {
     TDataManager data;
     std::string message;
-    ASSERT_EQ(data.OpenDataFile(lmi, message), TDocumentRead::Complete);
+    ASSERT_EQ(data.OpenDataFile(NativePath(lmi), message), TDocumentRead::Complete);
     tagImageLinkInfo kiv {};
     ASSERT_TRUE(data.GetImageLink(2, kiv));
     ASSERT_EQ(kiv.Kind, 1);
     tagLumImageHeader header {};
-    ASSERT_EQ(ReadLumImageHeader(JoinLinkPath(kiv.Folder, kiv.FileName).c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(LinkNativePath(kiv), &header), 8);
     int widths = 0, memos = 0;
     tagKivWidthData width[kKivMaxWidths] {};
     std::string memo;
-    ASSERT_EQ(ReadKivDatFile(JoinLinkPath(kiv.Folder, kiv.FileName).c_str(), widths, width, memos, memo), 1);
+    ASSERT_EQ(ReadKivDatFile(LinkNativePath(kiv), widths, width, memos, memo), 1);
     EXPECT_EQ(widths, 2);
     EXPECT_EQ(width[0].Value[6], 1.25);
     EXPECT_EQ(memo, "KIV picture of the sample near the top");
@@ -483,9 +486,10 @@ TEST(DataManagerTemplates, AnEmptyDocumentSavesAndReopens)
     ScratchFolder folder;
     TDataManager empty;
     std::string message;
-    ASSERT_TRUE(empty.SaveDataFile(folder.File("e.LMI"), message)) << message;
+    ASSERT_TRUE(empty.SaveDataFile(NativePath(folder.File("e.LMI")), message)) << message;
     TDataManager reread;
-    EXPECT_EQ(reread.OpenDataFile(folder.File("e.LMI"), message), TDocumentRead::Complete) << message;
+    EXPECT_EQ(reread.OpenDataFile(NativePath(folder.File("e.LMI")), message), TDocumentRead::Complete)
+        << message;
     EXPECT_EQ(reread.GetImageLinkCount(), 0);
     EXPECT_EQ(reread.Discontinuities()->GetCount(), 0);
 }
@@ -516,12 +520,12 @@ TEST(DataManagerTemplates, ANewDocumentSavesTheSameBytesAgainAfterReopening)
                 analysis.RecordBottom = 12.5;
                 fresh.Information()->SetAnalysisInfo(analysis);
             }
-            ASSERT_TRUE(fresh.SaveDataFile(path, message)) << message;
+            ASSERT_TRUE(fresh.SaveDataFile(NativePath(path), message)) << message;
         }
         const std::string first = folder.Read("new.LMI");
         TDataManager reopened;
-        ASSERT_EQ(reopened.OpenDataFile(path, message), TDocumentRead::Complete) << message;
-        ASSERT_TRUE(reopened.SaveDataFile(path, message)) << message;
+        ASSERT_EQ(reopened.OpenDataFile(NativePath(path), message), TDocumentRead::Complete) << message;
+        ASSERT_TRUE(reopened.SaveDataFile(NativePath(path), message)) << message;
         EXPECT_EQ(WithoutSaveStamp(folder.Read("new.LMI")), WithoutSaveStamp(first))
             << (linked ? "linked" : "empty");
     }

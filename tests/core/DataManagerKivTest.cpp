@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         std::string message;
-        ASSERT_EQ(data.OpenDataFile(WriteSampleDocument(folder), message), TDocumentRead::Complete)
+        ASSERT_EQ(
+            data.OpenDataFile(NativePath(WriteSampleDocument(folder)), message), TDocumentRead::Complete)
             << message;
     }
 

@@ -139,7 +139,7 @@ protected:
     std::string Written(TDataManager& data, int32_t kind)
     {
         std::string reason;
-        EXPECT_TRUE(data.WriteOldFormat(folder_.File("out.LMD"), kind, &reason)) << reason;
+        EXPECT_TRUE(data.WriteOldFormat(NativePath(folder_.File("out.LMD")), kind, &reason)) << reason;
         return folder_.Read("out.LMD");
     }
 
@@ -184,7 +184,7 @@ TEST_F(OldFormat, TheWriterKeepsDepthKindsPairsAndTheOldConventions)
 
     // Read back: the pairs and only they are linked.
     RLumDataOLD back;
-    ASSERT_TRUE(back.ReadOldDataFile(folder_.File("out.LMD")));
+    ASSERT_TRUE(back.ReadOldDataFile(NativePath(folder_.File("out.LMD"))));
     int linked = 0;
     for (int i = 0; i < back.GetDiscontinuityCount(); ++i) {
         tagLmdDiscontinuity a {};
@@ -214,12 +214,12 @@ TEST_F(OldFormat, AnImportBuildsTheDocumentFromTheFile)
     file.AddLinkedPair(inclined, { 16.0, 190, 16.1, 200, 3.0, -1 });
     tagLmdDiscontinuity vertical { 18.0, 0, 90, 12, 0.0, 12, 12, 12, 400, -1 };
     file.AddDiscontinuity(vertical);
-    ASSERT_TRUE(file.WriteOldDataFile(folder_.File("in.LMD"))) << file.GetError();
+    ASSERT_TRUE(file.WriteOldDataFile(NativePath(folder_.File("in.LMD")))) << file.GetError();
 
     TDataManager data;
     Prepare(data);
     std::string reason;
-    ASSERT_TRUE(data.ImportOldFormat(folder_.File("in.LMD"), &reason)) << reason;
+    ASSERT_TRUE(data.ImportOldFormat(NativePath(folder_.File("in.LMD")), &reason)) << reason;
     EXPECT_EQ(data.GetFileVersion(), 310);
     EXPECT_EQ(data.WidthDecimals, 2);
     double top = 0, bottom = 0;
@@ -298,11 +298,11 @@ TEST_F(OldFormat, FilesWithoutAnEmptyClassAskWhichConventionTheyFollow)
         file.Diameter = 76.0;
         file.AddDiscontinuity({ 11.0, 30, 45, 11, 0.0, 0, 0, 0, 10, -1 });
         file.AddDiscontinuity({ 12.0, 30, 45, 10, 0.0, 0, 0, 0, 10, -1 });
-        ASSERT_TRUE(file.WriteOldDataFile(folder_.File("in.LMD")));
+        ASSERT_TRUE(file.WriteOldDataFile(NativePath(folder_.File("in.LMD"))));
         TDataManager data;
         Prepare(data);
         prompts_->ExpectMessage(c.answer, "Is This LMD saved by Orin before version 2.6?");
-        ASSERT_TRUE(data.ImportOldFormat(folder_.File("in.LMD")));
+        ASSERT_TRUE(data.ImportOldFormat(NativePath(folder_.File("in.LMD"))));
         tagDiscontinuityRecord d {};
         data.Discontinuities()->GetRecord(1, d);
         EXPECT_EQ(d.userValues[kSort].integer, c.class11);
@@ -315,12 +315,12 @@ TEST_F(OldFormat, FilesWithoutAnEmptyClassAskWhichConventionTheyFollow)
     empty.StartDepth = 10.0;
     empty.EndDepth = 20.0;
     empty.Diameter = 76.0;
-    ASSERT_TRUE(empty.WriteOldDataFile(folder_.File("empty.LMD")));
+    ASSERT_TRUE(empty.WriteOldDataFile(NativePath(folder_.File("empty.LMD"))));
     TDataManager data;
     Prepare(data);
     data.SetLanguage(17);
     prompts_->ExpectMessage(PromptAnswer::No, "ORIN2.6");
-    EXPECT_TRUE(data.ImportOldFormat(folder_.File("empty.LMD")));
+    EXPECT_TRUE(data.ImportOldFormat(NativePath(folder_.File("empty.LMD"))));
     EXPECT_EQ(prompts_->Remaining(), 0u);
 }
 
@@ -328,17 +328,19 @@ TEST_F(OldFormat, ASampleDocumentSavedAsLmdReopensAndSavesAgainToTheSameBytes)
 {
     TDataManager sample;
     std::string message;
-    ASSERT_EQ(sample.OpenDataFile(WriteSampleDocument(folder_), message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(sample.OpenDataFile(NativePath(WriteSampleDocument(folder_)), message), TDocumentRead::Complete)
+        << message;
     sample.SetOldHeaderTexts("Sample site", "BH-1", "2026/12/31", "12:00");
     prompts_->ExpectMessage(PromptAnswer::Ok, "the fractions of the widths");
-    ASSERT_TRUE(sample.SaveDataFile(folder_.File("first.LMD"), message)) << message;
+    ASSERT_TRUE(sample.SaveDataFile(NativePath(folder_.File("first.LMD")), message)) << message;
     EXPECT_TRUE(sample.LastSaveLostData());
 
     tagImageLinkInfo lum {};
     ASSERT_TRUE(sample.GetImageLink(1, lum));
     TDataManager reopened;
     ASSERT_TRUE(reopened.SetImageLinks(1, &lum));
-    ASSERT_EQ(reopened.OpenDataFile(folder_.File("first.LMD"), message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(reopened.OpenDataFile(NativePath(folder_.File("first.LMD")), message), TDocumentRead::Complete)
+        << message;
     TLumTemplate standard;
     ASSERT_TRUE(reopened.LoadStandardTemplate(9, standard));
     EXPECT_EQ(reopened.Template().ItemCount, standard.ItemCount);
@@ -364,7 +366,7 @@ TEST_F(OldFormat, ASampleDocumentSavedAsLmdReopensAndSavesAgainToTheSameBytes)
     EXPECT_EQ(reopened.Comments()->GetCount(), 0);
 
     prompts_->ExpectMessage(PromptAnswer::Ok, "the attribute template");
-    ASSERT_TRUE(reopened.SaveDataFile(folder_.File("second.LMD"), message)) << message;
+    ASSERT_TRUE(reopened.SaveDataFile(NativePath(folder_.File("second.LMD")), message)) << message;
     EXPECT_EQ(folder_.Read("second.LMD"), folder_.Read("first.LMD"));
 }
 
@@ -381,7 +383,7 @@ TEST_F(OldFormat, ASaveThatFailsHalfWayLeavesThePreviousLmdFile)
         FileSizeLimit limit(2048);
         ASSERT_TRUE(limit.Active());
         prompts_->ExpectMessage(PromptAnswer::Ok);
-        saved = data.SaveDataFile(folder_.File("site.LMD"), message);
+        saved = data.SaveDataFile(NativePath(folder_.File("site.LMD")), message);
     }
     EXPECT_FALSE(saved);
     EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
@@ -392,7 +394,7 @@ TEST_F(OldFormat, ASaveThatFailsHalfWayLeavesThePreviousLmdFile)
     // Nothing to write: an empty range.
     TDataManager empty;
     std::string reason;
-    EXPECT_FALSE(empty.WriteOldFormat(folder_.File("empty.LMD"), 2, &reason));
+    EXPECT_FALSE(empty.WriteOldFormat(NativePath(folder_.File("empty.LMD")), 2, &reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_FALSE(folder_.Exists("empty.LMD"));
 }

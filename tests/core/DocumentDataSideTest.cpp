@@ -60,10 +60,10 @@ TEST_F(DataSide, OpensTheDocumentAndItsFirstImage)
 {
     TDocumentDataSide side({}, &editor, nullptr);
     std::string message;
-    ASSERT_EQ(side.OpenDataFile(lmi, 9, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(side.OpenDataFile(NativePath(lmi), 9, message), TDocumentRead::Complete) << message;
     EXPECT_EQ(side.GetFileVersion(), 405);
     ASSERT_EQ(side.LoadLinks(false), 1);
-    EXPECT_EQ(side.LinkPath(1), folder.File("SAMPLE.LUM"));
+    EXPECT_EQ(side.LinkPath(1).Text(), folder.File("SAMPLE.LUM"));
     EXPECT_TRUE(side.Files().OtherTable().ContainsLink(2)) << "the KIV link";
     ASSERT_TRUE(side.ReadHeader(1));
     side.TakeHeaderTexts(false);
@@ -87,11 +87,11 @@ TEST_F(DataSide, OpensTheDocumentAndItsFirstImage)
     // The old format says in Japanese what it loses; Cancel writes nothing.
     ScriptedPrompts prompts;
     prompts.ExpectMessage(PromptAnswer::Cancel, "旧形式(LMD)");
-    EXPECT_FALSE(side.SaveDataFile(folder.File("a.LMD"), 17, message));
+    EXPECT_FALSE(side.SaveDataFile(NativePath(folder.File("a.LMD")), 17, message));
     EXPECT_TRUE(message.empty());
     EXPECT_FALSE(folder.Exists("a.LMD"));
     prompts.ExpectMessage(PromptAnswer::Ok, "コメント");
-    EXPECT_TRUE(side.SaveDataFile(folder.File("a.LMD"), 17, message)) << message;
+    EXPECT_TRUE(side.SaveDataFile(NativePath(folder.File("a.LMD")), 17, message)) << message;
     EXPECT_TRUE(folder.Exists("a.LMD"));
 }
 
@@ -132,20 +132,20 @@ TEST_F(DataSide, TheDocumentManagerOpensAndSavesThroughIt)
     TDocumentDataSideFactory factory({}, &editor, nullptr);
     ScriptedPrompts prompts;
     TOrinManager manager(main, factory, windows);
-    ASSERT_TRUE(manager.OpenDocument(lmi));
+    ASSERT_TRUE(manager.OpenDocument(NativePath(lmi)));
     EXPECT_GE(Find(log, "lum open 0 " + folder.File("SAMPLE.LUM")), 0);
     EXPECT_GE(Find(log, "datawindow 5 " + lmi), 0);
 
     const std::string copy = folder.File("copy.LMI");
-    EXPECT_TRUE(manager.SaveDocument(copy));
+    EXPECT_TRUE(manager.SaveDocument(NativePath(copy)));
     EXPECT_FALSE(manager.IsModified());
     TDataManager reread;
     std::string message;
-    ASSERT_EQ(reread.OpenDataFile(copy, message), TDocumentRead::Complete) << message;
+    ASSERT_EQ(reread.OpenDataFile(NativePath(copy), message), TDocumentRead::Complete) << message;
     EXPECT_EQ(reread.Discontinuities()->GetCount(), 3);
 
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be read");
-    EXPECT_FALSE(manager.OpenDocument(folder.File("missing.LMI")));
+    EXPECT_FALSE(manager.OpenDocument(NativePath(folder.File("missing.LMI"))));
 }
 
 TEST_F(DataSide, OneLumImageIsLinkedWhileThereIsNoLinkDialog)
@@ -160,7 +160,8 @@ TEST_F(DataSide, OneLumImageIsLinkedWhileThereIsNoLinkDialog)
     prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
     ASSERT_TRUE(single.EditLinks(links));
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(std::string(links[0].Folder), folder.Path() + "/");
+    EXPECT_EQ(LinkNativePath(links[0]), folder.Native("SAMPLE.LUM"));
+    EXPECT_EQ(std::string(links[0].Folder), ToDocumentPath(NativePath(folder.Path() + "/"))->Bytes());
     EXPECT_STREQ(links[0].FileName, "SAMPLE.LUM");
     EXPECT_EQ(links[0].FileVersion, 400);
     EXPECT_EQ(links[0].Values[0], 10);

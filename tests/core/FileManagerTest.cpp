@@ -48,7 +48,7 @@ std::string WriteHeaderFile(const ScratchFolder& folder, const std::string& name
     header.version = 4.0;
     header.topDepth = top;
     header.direction = 1;
-    EXPECT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    EXPECT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
     return path;
 }
 }
@@ -112,13 +112,16 @@ TEST(LumLinkDepthTable, BoundsFollowFirstAndLastInTopOrder)
 TEST(FileManager, LinkNumbersAreSlotsThatStayWhileOthersComeAndGo)
 {
     TFileManager files;
-    EXPECT_EQ(files.AddLink("/data/hole/a.LUM"), 1);
-    EXPECT_EQ(files.AddLink("/data/hole/b.LUM"), 2);
-    EXPECT_EQ(files.AddLink("C:\\img\\c.LUM"), 3);
-    EXPECT_STREQ(files.Link(1)->Folder, "/data/hole/");
+    EXPECT_EQ(files.AddLink(NativePath("/data/hole/a.LUM")), 1);
+    EXPECT_EQ(files.AddLink(NativePath("/data/hole/b.LUM")), 2);
+    EXPECT_EQ(files.AddLink(NativePath("/data/調査/ソ.LUM")), 3);
+    // Records keep the document form: Shift-JIS, "\" separators.
+    EXPECT_STREQ(files.Link(1)->Folder, "\\data\\hole\\");
     EXPECT_STREQ(files.Link(1)->FileName, "a.LUM");
-    EXPECT_STREQ(files.Link(3)->Folder, "C:\\img\\");
-    EXPECT_STREQ(files.Link(3)->FileName, "c.LUM");
+    EXPECT_STREQ(files.Link(3)->Folder, "\\data\\\x92\xB2\x8D\xB8\\");
+    EXPECT_STREQ(files.Link(3)->FileName, "\x83\x5C.LUM");
+    EXPECT_EQ(files.AddLink(NativePath("/data/a\\b.LUM")), 0) << "a name the document would split";
+    EXPECT_EQ(files.AddLink(NativePath("/data/zo\xC3\xAB.LUM")), 0) << "no Shift-JIS form";
     EXPECT_EQ(files.FindLink("a.LUM", 0), 1);
     EXPECT_EQ(files.FindLink("A.LUM", 0), 0) << "case counts";
     EXPECT_EQ(files.FindLink("a.LUM", 1), 0);
@@ -128,13 +131,13 @@ TEST(FileManager, LinkNumbersAreSlotsThatStayWhileOthersComeAndGo)
     EXPECT_TRUE(files.RemoveLink(2));
     EXPECT_FALSE(files.RemoveLink(2));
     EXPECT_EQ(files.Count(), 2);
-    EXPECT_EQ(files.GetLinkPath(3), "C:\\img\\c.LUM");
-    EXPECT_EQ(files.AddLink("/x/d.LUM"), 2) << "the freed slot comes back first";
+    EXPECT_EQ(files.GetLinkPath(3).Text(), "/data/調査/ソ.LUM");
+    EXPECT_EQ(files.AddLink(NativePath("/x/d.LUM")), 2) << "the freed slot comes back first";
     EXPECT_STREQ(files.Link(2)->FileName, "d.LUM");
 
     for (int i = 4; i <= TFileManager::kSlots; ++i)
-        ASSERT_EQ(files.AddLink("/x/e.LUM"), i);
-    EXPECT_EQ(files.AddLink("/x/f.LUM"), 0);
+        ASSERT_EQ(files.AddLink(NativePath("/x/e.LUM")), i);
+    EXPECT_EQ(files.AddLink(NativePath("/x/f.LUM")), 0);
     tagImageLinkInfo extra = MakeLink(0, "/x/", "g.LUM", 0, 1);
     EXPECT_EQ(files.AddLinkRecord(extra), 0);
     EXPECT_EQ(files.Count(), TFileManager::kSlots);
@@ -198,7 +201,7 @@ TEST(FileManager, SyncLinksMatchesByNameAndNumberAndFollowsMovedImages)
     };
     EXPECT_TRUE(files.SyncLinks(2, after.data()));
 
-    EXPECT_EQ(files.GetLinkPath(1), "/new/place/a.LUM") << "same number, new folder";
+    EXPECT_EQ(files.GetLinkPath(1).Text(), "/new/place/a.LUM") << "same number, new folder";
     EXPECT_TRUE(files.IsLinkTabled(1));
     ASSERT_NE(files.Link(2), nullptr) << "kept while its window is open";
     EXPECT_FALSE(files.LumTable().ContainsLink(2));
@@ -268,14 +271,14 @@ TEST(FileManager, ReadSensorDataAnswersWhatTheReaderGave)
     tagLumImageHeader header {};
     header.topDepth = 10.0;
     header.direction = 1;
-    ASSERT_EQ(WriteLumImageHeader(good.c_str(), &header), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(good), &header), 2);
 
     TFileManager files;
     TStaticListSortDouble list(sizeof(tagDirectionPoint), 100, 10, 10, 0);
-    EXPECT_FALSE(files.ReadSensorData(folder.File("none.LMS").c_str(), list, 0, 0, 0));
-    EXPECT_FALSE(files.ReadSensorData(empty.c_str(), list, 0, 0, 0));
+    EXPECT_FALSE(files.ReadSensorData(NativePath(folder.File("none.LMS")), list, 0, 0, 0));
+    EXPECT_FALSE(files.ReadSensorData(NativePath(empty), list, 0, 0, 0));
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_TRUE(files.ReadSensorData(good.c_str(), list, 0, 0, 0));
+    EXPECT_TRUE(files.ReadSensorData(NativePath(good), list, 0, 0, 0));
     ASSERT_EQ(list.Count(), 1);
     tagDirectionPoint point {};
     list.Get(1, &point);
@@ -284,13 +287,20 @@ TEST(FileManager, ReadSensorDataAnswersWhatTheReaderGave)
     EXPECT_EQ(point.inclination, -60);
 
     TStaticListSortDouble full(sizeof(tagDirectionPoint), 0, 0, 1, 0);
-    EXPECT_FALSE(files.ReadSensorData(good.c_str(), full, 0, 0, 0)) << "a full list is a failed read";
+    EXPECT_FALSE(files.ReadSensorData(NativePath(good), full, 0, 0, 0)) << "a full list is a failed read";
 }
 
-TEST(FileManager, JoinLinkPathPutsOneSeparatorBetween)
+TEST(FileManager, ALinksPathPutsOneSeparatorBetweenFolderAndName)
 {
-    EXPECT_EQ(JoinLinkPath("/a/b", "c.LUM"), "/a/b/c.LUM");
-    EXPECT_EQ(JoinLinkPath("/a/b/", "c.LUM"), "/a/b/c.LUM");
-    EXPECT_EQ(JoinLinkPath("D:\\img\\", "c.LUM"), "D:\\img\\c.LUM");
-    EXPECT_EQ(JoinLinkPath("", "c.LUM"), "c.LUM");
+    const auto joined = [](const char* folder, const char* name) {
+        tagImageLinkInfo link {};
+        std::strcpy(link.Folder, folder);
+        std::strcpy(link.FileName, name);
+        return LinkDocumentPath(link).Bytes();
+    };
+    EXPECT_EQ(joined("\\a\\b", "c.LUM"), "\\a\\b\\c.LUM");
+    EXPECT_EQ(joined("/a/b/", "c.LUM"), "/a/b/c.LUM");
+    EXPECT_EQ(joined("D:\\img\\", "c.LUM"), "D:\\img\\c.LUM");
+    EXPECT_EQ(joined("\\\x95\\", "c.LUM"), "\\\x95\\\\c.LUM"); // 表 ends with 0x5C, no separator
+    EXPECT_EQ(joined("", "c.LUM"), "c.LUM");
 }

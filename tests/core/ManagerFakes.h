@@ -50,9 +50,9 @@ public:
     {
     }
     ~FakeImageControl() override { log_.push_back("delete " + name_); }
-    int OpenWindow(int image, const std::string& path, double) override
+    int OpenWindow(int image, const NativePath& path, double) override
     {
-        log_.push_back(name_ + " open " + std::to_string(image) + " " + path);
+        log_.push_back(name_ + " open " + std::to_string(image) + " " + path.Text());
         return 1;
     }
     bool CloseWindow(int) override { return true; }
@@ -161,7 +161,8 @@ public:
         log_.push_back(std::string("load links ") + (fromDialog ? "dialog" : "document"));
         return s_.firstLumLink;
     }
-    std::string LinkPath(int link) override { return "/img/hole" + std::to_string(link) + ".LUM"; }
+    NativePath LinkPath(int link) override { return NativePath(LinkText(link)); }
+    std::string LinkText(int link) override { return "/img/hole" + std::to_string(link) + ".LUM"; }
     bool ReadHeader(int) override
     {
         log_.push_back("read header");
@@ -183,18 +184,18 @@ public:
         b = 3;
     }
     double TopDepth() override { return 10.0; }
-    TDocumentRead OpenDataFile(const std::string& path, int, std::string& message) override
+    TDocumentRead OpenDataFile(const NativePath& path, int, std::string& message) override
     {
-        log_.push_back("read " + path);
+        log_.push_back("read " + path.Text());
         message = s_.readMessage;
         return s_.read;
     }
-    bool SaveDataFile(const std::string& path, int, std::string& message) override
+    bool SaveDataFile(const NativePath& path, int, std::string& message) override
     {
-        log_.push_back("write " + path);
+        log_.push_back("write " + path.Text());
         message = s_.saveMessage;
         if (s_.saveOk)
-            s_.saved.push_back(path);
+            s_.saved.push_back(path.Text());
         return s_.saveOk;
     }
     int GetFileVersion() override { return s_.version; }

@@ -91,7 +91,7 @@ protected:
 TEST_F(OldDocuments, TheKivCommandAddsTheSideDataAndRefreshesTheViews)
 {
     TOrinManager manager(main, factory, windows);
-    ASSERT_TRUE(manager.OpenDocument(lmi));
+    ASSERT_TRUE(manager.OpenDocument(NativePath(lmi)));
     const int widths = manager.GetWidthCount();
     log.clear();
     EXPECT_EQ(manager.ImportKivSideData(), 1);
@@ -105,7 +105,7 @@ TEST_F(OldDocuments, TheKivCommandAddsTheSideDataAndRefreshesTheViews)
     // Without side data the user is told and nothing changes.
     std::remove(folder.File("SAMPLE.DAT").c_str());
     TOrinManager other(main, factory, windows);
-    ASSERT_TRUE(other.OpenDocument(lmi));
+    ASSERT_TRUE(other.OpenDocument(NativePath(lmi)));
     prompts.ExpectMessage(PromptAnswer::Ok, "No linked KIV image has width or comment data");
     EXPECT_EQ(other.ImportKivSideData(), 0);
     EXPECT_FALSE(other.IsModified());
@@ -114,17 +114,17 @@ TEST_F(OldDocuments, TheKivCommandAddsTheSideDataAndRefreshesTheViews)
 TEST_F(OldDocuments, SavingAsLmdSaysWhatIsLostAndKeepsTheDocumentModified)
 {
     TOrinManager manager(main, factory, windows);
-    ASSERT_TRUE(manager.OpenDocument(lmi));
+    ASSERT_TRUE(manager.OpenDocument(NativePath(lmi)));
     ASSERT_FALSE(manager.IsModified());
     const std::string old = folder.File("SAMPLE.LMD");
 
     prompts.ExpectMessage(PromptAnswer::Cancel, "- the comments");
-    EXPECT_FALSE(manager.SaveDocument(old));
+    EXPECT_FALSE(manager.SaveDocument(NativePath(old)));
     EXPECT_FALSE(folder.Exists("SAMPLE.LMD"));
-    EXPECT_EQ(manager.GetDocumentPath(), lmi);
+    EXPECT_EQ(manager.GetDocumentPath().Text(), lmi);
 
     prompts.ExpectMessage(PromptAnswer::Ok, "- the image links");
-    ASSERT_TRUE(manager.SaveDocument(old));
+    ASSERT_TRUE(manager.SaveDocument(NativePath(old)));
     EXPECT_TRUE(folder.Exists("SAMPLE.LMD"));
     EXPECT_TRUE(manager.IsModified()) << "Close still asks";
     prompts.ExpectMessage(PromptAnswer::No, "Document is changed. Do you save?");
@@ -132,8 +132,8 @@ TEST_F(OldDocuments, SavingAsLmdSaysWhatIsLostAndKeepsTheDocumentModified)
 
     // Saving the document as LMI again clears the flag.
     TOrinManager again(main, factory, windows);
-    ASSERT_TRUE(again.OpenDocument(lmi));
-    ASSERT_TRUE(again.SaveDocument(folder.File("copy.LMI")));
+    ASSERT_TRUE(again.OpenDocument(NativePath(lmi)));
+    ASSERT_TRUE(again.SaveDocument(NativePath(folder.File("copy.LMI"))));
     EXPECT_FALSE(again.IsModified());
 }
 
@@ -141,9 +141,9 @@ TEST_F(OldDocuments, AnLmdFileOpensAfterItsImageIsLinked)
 {
     {
         TOrinManager writer(main, factory, windows);
-        ASSERT_TRUE(writer.OpenDocument(lmi));
+        ASSERT_TRUE(writer.OpenDocument(NativePath(lmi)));
         prompts.ExpectMessage(PromptAnswer::Ok, "LMD");
-        ASSERT_TRUE(writer.SaveDocument(folder.File("SAMPLE.LMD")));
+        ASSERT_TRUE(writer.SaveDocument(NativePath(folder.File("SAMPLE.LMD"))));
         prompts.ExpectMessage(PromptAnswer::No, "Document is changed");
         ASSERT_TRUE(writer.CloseDocument());
     }
@@ -151,7 +151,7 @@ TEST_F(OldDocuments, AnLmdFileOpensAfterItsImageIsLinked)
     TOrinManager manager(main, factory, windows);
     log.clear();
     prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
-    ASSERT_TRUE(manager.OpenDocument(folder.File("SAMPLE.LMD")));
+    ASSERT_TRUE(manager.OpenDocument(NativePath(folder.File("SAMPLE.LMD"))));
     EXPECT_GE(Find(log, "lum open 0 " + folder.File("SAMPLE.LUM")), 0);
     EXPECT_EQ(manager.GetDiscontinuityCount(), 3);
     EXPECT_EQ(manager.GetWidthCount(), 2);
@@ -161,6 +161,6 @@ TEST_F(OldDocuments, AnLmdFileOpensAfterItsImageIsLinked)
     // The link dialog cancelled: no document and a message.
     TOrinManager cancelled(main, factory, windows);
     prompts.ExpectOpenFile(std::nullopt).ExpectMessage(PromptAnswer::Ok, "linked LUM image");
-    EXPECT_FALSE(cancelled.OpenDocument(folder.File("SAMPLE.LMD")));
+    EXPECT_FALSE(cancelled.OpenDocument(NativePath(folder.File("SAMPLE.LMD"))));
     EXPECT_EQ(prompts.Remaining(), 0u);
 }

@@ -74,7 +74,7 @@ protected:
 TEST_F(InterfaceTest, DocumentPathGoesOutByTheSizeProtocolAndCanBeSet)
 {
     object.Bind(manager.get());
-    manager->SetDocumentPath("/d/穴.LMI");
+    manager->SetDocumentPath(NativePath("/d/穴.LMI"));
     const int length = static_cast<int>(std::strlen("/d/穴.LMI"));
     struct Case {
         bool buffer;
@@ -104,7 +104,7 @@ TEST_F(InterfaceTest, DocumentPathGoesOutByTheSizeProtocolAndCanBeSet)
     }
     char path[] = "/e/other.LMI";
     EXPECT_EQ(T().DocumentPath(Object(), path, nullptr), 1);
-    EXPECT_EQ(manager->GetDocumentPath(), "/e/other.LMI");
+    EXPECT_EQ(manager->GetDocumentPath().Text(), "/e/other.LMI");
     EXPECT_TRUE(log.empty()) << "no caption, no file";
 }
 

@@ -236,12 +236,12 @@ public:
 
 class FakeExchange : public TDataExchangeSeam {
 public:
-    int ExportData(TDataManager& data, const std::string& path, int, std::string&) override
+    int ExportData(TDataManager& data, const NativePath&, int, std::string&) override
     {
         exportedDecimals = data.WidthDecimals;
         return 7;
     }
-    int ReadPolnetData(TDataManager&, const std::string&, int, TPolnetImport&, std::string&) override
+    int ReadPolnetData(TDataManager&, const NativePath&, int, TPolnetImport&, std::string&) override
     {
         return 1;
     }
@@ -300,7 +300,7 @@ protected:
     // Marks the document saved and forgets what was told so far.
     void Saved()
     {
-        m->SaveDocument("/d/a.LMI");
+        m->SaveDocument(NativePath("/d/a.LMI"));
         log.clear();
     }
     tagDiscontinuityFixed Fixed(int n)
@@ -817,7 +817,7 @@ TEST_F(RecordsTest, TemplateInformationAndExchange)
     EXPECT_FALSE(m->IsModified());
 
     prompts.ExpectMessage(PromptAnswer::Ok, "Failed to load template.");
-    EXPECT_EQ(m->LoadTemplateFile("/nonexistent/x.TPL", source), 0);
+    EXPECT_EQ(m->LoadTemplateFile(NativePath("/nonexistent/x.TPL"), source), 0);
 
     tagGeometryInfo geometry {};
     geometry.Height = 123;
@@ -828,16 +828,16 @@ TEST_F(RecordsTest, TemplateInformationAndExchange)
     EXPECT_TRUE(m->IsModified());
 
     FakeExchange exchange;
-    EXPECT_EQ(m->ExportData("/d/x.STR"), 0) << "no exporter";
+    EXPECT_EQ(m->ExportData(NativePath("/d/x.STR")), 0) << "no exporter";
     m->AttachExchange(&exchange);
     tagOrinOptions options;
     m->GetOptions(options);
     options.WidthDecimals = 3;
     prompts.ExpectMessage(PromptAnswer::No, "Will you change current document option?");
     m->ApplyOptions(options);
-    EXPECT_EQ(m->ExportData("/d/x.STR"), 7);
+    EXPECT_EQ(m->ExportData(NativePath("/d/x.STR")), 7);
     EXPECT_EQ(exchange.exportedDecimals, 3);
-    EXPECT_EQ(m->ImportPolnetData("/d/x.DSD"), 1);
+    EXPECT_EQ(m->ImportPolnetData(NativePath("/d/x.DSD")), 1);
 }
 
 // A sensor file of one direction packet at 10 m (azimuth 30).
@@ -851,19 +851,19 @@ std::string WriteSensorFile(ScratchFolder& folder)
     tagLumImageHeader header {};
     header.topDepth = 10.0;
     header.direction = 1;
-    EXPECT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    EXPECT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
     return path;
 }
 
 TEST_F(RecordsTest, SensorImportReportsWhetherTheFileWasRead)
 {
-    EXPECT_EQ(m->ImportSensorData("/nonexistent/x.LMS"), 0);
+    EXPECT_EQ(m->ImportSensorData(NativePath("/nonexistent/x.LMS")), 0);
     EXPECT_FALSE(m->IsModified());
     EXPECT_EQ(log, CallLog {});
 
     ScratchFolder folder;
     const std::string path = WriteSensorFile(folder);
-    EXPECT_EQ(m->ImportSensorData(path), 1);
+    EXPECT_EQ(m->ImportSensorData(NativePath(path)), 1);
     ASSERT_EQ(m->GetDirectionAdjustCount(), 1);
     tagDirectionPoint point {};
     ASSERT_TRUE(m->GetDirectionAdjustPoint(1, point));
@@ -879,7 +879,7 @@ TEST_F(RecordsTest, SensorImportRecomputesTheAttitudesOfTheTraces)
     int n = 0;
     ASSERT_GT(m->EditDiscontinuity(2, n, trace), 0);
     ScratchFolder folder;
-    ASSERT_EQ(m->ImportSensorData(WriteSensorFile(folder)), 1);
+    ASSERT_EQ(m->ImportSensorData(NativePath(WriteSensorFile(folder))), 1);
     double depth[2] = {};
     int stored[2] = {};
     int link = 0;
@@ -921,8 +921,8 @@ TEST(RecordsWithoutDocument, AnswerNothing)
     EXPECT_EQ(m.EditComment(2, n, Comment(10, "x")), -1);
     EXPECT_FALSE(m.GetTemplate(source));
     EXPECT_FALSE(m.ApplyTemplate(source, -1));
-    EXPECT_EQ(m.LoadTemplateFile("/x.TPL", source), 0);
-    EXPECT_EQ(m.ExportData("/x.STR"), 0);
+    EXPECT_EQ(m.LoadTemplateFile(NativePath("/x.TPL"), source), 0);
+    EXPECT_EQ(m.ExportData(NativePath("/x.STR")), 0);
     EXPECT_EQ(m.ImportKivSideData(), 0);
     EXPECT_EQ(m.GetDiscontinuityCount(), 0);
     EXPECT_FALSE(m.IsModified());

@@ -5,6 +5,7 @@
 #include "core/LogoLibrary.h"
 #include "core/StandInDocumentSide.h"
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 
@@ -57,7 +58,7 @@ TEST_F(ManagerTest, ModifiedIsToldOncePerChangeAndAgainAfterSave)
     m->SetModified();
     m->SetModified();
     EXPECT_EQ(Count(log, "main 20114=1"), 1);
-    ASSERT_TRUE(m->SaveDocument("/d/a.LMI"));
+    ASSERT_TRUE(m->SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_FALSE(m->IsModified());
     m->SetModified();
     EXPECT_EQ(Count(log, "main 20114=1"), 2);
@@ -102,7 +103,7 @@ TEST_F(ManagerTest, NewDocumentRunsTheStepsInOrder)
         "datawindow 5 Untitled", "datawindow 1 Untitled" };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(m->IsDocumentOpen());
-    EXPECT_EQ(m->GetDocumentPath(), "Untitled");
+    EXPECT_EQ(m->GetDocumentPath().Text(), "Untitled");
 }
 
 TEST_F(ManagerTest, NewDocumentEndsEarly)
@@ -161,7 +162,7 @@ TEST_F(ManagerTest, OpenLmiRunsTheStepsInOrder)
 {
     auto m = MakeManager();
     log.clear();
-    EXPECT_TRUE(m->OpenDocument("/d/a.lmi"));
+    EXPECT_TRUE(m->OpenDocument(NativePath("/d/a.lmi")));
     const CallLog expected { "delete data", "delete datawindows", "delete lum", "delete kiv", "delete bitmap",
         "addons load", "addons before", "addons can open /d/a.lmi", "main 20114=0", "create data",
         "read /d/a.lmi", "caption LUMO Image Processing - (/d/a.lmi)", "load links document", "read header",
@@ -198,7 +199,7 @@ TEST_F(ManagerTest, OpenTakesTheDocumentWidthSettingsByVersion)
         tagOrinOptions o = DefaultOrinOptions();
         o.WidthStep = 10;
         m->ApplyOptions(o);
-        ASSERT_TRUE(m->OpenDocument("/d/a.LMI"));
+        ASSERT_TRUE(m->OpenDocument(NativePath("/d/a.LMI")));
         tagOrinOptions now;
         m->GetOptions(now);
         EXPECT_EQ(now.WidthDecimals, c.decimals);
@@ -212,7 +213,7 @@ TEST_F(ManagerTest, OpenRefusedByAnAddOnTouchesNothing)
     addOns.refuse = "can open /d/a.LMI";
     auto m = MakeManager();
     log.clear();
-    EXPECT_FALSE(m->OpenDocument("/d/a.LMI"));
+    EXPECT_FALSE(m->OpenDocument(NativePath("/d/a.LMI")));
     EXPECT_EQ(Find(log, "main 20114=0"), -1);
     EXPECT_EQ(Find(log, "create data"), -1);
     std::string text;
@@ -223,14 +224,14 @@ TEST_F(ManagerTest, OpenOfAnOldFileAsksForLinksFirst)
 {
     auto m = MakeManager(false);
     log.clear();
-    EXPECT_TRUE(m->OpenDocument("/d/old.LMD"));
+    EXPECT_TRUE(m->OpenDocument(NativePath("/d/old.LMD")));
     EXPECT_LT(Find(log, "link dialog"), Find(log, "read /d/old.LMD"));
     EXPECT_NE(Find(log, "load links dialog"), -1);
     EXPECT_EQ(Find(log, "addons event 4"), -1);
 
     script.linkDialogOk = false;
     auto fresh = MakeManager(false);
-    EXPECT_FALSE(fresh->OpenDocument("/d/old.LMD"));
+    EXPECT_FALSE(fresh->OpenDocument(NativePath("/d/old.LMD")));
     EXPECT_FALSE(fresh->IsDocumentOpen());
 }
 
@@ -241,7 +242,7 @@ TEST_F(ManagerTest, MissingFirstImageIsAskedAgainUntilCancel)
     prompts.ExpectMessage(PromptAnswer::Cancel, "Please insert valid disk.");
     auto m = MakeManager(false);
     log.clear();
-    EXPECT_TRUE(m->OpenDocument("/d/a.LMI"));
+    EXPECT_TRUE(m->OpenDocument(NativePath("/d/a.LMI")));
     EXPECT_EQ(Count(log, "read header"), 2);
     EXPECT_EQ(Find(log, "lum open 0 /img/hole1.LUM"), -1);
     EXPECT_NE(Find(log, "datawindow 5 /d/a.LMI"), -1);
@@ -253,18 +254,18 @@ TEST_F(ManagerTest, PartlyReadFileOpensAndItsFirstOverwriteAsks)
     script.readMessage = "Section [Width] could not be read.";
     prompts.ExpectMessage(PromptAnswer::Ok, "[Width]");
     auto m = MakeManager(false);
-    ASSERT_TRUE(m->OpenDocument("/d/a.LMI"));
+    ASSERT_TRUE(m->OpenDocument(NativePath("/d/a.LMI")));
     EXPECT_TRUE(m->IsDocumentOpen());
 
     prompts.ExpectMessage(PromptAnswer::No, "was not read completely");
-    EXPECT_FALSE(m->SaveDocument(""));
+    EXPECT_FALSE(m->SaveDocument(NativePath()));
     EXPECT_TRUE(script.saved.empty());
 
     // Another file is written without the question.
-    EXPECT_TRUE(m->SaveDocument("/d/b.LMI"));
+    EXPECT_TRUE(m->SaveDocument(NativePath("/d/b.LMI")));
     prompts.ExpectMessage(PromptAnswer::Yes, "was not read completely");
-    EXPECT_TRUE(m->SaveDocument("/d/a.LMI"));
-    EXPECT_TRUE(m->SaveDocument("/d/a.LMI"));
+    EXPECT_TRUE(m->SaveDocument(NativePath("/d/a.LMI")));
+    EXPECT_TRUE(m->SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_EQ(script.saved, (std::vector<std::string> { "/d/b.LMI", "/d/a.LMI", "/d/a.LMI" }));
 }
 
@@ -274,7 +275,7 @@ TEST_F(ManagerTest, FailedReadIsReportedAndNothingOpens)
     script.readMessage = "cannot read";
     prompts.ExpectMessage(PromptAnswer::Ok, "cannot read");
     auto m = MakeManager(false);
-    EXPECT_FALSE(m->OpenDocument("/d/a.LMI"));
+    EXPECT_FALSE(m->OpenDocument(NativePath("/d/a.LMI")));
     EXPECT_FALSE(m->IsDocumentOpen());
 }
 
@@ -283,10 +284,10 @@ TEST_F(ManagerTest, FailedSaveKeepsTheDocumentModified)
     auto m = ModifiedNewDocument();
     script.saveOk = false;
     prompts.ExpectMessage(PromptAnswer::Ok, "disk full");
-    EXPECT_FALSE(m->SaveDocument("/d/a.LMI"));
+    EXPECT_FALSE(m->SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_TRUE(m->IsModified());
     EXPECT_EQ(Find(log, "main 20114=0"), -1);
-    EXPECT_EQ(m->GetDocumentPath(), "Untitled");
+    EXPECT_EQ(m->GetDocumentPath().Text(), "Untitled");
     std::string text;
     EXPECT_EQ(ReadHistoryEntry(1, text), 0);
 }
@@ -295,7 +296,7 @@ TEST_F(ManagerTest, SaveRefusedByAnAddOnKeepsTheDocumentModified)
 {
     auto m = ModifiedNewDocument();
     addOns.refuse = "saved /d/a.LMI";
-    EXPECT_FALSE(m->SaveDocument("/d/a.LMI"));
+    EXPECT_FALSE(m->SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_TRUE(m->IsModified());
     std::string text;
     EXPECT_EQ(ReadHistoryEntry(1, text), 0);
@@ -304,10 +305,10 @@ TEST_F(ManagerTest, SaveRefusedByAnAddOnKeepsTheDocumentModified)
 TEST_F(ManagerTest, SaveWritesRecordsHistoryAndClearsModified)
 {
     auto m = ModifiedNewDocument();
-    EXPECT_TRUE(m->SaveDocument("/d/a.LMI"));
+    EXPECT_TRUE(m->SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_EQ(log, (CallLog { "commit info", "write /d/a.LMI", "addons saved /d/a.LMI", "main 20114=0" }));
     EXPECT_FALSE(m->IsModified());
-    EXPECT_EQ(m->GetDocumentPath(), "/d/a.LMI");
+    EXPECT_EQ(m->GetDocumentPath().Text(), "/d/a.LMI");
     std::string text;
     EXPECT_EQ(ReadHistoryEntry(1, text), 1);
     EXPECT_EQ(text, "/d/a.LMI");
@@ -450,10 +451,10 @@ TEST(DocumentDataSideTest, MissingFilesAndFoldersAreReportedPlainly)
     ScriptedPrompts prompts;
     TOrinManager m(main, data, windows);
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be read");
-    EXPECT_FALSE(m.OpenDocument("/d/a.LMI"));
+    EXPECT_FALSE(m.OpenDocument(NativePath("/d/a.LMI")));
     EXPECT_FALSE(m.NewDocument()) << "no image link dialog yet";
     prompts.ExpectMessage(PromptAnswer::Ok, "could not be saved");
-    EXPECT_FALSE(m.SaveDocument("/d/a.LMI"));
+    EXPECT_FALSE(m.SaveDocument(NativePath("/d/a.LMI")));
     EXPECT_TRUE(m.CloseDocument());
 }
 

@@ -4,6 +4,7 @@
 #include "model/DiscontinuityManager.h"
 #include "model/LumImageHeader.h"
 #include "model/WidthManager.h"
+#include "platform/Paths.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -113,7 +114,7 @@ TEST_F(ManagerViewsTest, ShowRowInImageAnswersTheKindForOtherWindowsAndNeedsTheL
 
 TEST_F(ManagerViewsTest, AViewDepthFromASheetMovesTheLinkedLumWindowNotTheSheetsNumber)
 {
-    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
+    ASSERT_TRUE(manager->OpenFileWindow(33, NativePath("/solo/S.LUM")));
     double top2 = 0;
     double bottom2 = 0;
     ASSERT_TRUE(manager->GetWindowDepthRange(2, top2, bottom2));
@@ -140,7 +141,7 @@ TEST_F(ManagerViewsTest, AKivWindowCentresTheLinkedLumWindowWhichAnswersOnce)
     Activate(sheet);
     manager->OpenImageWindow(1);
     ASSERT_EQ(windows.kiv->WindowCount(), 2);
-    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
+    ASSERT_TRUE(manager->OpenFileWindow(33, NativePath("/solo/S.LUM")));
     double soloTop = 0;
     double soloBottom = 0;
     ASSERT_TRUE(manager->GetWindowDepthRange(2, soloTop, soloBottom));
@@ -188,16 +189,16 @@ TEST_F(ManagerViewsTest, ImageNumbersAreTheFileManagersEverywhere)
 
 TEST_F(ManagerViewsTest, ChooseLumImageGivesPositionsInTheWholeList)
 {
-    std::string path;
+    NativePath path;
     windows.choice = 1;
     EXPECT_EQ(manager->ChooseLumImage(path, true), 2);
-    EXPECT_EQ(path, "/images/B.LUM");
+    EXPECT_EQ(path.Text(), "/images/B.LUM");
     EXPECT_EQ(windows.log, Codes({ "choose /images/A.LUM /images/B.LUM" }));
     windows.choice = -1;
     EXPECT_EQ(manager->ChooseLumImage(path, true), -1);
     windows.choice = 0;
     EXPECT_EQ(manager->ChooseLumImage(path, false), 0);
-    EXPECT_EQ(path, "/images/K.HDR");
+    EXPECT_EQ(path.Text(), "/images/K.HDR");
 
     Open({ MakeLink(1, "K.HDR", 15, 15), MakeLink(0, "A.LUM", 10, 20) });
     EXPECT_EQ(manager->ChooseLumImage(path, true), 1);
@@ -248,7 +249,7 @@ TEST_F(ManagerViewsTest, KivFrameMovesMarkTheDocumentAndRefreshTheWindow)
 
 TEST_F(ManagerViewsTest, OpenWindowQueries)
 {
-    ASSERT_TRUE(manager->OpenFileWindow(35, "/solo/S.BMP"));
+    ASSERT_TRUE(manager->OpenFileWindow(35, NativePath("/solo/S.BMP")));
     const int bmp = windows.bitmap->ImageNumberOf(1);
     EXPECT_TRUE(manager->IsImageWindowOpen(5, bmp));
     EXPECT_TRUE(manager->IsImageWindowOpen(6, bmp));
@@ -432,9 +433,9 @@ TEST_F(ManagerHeaderTest, TheActiveLumWindowsImageTakesTheHeaderAndTheColours)
     int blue = 0;
     ASSERT_TRUE(windows.lum->GetColorOffsets(3, red, green, blue));
     EXPECT_EQ(std::vector<int>({ red, green, blue }), std::vector<int>({ 5, -6, 7 }));
-    std::string path;
+    NativePath path;
     manager->GetLumWindowFile(33, 3, path, red, green, blue);
-    EXPECT_EQ(path, images.File("C.LUM"));
+    EXPECT_EQ(path, images.Native("C.LUM"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/DiscontinuityManager.h"
 #include "model/LumTemplate.h"
 #include "model/WidthManager.h"
+#include "platform/Paths.h"
 
 #include <functional>
 
@@ -71,9 +72,9 @@ TEST_F(ManagerWindowsTest, KindsFollowTheClassOrAnAncestorAndOnlyImageWindowsGiv
 TEST_F(ManagerWindowsTest, ActivationSendsTheCodesOfEachKind)
 {
     ASSERT_EQ(windows.lum->WindowCount(), 1);
-    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
-    ASSERT_TRUE(manager->OpenFileWindow(34, "/solo/S.HDR"));
-    ASSERT_TRUE(manager->OpenFileWindow(35, "/solo/S.BMP"));
+    ASSERT_TRUE(manager->OpenFileWindow(33, NativePath("/solo/S.LUM")));
+    ASSERT_TRUE(manager->OpenFileWindow(34, NativePath("/solo/S.HDR")));
+    ASSERT_TRUE(manager->OpenFileWindow(35, NativePath("/solo/S.BMP")));
     ASSERT_TRUE(windows.lum->SetViewMode(1, 17));
     ASSERT_TRUE(windows.lum->SetEditMode(1, 32));
     bool kivIn = false, kivOut = false, bmpIn = false, bmpOut = false;
@@ -140,7 +141,7 @@ TEST_F(ManagerWindowsTest, EditAndViewModesTravelBothWays)
 {
     FakeForm lum("TImageWndLUM", 1);
     FakeForm kiv("TImageWndKIV", 1);
-    ASSERT_TRUE(manager->OpenFileWindow(34, "/solo/S.HDR"));
+    ASSERT_TRUE(manager->OpenFileWindow(34, NativePath("/solo/S.HDR")));
     EchoLumWindow& window = *windows.frame.lum.front();
 
     struct Case {
@@ -179,7 +180,7 @@ TEST_F(ManagerWindowsTest, EditAndViewModesTravelBothWays)
 
 TEST_F(ManagerWindowsTest, ZoomStepsEndWithZoomOutThenZoomIn)
 {
-    ASSERT_TRUE(manager->OpenFileWindow(35, "/solo/S.BMP"));
+    ASSERT_TRUE(manager->OpenFileWindow(35, NativePath("/solo/S.BMP")));
     FakeForm bitmap("TImageWndBMP", 1);
     Activate(bitmap);
     for (bool in : { true, false }) {
@@ -214,7 +215,7 @@ TEST_F(ManagerWindowsTest, RotationAndDisplayOptionsServeOnlyLumWindows)
 
 TEST_F(ManagerWindowsTest, ClosingAnUnlinkedImageWindowForgetsItsImage)
 {
-    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
+    ASSERT_TRUE(manager->OpenFileWindow(33, NativePath("/solo/S.LUM")));
     const int solo = windows.lum->ImageNumberOf(2);
     const int linked = windows.lum->ImageNumberOf(1);
     ASSERT_NE(Files().Link(solo), nullptr);
@@ -234,10 +235,10 @@ TEST_F(ManagerWindowsTest, OpeningByKind)
     EXPECT_FALSE(manager->OpenWindowOfKind(34));
     EXPECT_FALSE(manager->OpenWindowOfKind(35));
     EXPECT_FALSE(manager->OpenWindowOfKind(0));
-    EXPECT_TRUE(manager->OpenFileWindow(2, "/any/path"));
+    EXPECT_TRUE(manager->OpenFileWindow(2, NativePath("/any/path")));
     EXPECT_TRUE(manager->OpenWindowOfKind(5));
     EXPECT_EQ(windows.log, Codes({ "open sheet 0", "open sheet 2" }));
-    EXPECT_FALSE(manager->OpenFileWindow(0, "/any/path"));
+    EXPECT_FALSE(manager->OpenFileWindow(0, NativePath("/any/path")));
 
     const std::vector<unsigned char> pixels(10 * 10 * 4, 0x80);
     manager->SetBitmapSource(pixels.data(), 10, 10);
@@ -419,7 +420,7 @@ TEST_F(ManagerWindowsTest, CommandsOnTheActiveWindowAnswerOtherKinds)
     Activate(lum);
     EXPECT_EQ(manager->SetColorOffsets(1, 2, 3), 1);
     EXPECT_EQ(windows.frame.lum.front()->calls.back(), "colours 1 2 3");
-    ASSERT_TRUE(manager->OpenFileWindow(33, "/solo/S.LUM"));
+    ASSERT_TRUE(manager->OpenFileWindow(33, NativePath("/solo/S.LUM")));
     const int solo = windows.lum->ImageNumberOf(2);
     EXPECT_EQ(manager->ImageAtWindowTop(33, 2), solo);
     EXPECT_EQ(manager->ImageAtDepthForWindow(33, 2, 25), solo);

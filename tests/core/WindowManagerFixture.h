@@ -102,7 +102,8 @@ public:
         data_.SetImageLinks(static_cast<int32_t>(links_.size()), links_.data());
         return files_->LoadLinks(static_cast<int32_t>(links_.size()), links_.data());
     }
-    std::string LinkPath(int link) override { return files_->GetLinkPath(link); }
+    NativePath LinkPath(int link) override { return files_->GetLinkPath(link); }
+    std::string LinkText(int link) override { return files_->GetLinkText(link); }
     bool ReadHeader(int) override { return true; }
     void TakeHeaderTexts(bool) override { }
     bool HeaderLacksDirection() override { return false; }
@@ -110,11 +111,11 @@ public:
     void TakeHeaderDirectionIfNone() override { }
     void HeaderColorOffsets(int& r, int& g, int& b) override { r = g = b = 0; }
     double TopDepth() override { return data_.GetTopDepth(); }
-    TDocumentRead OpenDataFile(const std::string&, int, std::string&) override
+    TDocumentRead OpenDataFile(const NativePath&, int, std::string&) override
     {
         return TDocumentRead::Failed;
     }
-    bool SaveDataFile(const std::string&, int, std::string&) override { return false; }
+    bool SaveDataFile(const NativePath&, int, std::string&) override { return false; }
     int GetFileVersion() override { return 0; }
     void GetWidthSettings(int& d, int& s, int& m) override { d = s = m = 0; }
     void SetWidthSettings(int, int, int) override { }
@@ -143,9 +144,9 @@ public:
 // A Lum window that reports its scrolls as the real one does.
 class EchoLumWindow final : public FakeWindow<TLumImageWindow> {
 public:
-    int OpenImage(const std::string& path, int linked) override
+    int OpenImage(const NativePath& path, int linked) override
     {
-        calls.push_back("open " + path + " " + std::to_string(linked) + " tag " + std::to_string(tag));
+        calls.push_back("open " + path.Text() + " " + std::to_string(linked) + " tag " + std::to_string(tag));
         return 1;
     }
     bool SetEditMode(int mode) override

@@ -73,7 +73,7 @@ protected:
     {
         dir_.Write("in.ATR", bytes);
         int32_t error = 0;
-        const int result = atr.ReadAtrFile(dir_.File("in.ATR"), &error);
+        const int result = atr.ReadAtrFile(NativePath(dir_.File("in.ATR")), &error);
         EXPECT_EQ(result == 1, error == 0);
         return error;
     }
@@ -113,11 +113,11 @@ TEST_F(AttributeOLDTest, TheSizeChoosesTheLayoutAndTheFormatTextMustMatchIt)
         EXPECT_EQ(Names(atr, alCondition), lists[2]) << c.name;
         EXPECT_EQ(Names(atr, alRemark), lists[3]) << c.name;
         EXPECT_EQ(atr.GetCount(alCondition), 3);
-        EXPECT_EQ(atr.GetFileName(), dir_.File("in.ATR"));
+        EXPECT_EQ(atr.GetFileName().Text(), dir_.File("in.ATR"));
     }
     RAttributeOLD atr;
     int32_t error = 0;
-    EXPECT_EQ(atr.ReadAtrFile(dir_.File("missing.ATR"), &error), 0);
+    EXPECT_EQ(atr.ReadAtrFile(NativePath(dir_.File("missing.ATR")), &error), 0);
     EXPECT_EQ(error, 1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(AttributeOLDTest, AFileIsImportedAsTheSevenStandardItems)
         TLumTemplate tpl;
         tpl.SetTitle("kept", 410);
         TLumTemplateFile file;
-        ASSERT_EQ(file.ImportAtrFile(dir_.File("a.ATR"), tpl, c.language), 1) << file.GetError();
+        ASSERT_EQ(file.ImportAtrFile(NativePath(dir_.File("a.ATR")), tpl, c.language), 1) << file.GetError();
         EXPECT_STREQ(tpl.Title, "kept");
         EXPECT_EQ(tpl.Version, 410);
         ASSERT_EQ(tpl.ItemCount, 7);
@@ -242,7 +242,7 @@ TEST_F(AttributeOLDTest, AFileIsImportedAsTheSevenStandardItems)
     TLumTemplate tpl;
     TLumTemplateFile file;
     dir_.Write("bad.ATR", std::string(705, '\0'));
-    EXPECT_EQ(file.ImportAtrFile(dir_.File("bad.ATR"), tpl, 9), 0);
+    EXPECT_EQ(file.ImportAtrFile(NativePath(dir_.File("bad.ATR")), tpl, 9), 0);
     EXPECT_FALSE(file.GetError().empty());
     EXPECT_EQ(tpl.ItemCount, 0);
 }
@@ -265,7 +265,7 @@ TEST_F(AttributeOLDTest, ATemplateIsExportedAsItsShortNamesAndTwoMarks)
     tpl.AddItem("U_OTHER", "Other", ITEM_SORT, &other);
 
     TLumTemplateFile file;
-    ASSERT_EQ(file.ExportAtrFile(dir_.File("out.ATR"), tpl), 1) << file.GetError();
+    ASSERT_EQ(file.ExportAtrFile(NativePath(dir_.File("out.ATR")), tpl), 1) << file.GetError();
     std::vector<std::string> formNames;
     for (int i = 0; i < 12; ++i)
         formNames.push_back(i == 2 ? "ABCDEFGHIJKL" : "F" + std::to_string(i));
@@ -276,12 +276,12 @@ TEST_F(AttributeOLDTest, ATemplateIsExportedAsItsShortNamesAndTwoMarks)
     // Nothing to export: four empty lists and no marks.
     TLumTemplate bare;
     bare.AddItem("REC_DEPTH", "Depth", ITEM_LENGTH, nullptr);
-    ASSERT_EQ(file.ExportAtrFile(dir_.File("bare.ATR"), bare), 1);
+    ASSERT_EQ(file.ExportAtrFile(NativePath(dir_.File("bare.ATR")), bare), 1);
     EXPECT_EQ(dir_.Read("bare.ATR"), AtrBytes(704, {}));
 
     // And back: the short names become names and short names.
     TLumTemplate back;
-    ASSERT_EQ(file.ImportAtrFile(dir_.File("out.ATR"), back, 9), 1);
+    ASSERT_EQ(file.ImportAtrFile(NativePath(dir_.File("out.ATR")), back, 9), 1);
     ASSERT_EQ(back.ChoiceLists[3]->Count, 2);
     EXPECT_STREQ(back.ChoiceLists[3]->Choices[2].Name, "Cl");
     EXPECT_EQ(back.ChoiceLists[3]->Choices[2].Property, 1);
@@ -300,11 +300,11 @@ TEST_F(AttributeOLDTest, AnExportThatFailsLeavesThePreviousFile)
     {
         FileSizeLimit limit(500);
         ASSERT_TRUE(limit.Active());
-        result = file.ExportAtrFile(dir_.File("t.ATR"), tpl);
+        result = file.ExportAtrFile(NativePath(dir_.File("t.ATR")), tpl);
     }
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(file.GetError().empty());
     EXPECT_EQ(dir_.Read("t.ATR"), previous);
     EXPECT_EQ(dir_.List(), "t.ATR");
-    EXPECT_EQ(file.ExportAtrFile(dir_.File("none/t.ATR"), tpl), 0);
+    EXPECT_EQ(file.ExportAtrFile(NativePath(dir_.File("none/t.ATR")), tpl), 0);
 }

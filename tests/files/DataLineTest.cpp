@@ -13,7 +13,7 @@ protected:
     FileHandle Open(const std::string& bytes)
     {
         dir_.Write("f.txt", bytes);
-        FileHandle handle = FileHandle::OpenRead(dir_.File("f.txt"));
+        FileHandle handle = FileHandle::OpenRead(NativePath(dir_.File("f.txt")));
         EXPECT_TRUE(handle.IsOpen());
         return handle;
     }
@@ -247,7 +247,7 @@ TEST_F(DataLineTest, WriteTextLineEndsEveryLineWithCrLf)
 {
     std::string path;
     {
-        FileHandle out = FileHandle::Create(dir_.File("w.txt"));
+        FileHandle out = FileHandle::Create(NativePath(dir_.File("w.txt")));
         ASSERT_TRUE(WriteTextLine(out, "a, b"));
         ASSERT_TRUE(WriteTextLine(out, ""));
     }

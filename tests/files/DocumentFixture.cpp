@@ -2,6 +2,7 @@
 
 #include "model/DiscontinuityManager.h"
 #include "model/RecordLists.h"
+#include "platform/Paths.h"
 
 #include <cstring>
 
@@ -114,6 +115,12 @@ void AddDiscontinuity(
     doc.discontinuities->Add(columns);
 }
 
+std::string Stored(const std::string& nativePath)
+{
+    const std::optional<DocumentPath> stored = ToDocumentPath(NativePath(nativePath));
+    return stored ? stored->Bytes() : std::string();
+}
+
 void FillEveryKind(
     TestDocument& doc, const std::string& folder, const std::string& cdrom, const std::string& removable)
 {
@@ -177,19 +184,20 @@ void FillEveryKind(
     doc.geometry.Loc_x = -98765432.5;
     doc.geometry.Loc_y = 4000000.123;
     doc.geometry.Loc_z = 12.5;
-    Text(doc.geometry.Loc_img, sizeof doc.geometry.Loc_img, folder + "/photo/core.bmp");
+    Text(doc.geometry.Loc_img, sizeof doc.geometry.Loc_img, Stored(folder + "/photo/core.bmp"));
     Text(doc.analysis.Vnindex, sizeof doc.analysis.Vnindex, "VN, 2003");
     Text(doc.analysis.Lumoman, sizeof doc.analysis.Lumoman, "Analyst");
     doc.analysis.RecordTop = 10.0;
     doc.analysis.RecordBottom = 60.5;
 
-    const std::string in = folder + "/";
+    const std::string in = Stored(folder + "/");
     doc.linkCount = 0;
     doc.links[doc.linkCount++] = Link(0, 400, in, "a.LUM", 0x1A2B, 1, 10.0, 30.5, 0, 0);
-    doc.links[doc.linkCount++] = Link(0, 400, in + "img/", "b.LUM", 0xFFFF, 0, 30.5, 60.25, 0, 0);
-    doc.links[doc.linkCount++] = Link(0, 310, cdrom + "/data/", "c.LUM", 0, 0, 60.25, 70, 0, 0);
+    doc.links[doc.linkCount++] = Link(0, 400, in + "img\\", "b.LUM", 0xFFFF, 0, 30.5, 60.25, 0, 0);
+    doc.links[doc.linkCount++] = Link(0, 310, Stored(cdrom + "/data/"), "c.LUM", 0, 0, 60.25, 70, 0, 0);
     doc.links[doc.linkCount++] = Link(0, 300, "D:\\old\\", "d.LUM", 0, 0, 1, 2, 0, 0);
-    doc.links[doc.linkCount++] = Link(1, 400, removable + "/kiv/", "k.HDR", 7, 0, 12.345, 12.345, 270.5, 30);
+    doc.links[doc.linkCount++]
+        = Link(1, 400, Stored(removable + "/kiv/"), "k.HDR", 7, 0, 12.345, 12.345, 270.5, 30);
     doc.links[doc.linkCount++] = Link(1, 305, "/nowhere/abs/", "k2.HDR", 0, 0, 5, 5, 1.5, 30);
     doc.links[doc.linkCount++] = Link(6, 0, in, "scan.TIF", 0, 0, 0, 0, 0, 0);
     doc.links[doc.linkCount++] = Link(5, 0, in, "scan.bmp", 0, 0, 0, 0, 0, 0);
@@ -295,7 +303,8 @@ bool SaveDocument(RLmiData& lmi, const std::string& path, TestDocument& doc)
     h.CalcMethodOfWidth = doc.calcMethod;
     h.AzimuthFlag = doc.azimuthFlag;
     FileHandle* out = nullptr;
-    return lmi.BeginSave(path, out) && lmi.WriteInformation(*out, doc.boring, doc.geometry, doc.analysis)
+    return lmi.BeginSave(NativePath(path), out)
+        && lmi.WriteInformation(*out, doc.boring, doc.geometry, doc.analysis)
         && lmi.WriteImageList(*out, doc.linkCount, doc.links)
         && lmi.WriteDepthAdjust(
             *out, doc.top, doc.bottom, *doc.depthPoints, doc.interpolation, doc.measurement)
@@ -307,7 +316,7 @@ bool SaveDocument(RLmiData& lmi, const std::string& path, TestDocument& doc)
 
 bool LoadDocument(RLmiData& lmi, const std::string& path, TestDocument& doc)
 {
-    if (!lmi.ReadHeader(path))
+    if (!lmi.ReadHeader(NativePath(path)))
         return false;
     const tagLmiHeader& h = lmi.Header();
     doc.version = h.Version;

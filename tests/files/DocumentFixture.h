@@ -52,6 +52,8 @@ struct TestDocument {
 // document; cdrom and removable are the fake mount points.
 void FillEveryKind(
     TestDocument& doc, const std::string& folder, const std::string& cdrom, const std::string& removable);
+// The document form of a native path, as links and the location image hold it.
+std::string Stored(const std::string& nativePath);
 // n discontinuities, widths and comments of plain values.
 void FillRecords(TestDocument& doc, int n);
 

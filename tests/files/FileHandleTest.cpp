@@ -11,7 +11,7 @@ TEST(FileHandleTest, ReadAheadNeverMovesTheLogicalPosition)
 {
     ScratchFolder dir;
     dir.Write("f", "0123456789");
-    FileHandle handle = FileHandle::OpenRead(dir.File("f"));
+    FileHandle handle = FileHandle::OpenRead(NativePath(dir.File("f")));
     unsigned char c = 0;
     ASSERT_TRUE(handle.ReadByte(c));
     ASSERT_TRUE(handle.ReadByte(c));
@@ -34,7 +34,7 @@ TEST(FileHandleTest, AFailedSeekLeavesTheHandleOpenWhereItWas)
 {
     ScratchFolder dir;
     dir.Write("f", "abc");
-    FileHandle handle = FileHandle::OpenRead(dir.File("f"));
+    FileHandle handle = FileHandle::OpenRead(NativePath(dir.File("f")));
     unsigned char c = 0;
     ASSERT_TRUE(handle.ReadByte(c));
     EXPECT_FALSE(handle.Seek(-5, FileHandle::Origin::Begin));
@@ -68,23 +68,24 @@ TEST(FileHandleTest, UniqueFilesAreNewEmptyAndDistinct)
     ScratchFolder dir;
     std::set<std::string> paths;
     for (int i = 0; i < 3; ++i) {
-        std::string path;
-        FileHandle handle = FileHandle::CreateUnique(dir.Path(), "~VN", path);
+        NativePath created;
+        FileHandle handle = FileHandle::CreateUnique(NativePath(dir.Path()), "~VN", created);
         ASSERT_TRUE(handle.IsOpen());
+        const std::string& path = created.Text();
         EXPECT_EQ(path.rfind(dir.Path() + "/~VN", 0), 0u) << path;
         EXPECT_EQ(path.substr(path.size() - 4), ".TMP");
         paths.insert(path);
     }
     EXPECT_EQ(paths.size(), 3u);
-    std::string path;
-    EXPECT_FALSE(FileHandle::CreateUnique(dir.File("missing"), "~VN", path).IsOpen());
-    EXPECT_TRUE(path.empty());
+    NativePath path;
+    EXPECT_FALSE(FileHandle::CreateUnique(NativePath(dir.File("missing")), "~VN", path).IsOpen());
+    EXPECT_TRUE(path.Empty());
 }
 
 TEST(FileHandleTest, AfterTheDescriptorWasHandedOnTheHandleGoesOnFromItsOffset)
 {
     ScratchFolder dir;
-    FileHandle handle = FileHandle::Create(dir.File("f"));
+    FileHandle handle = FileHandle::Create(NativePath(dir.File("f")));
     ASSERT_TRUE(handle.Write("ab", 2));
     ASSERT_EQ(::write(handle.Descriptor(), "cd", 2), 2);
     EXPECT_EQ(handle.Position(), 4);
@@ -92,7 +93,7 @@ TEST(FileHandleTest, AfterTheDescriptorWasHandedOnTheHandleGoesOnFromItsOffset)
     handle.Close();
     EXPECT_EQ(dir.Read("f"), "abcdef");
 
-    FileHandle reader = FileHandle::OpenRead(dir.File("f"));
+    FileHandle reader = FileHandle::OpenRead(NativePath(dir.File("f")));
     unsigned char c = 0;
     ASSERT_TRUE(reader.ReadByte(c));
     char two[2];

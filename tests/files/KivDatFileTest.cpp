@@ -19,7 +19,7 @@ Read ReadSide(const std::string& imagePath, std::string memo = {})
 {
     Read r {};
     r.memo = memo;
-    r.result = ReadKivDatFile(imagePath.c_str(), r.widthCount, r.widths, r.memoCount, r.memo);
+    r.result = ReadKivDatFile(NativePath(imagePath), r.widthCount, r.widths, r.memoCount, r.memo);
     return r;
 }
 }

@@ -25,8 +25,8 @@ protected:
         dir_.Write("doc/.keep", "");
         dir_.Write("cd/.keep", "");
         dir_.Write("usb/.keep", "");
-        const std::string cd = dir_.File("cd");
-        const std::string usb = dir_.File("usb");
+        const NativePath cd = dir_.Native("cd");
+        const NativePath usb = dir_.Native("usb");
         volumes_ = [cd, usb](MacroVolume kind) { return kind == MacroVolume::CdRom ? cd : usb; };
     }
 
@@ -115,7 +115,7 @@ TEST_F(LmiDataTest, HandWrittenFileReadsIntoTheExpectedValues)
 
     RLmiData lmi(volumes_);
     const std::string path = DocPath("hand.LMI");
-    ASSERT_TRUE(lmi.ReadHeader(path)) << lmi.GetError();
+    ASSERT_TRUE(lmi.ReadHeader(NativePath(path))) << lmi.GetError();
     const tagLmiHeader& h = lmi.Header();
     EXPECT_EQ(h.Version, 405);
     EXPECT_EQ(h.WidthDecimals, 2);
@@ -137,15 +137,15 @@ TEST_F(LmiDataTest, HandWrittenFileReadsIntoTheExpectedValues)
         double a, b, c, d;
     };
     const std::vector<Expected> expected = {
-        { 0, 400, 6699, 0, folder_ + "/", "a.lum", 10, 20, 0, 0 },
-        { 0, 400, 2, 1, folder_ + "/", "b.lum", 20, 30.5, 0, 0 },
-        { 0, 400, 3, 1, folder_ + "/", "c.lum", 30.5, 40, 0, 0 },
-        { 0, 310, 0, 0, dir_.File("cd") + "/data/", "d.lum", 40, 50, 0, 0 },
-        { 1, 400, 10, 0, dir_.File("usb") + "/", "k.hdr", 12.5, 12.5, 90, 30 },
-        { 6, 0, 0, 0, folder_ + "/", "s.tif", 0, 0, 0, 0 },
-        { 5, 0, 0, 0, folder_ + "/", "s.bmp", 0, 0, 0, 0 },
-        { 12, 0, 0, 0, folder_ + "/", "m.AVI", 0, 0, 0, 0 },
-        { 13, 0, 0, 0, folder_ + "/", "m.mov", 0, 0, 0, 0 },
+        { 0, 400, 6699, 0, Stored(folder_ + "/"), "a.lum", 10, 20, 0, 0 },
+        { 0, 400, 2, 1, Stored(folder_ + "/"), "b.lum", 20, 30.5, 0, 0 },
+        { 0, 400, 3, 1, Stored(folder_ + "/"), "c.lum", 30.5, 40, 0, 0 },
+        { 0, 310, 0, 0, Stored(dir_.File("cd") + "/data/"), "d.lum", 40, 50, 0, 0 },
+        { 1, 400, 10, 0, Stored(dir_.File("usb") + "/"), "k.hdr", 12.5, 12.5, 90, 30 },
+        { 6, 0, 0, 0, Stored(folder_ + "/"), "s.tif", 0, 0, 0, 0 },
+        { 5, 0, 0, 0, Stored(folder_ + "/"), "s.bmp", 0, 0, 0, 0 },
+        { 12, 0, 0, 0, Stored(folder_ + "/"), "m.AVI", 0, 0, 0, 0 },
+        { 13, 0, 0, 0, Stored(folder_ + "/"), "m.mov", 0, 0, 0, 0 },
     };
     for (int i = 0; i < count; ++i) {
         const Expected& e = expected[static_cast<std::size_t>(i)];
@@ -262,7 +262,7 @@ TEST_F(LmiDataTest, BadInputGivesTheReadersErrorWithItsLineAndWritesNothing)
         dir_.Write(Doc("bad.LMI"), c.bytes);
         const std::string before = dir_.List("doc");
         RLmiData lmi(volumes_);
-        EXPECT_FALSE(lmi.ReadHeader(DocPath("bad.LMI"))) << c.what;
+        EXPECT_FALSE(lmi.ReadHeader(NativePath(DocPath("bad.LMI")))) << c.what;
         EXPECT_NE(lmi.GetError().find(c.message), std::string::npos) << c.what << ": " << lmi.GetError();
         EXPECT_EQ(dir_.Read(Doc("bad.LMI")), c.bytes) << c.what;
         EXPECT_EQ(dir_.List("doc"), before);
@@ -275,7 +275,7 @@ TEST_F(LmiDataTest, MissingSectionsAndBadRecordsStopTheirReader)
         Lines({ "@BEGIN_LUMO_DATA@", "[Header]", "Version, 401", "End", "[Boring]", "Title, kept", "End",
             "[LumAnalysis]", "End", "[Width]", "1, 2, x", "End", "@END_LUMO_DATA@" }));
     RLmiData lmi(volumes_);
-    ASSERT_TRUE(lmi.ReadHeader(DocPath("part.LMI")));
+    ASSERT_TRUE(lmi.ReadHeader(NativePath(DocPath("part.LMI"))));
     tagBoringInfo boring {};
     tagGeometryInfo geometry {};
     tagAnalysisInfo analysis {};
@@ -302,7 +302,7 @@ TEST_F(LmiDataTest, SavingCarriesForeignLinesAndUnregisteredBlocksOverAndKeepsTh
     TestDocument doc;
     RLmiData lmi(volumes_);
     FileHandle* out = nullptr;
-    ASSERT_TRUE(lmi.BeginSave(DocPath("site.LMI"), out));
+    ASSERT_TRUE(lmi.BeginSave(NativePath(DocPath("site.LMI")), out));
     ASSERT_TRUE(lmi.WriteEndMarker(*out));
     ASSERT_TRUE(lmi.WriteTemplate(*out, doc.tpl));
     ASSERT_TRUE(WriteTextLine(*out, "@BEGIN_ADDON_A@") && WriteTextLine(*out, "a's new data")
@@ -333,7 +333,9 @@ TEST_F(LmiDataTest, SavingToANewPathMakesNoBackup)
     EXPECT_FALSE(dir_.Exists(Doc("new.BAK")));
     const std::string bytes = dir_.Read(Doc("new.LMI"));
     EXPECT_EQ(
-        bytes.rfind("@BEGIN_LUMO_DATA@\r\n;\r\n[Header]\r\nFilename, " + DocPath("new.LMI") + "\r\n", 0), 0u);
+        bytes.rfind(
+            "@BEGIN_LUMO_DATA@\r\n;\r\n[Header]\r\nFilename, " + Stored(DocPath("new.LMI")) + "\r\n", 0),
+        0u);
     EXPECT_EQ(bytes.substr(bytes.size() - 16), "@END_TEMPLATE@\r\n");
 }
 
@@ -375,10 +377,10 @@ TEST_F(LmiDataTest, ASaveThatFailsHalfWayLeavesTheOldDocumentAndNoTemporaryFile)
     {
         RLmiData lmi(volumes_);
         FileHandle* out = nullptr;
-        ASSERT_TRUE(lmi.BeginSave(DocPath("site.LMI"), out));
+        ASSERT_TRUE(lmi.BeginSave(NativePath(DocPath("site.LMI")), out));
         ASSERT_TRUE(lmi.WriteInformation(*out, doc.boring, doc.geometry, doc.analysis));
         EXPECT_TRUE(FileExists(lmi.TemporaryPath()));
-        EXPECT_EQ(PathFolderOf(lmi.TemporaryPath()), folder_ + "/");
+        EXPECT_EQ(lmi.TemporaryPath().Folder().Text(), folder_ + "/");
     }
     EXPECT_EQ(dir_.List("doc"), listing);
     EXPECT_EQ(dir_.Read(Doc("site.LMI")), "the old document\r\n");
@@ -390,7 +392,7 @@ TEST_F(LmiDataTest, ASaveIntoAMissingFolderFailsWithAMessage)
     TestDocument doc;
     RLmiData lmi(volumes_);
     FileHandle* out = nullptr;
-    EXPECT_FALSE(lmi.BeginSave(dir_.File("missing/site.LMI"), out));
+    EXPECT_FALSE(lmi.BeginSave(NativePath(dir_.File("missing/site.LMI")), out));
     EXPECT_EQ(out, nullptr);
     EXPECT_NE(lmi.GetError().find("Cannot create a temporary file"), std::string::npos);
 }
@@ -459,7 +461,7 @@ TEST_F(LmiDataTest, AnImageListTakesAtMost128Links)
         bytes += "Img, %LMIDIR%\\" + std::to_string(i) + ".bmp\r\n";
     dir_.Write(Doc("many.LMI"), bytes + "End\r\n@END_LUMO_DATA@\r\n");
     RLmiData lmi(volumes_);
-    ASSERT_TRUE(lmi.ReadHeader(DocPath("many.LMI")));
+    ASSERT_TRUE(lmi.ReadHeader(NativePath(DocPath("many.LMI"))));
     int count = 0;
     std::vector<tagImageLinkInfo> links(kMaxImageLinks);
     ASSERT_TRUE(lmi.ReadImageList(count, links.data()));
@@ -495,7 +497,7 @@ TEST_F(LmiDataTest, RecordsThatDoNotFitTheirListStopTheReader)
             "1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 0", "2, 2, 2, 2, 2, 0, 0, 1, 0, 0, 1, 0", "End",
             "@END_LUMO_DATA@" }));
     RLmiData lmi(volumes_);
-    ASSERT_TRUE(lmi.ReadHeader(DocPath("full.LMI")));
+    ASSERT_TRUE(lmi.ReadHeader(NativePath(DocPath("full.LMI"))));
     TStaticListSortDouble one(sizeof(tagWidthRecord), 1, 1, 1, 0);
     EXPECT_FALSE(lmi.ReadWidths(one));
     EXPECT_EQ(one.Count(), 1);
@@ -510,7 +512,7 @@ TEST_F(LmiDataTest, LocationImagesReadBackInTheFormTheyWereStoredIn)
         std::string read;
     };
     const std::vector<Case> cases = {
-        { "%LMIDIR%\\photo\\core.bmp", folder_ + "/photo/core.bmp" },
+        { "%LMIDIR%\\photo\\core.bmp", Stored(folder_ + "/photo/core.bmp") },
         { "/srv/photos/core.bmp", "/srv/photos/core.bmp" },
         { "D:\\Survey\\photo\\core.bmp", "D:\\Survey\\photo\\core.bmp" },
         { "\\\\server\\share\\core.bmp", "\\\\server\\share\\core.bmp" },
@@ -522,8 +524,8 @@ TEST_F(LmiDataTest, LocationImagesReadBackInTheFormTheyWereStoredIn)
             Lines({ "@BEGIN_LUMO_DATA@", "[Geometry]" }) + "Loc_img, " + c.stored + "\r\n"
                 + Lines({ "End", "@END_LUMO_DATA@" }));
         RLmiData lmi(volumes_);
-        lmi.ReadHeader(DocPath("g.LMI"));
-        FileHandle handle = FileHandle::OpenRead(DocPath("g.LMI"));
+        lmi.ReadHeader(NativePath(DocPath("g.LMI")));
+        FileHandle handle = FileHandle::OpenRead(NativePath(DocPath("g.LMI")));
         tagGeometryInfo geometry {};
         ASSERT_TRUE(lmi.ReadGeometry(handle, geometry)) << lmi.GetError();
         EXPECT_EQ(std::string(geometry.Loc_img), c.read) << c.stored;
@@ -540,7 +542,7 @@ TEST_F(LmiDataTest, AUserItemCountBelowTheListsColumnsReadsTheMissingValuesAsZer
     FillEveryKind(read, folder_, dir_.File("cd"), dir_.File("usb"));
     read.Shape();
     RLmiData reader(volumes_);
-    ASSERT_TRUE(reader.ReadHeader(DocPath("s.LMI")));
+    ASSERT_TRUE(reader.ReadHeader(NativePath(DocPath("s.LMI"))));
     ASSERT_TRUE(reader.ReadDiscontinuities(*read.discontinuities, 1, read.userItemTypes));
     ASSERT_EQ(read.discontinuities->Count(), 2);
     tagDiscontinuityFixed f {};
@@ -578,7 +580,7 @@ TEST_F(LmiDataTest, AttitudesBeyondATurnOrARightAngleStopTheReaderWithTheirLine)
                 + kTemplateBlock);
         TestDocument doc;
         RLmiData lmi(volumes_);
-        ASSERT_TRUE(lmi.ReadHeader(DocPath("att.LMI")));
+        ASSERT_TRUE(lmi.ReadHeader(NativePath(DocPath("att.LMI"))));
         ASSERT_TRUE(lmi.ReadTemplate(doc.tpl));
         doc.Shape();
         EXPECT_FALSE(lmi.ReadDiscontinuities(*doc.discontinuities, doc.userItemCount, doc.userItemTypes))
@@ -592,7 +594,7 @@ TEST_F(LmiDataTest, AttitudesBeyondATurnOrARightAngleStopTheReaderWithTheirLine)
 
 TEST_F(LmiDataTest, ScratchFilesOfAJapaneseNamedDocumentCarryItsNameAndGoWhenStale)
 {
-    const std::string name = "\x92\xb2\x8d\xb8.LMI"; // 調査.LMI as the program holds it
+    const std::string name = "調査.LMI"; // native, as the program holds a document path
     dir_.Write(Doc("~VN調査.LMI.a1B2c3.TMP"), "left by a save that was stopped");
     dir_.Write(Doc("~VN調査.LMI.a1B2c3.BAK"), "left by a save that was stopped");
     const timespec hourAgo[2] = { { ::time(nullptr) - 3600, 0 }, { ::time(nullptr) - 3600, 0 } };
@@ -602,8 +604,8 @@ TEST_F(LmiDataTest, ScratchFilesOfAJapaneseNamedDocumentCarryItsNameAndGoWhenSta
     FillRecords(doc, 1);
     RLmiData lmi(volumes_);
     FileHandle* out = nullptr;
-    ASSERT_TRUE(lmi.BeginSave(DocPath(name), out)) << lmi.GetError();
-    const std::string temporary = lmi.TemporaryPath();
+    ASSERT_TRUE(lmi.BeginSave(NativePath(DocPath(name)), out)) << lmi.GetError();
+    const std::string temporary = lmi.TemporaryPath().Text();
     EXPECT_EQ(temporary.rfind(folder_ + "/~VN" + name + ".", 0), 0u) << temporary;
     EXPECT_EQ(temporary.substr(temporary.size() - 4), ".TMP");
     EXPECT_EQ(dir_.List("doc"), ".keep ~VN調査.LMI." + temporary.substr(temporary.size() - 10));

@@ -47,7 +47,7 @@ std::string WriteLms(const ScratchFolder& folder, const Bytes& stream, double st
     header.version = 4.0;
     header.topDepth = start;
     header.direction = direction;
-    EXPECT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    EXPECT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
     return path;
 }
 
@@ -122,7 +122,7 @@ TEST(LmsData, ReadingsBecomeDirectionPoints)
         ScratchFolder folder;
         const std::string path = WriteLms(folder, c.stream, c.start, c.direction);
         RLmsData reader;
-        ASSERT_EQ(reader.SetFileName(path.c_str()), 1);
+        ASSERT_EQ(reader.SetFileName(NativePath(path)), 1);
         TStaticListSortDouble list = MakeList();
         EXPECT_EQ(reader.ReadSensorRecords(0, 0, 0, list), c.result) << c.what;
         const std::vector<Point> got = Points(list);
@@ -141,18 +141,18 @@ TEST(LmsData, PathAndHeaderMustBeThere)
     RLmsData reader;
     TStaticListSortDouble list = MakeList();
     EXPECT_EQ(reader.ReadSensorRecords(0, 0, 0, list), 0) << "no path";
-    EXPECT_EQ(reader.SetFileName(""), 0);
-    EXPECT_EQ(reader.SetFileName(nullptr), 0);
-    EXPECT_EQ(reader.SetFileName(folder.File("none.LMS").c_str()), 0);
+    EXPECT_EQ(reader.SetFileName(NativePath()), 0);
+    EXPECT_EQ(reader.SetFileName(NativePath()), 0);
+    EXPECT_EQ(reader.SetFileName(NativePath(folder.File("none.LMS"))), 0);
 
     const std::string path = WriteLms(folder, Join({ kSyncMark, Reading(1, 5, -89) }));
-    ASSERT_EQ(reader.SetFileName(path.c_str()), 1);
-    EXPECT_EQ(reader.FileName(), path);
-    EXPECT_EQ(reader.SetFileName(folder.File("none.LMS").c_str()), 0);
-    EXPECT_EQ(reader.FileName(), "") << "a refused path drops the previous one";
+    ASSERT_EQ(reader.SetFileName(NativePath(path)), 1);
+    EXPECT_EQ(reader.FileName().Text(), path);
+    EXPECT_EQ(reader.SetFileName(NativePath(folder.File("none.LMS"))), 0);
+    EXPECT_EQ(reader.FileName().Text(), "") << "a refused path drops the previous one";
 
     const std::string noHeader = folder.Write("x.LMS", std::string(600, 'x'));
-    ASSERT_EQ(reader.SetFileName(noHeader.c_str()), 1);
+    ASSERT_EQ(reader.SetFileName(NativePath(noHeader)), 1);
     EXPECT_EQ(reader.ReadSensorRecords(0, 0, 0, list), 0);
     EXPECT_EQ(list.Count(), 0);
 }
@@ -162,7 +162,7 @@ TEST(LmsData, AFullListStopsTheReadWithItsCode)
     ScratchFolder folder;
     const std::string path = WriteLms(folder, Join({ kSyncMark, Reading(1, 5, -89), Reading(2, 6, -89) }));
     RLmsData reader;
-    ASSERT_EQ(reader.SetFileName(path.c_str()), 1);
+    ASSERT_EQ(reader.SetFileName(NativePath(path)), 1);
     TStaticListSortDouble list(sizeof(tagDirectionPoint), 1, 1, 1, 0);
     EXPECT_THROW(reader.ReadSensorRecords(0, 0, 0, list), int);
     EXPECT_EQ(list.Count(), 1) << "points read before stay";

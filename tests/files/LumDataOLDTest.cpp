@@ -53,7 +53,7 @@ protected:
     {
         dir_.Write("in.LMD", bytes);
         int32_t error = 0;
-        const bool ok = data.ReadOldDataFile(dir_.File("in.LMD"), &error);
+        const bool ok = data.ReadOldDataFile(NativePath(dir_.File("in.LMD")), &error);
         EXPECT_EQ(ok, error == 0);
         if (!ok) {
             EXPECT_FALSE(data.GetError().empty());
@@ -88,7 +88,7 @@ TEST_F(LumDataOLDTest, ADocumentIsWrittenAsTheOldProgramWritesIt)
     RLumDataOLD data;
     Fill(data);
     int32_t error = 0;
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("out.LMD"), &error)) << data.GetError();
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("out.LMD")), &error)) << data.GetError();
     EXPECT_EQ(dir_.Read("out.LMD"),
         CrLfLines({ "Lumo Ver3.1 DATA FILE", "Site" + std::string(124, ' '), "B-12" + std::string(124, ' '),
             "99/04/01", "10:20", "@DIA@", "  70", "@DIAEND@", "@DIR@", " 10.000, 0.0, -90.0", "@DIREND@",
@@ -99,7 +99,7 @@ TEST_F(LumDataOLDTest, ADocumentIsWrittenAsTheOldProgramWritesIt)
             "W,11.200, 10,11.300, 20,   5", "A,11.250,-70,-20,3,   5,12,12,12", "D,11.237,200,N 70W 20S",
             // Mark 360 has no D line.
             "A,11.500,  0,  0,12,   0,12,12,12" }));
-    EXPECT_EQ(data.GetPath(), dir_.File("out.LMD"));
+    EXPECT_EQ(data.GetPath().Text(), dir_.File("out.LMD"));
     EXPECT_EQ(dir_.List(), "out.LMD");
 }
 
@@ -107,7 +107,7 @@ TEST_F(LumDataOLDTest, AWrittenFileReadsBackWithItsLinksAndMarksAndWritesAgainTo
 {
     RLumDataOLD data;
     Fill(data);
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("a.LMD")));
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("a.LMD"))));
     RLumDataOLD back;
     ASSERT_EQ(Read(dir_.Read("a.LMD"), back), 0) << back.GetError();
     EXPECT_EQ(std::string(back.Header.Title1, 128), "Site" + std::string(124, ' '));
@@ -139,7 +139,7 @@ TEST_F(LumDataOLDTest, AWrittenFileReadsBackWithItsLinksAndMarksAndWritesAgainTo
     EXPECT_FALSE(back.GetDiscontinuity(3, a));
     EXPECT_FALSE(back.GetWidth(-1, w));
 
-    ASSERT_TRUE(back.WriteOldDataFile(dir_.File("b.LMD")));
+    ASSERT_TRUE(back.WriteOldDataFile(NativePath(dir_.File("b.LMD"))));
     // Mark 360 read back as 359 now has its D line; the rest is unchanged.
     const std::string first = dir_.Read("a.LMD");
     const std::string second = dir_.Read("b.LMD");
@@ -147,7 +147,7 @@ TEST_F(LumDataOLDTest, AWrittenFileReadsBackWithItsLinksAndMarksAndWritesAgainTo
     EXPECT_EQ(second.substr(first.size()), "D,11.500,359,LEVEL\r\n");
     RLumDataOLD third;
     ASSERT_EQ(Read(second, third), 0);
-    ASSERT_TRUE(third.WriteOldDataFile(dir_.File("c.LMD")));
+    ASSERT_TRUE(third.WriteOldDataFile(NativePath(dir_.File("c.LMD"))));
     EXPECT_EQ(dir_.Read("c.LMD"), second);
 }
 
@@ -202,7 +202,7 @@ TEST_F(LumDataOLDTest, LoneWidthsAndDiscontinuitiesOfEqualWrittenWidthNeverReadB
     data.AddDiscontinuity(Discontinuity(10.5, 30, 45, 3.9, 10));
     data.AddDiscontinuity(Discontinuity(10.6, 30, 45, 3.2, 20));
     data.AddDiscontinuity(Discontinuity(10.7, 30, 45, 3.0, 30));
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("a.LMD")));
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("a.LMD"))));
     RLumDataOLD back;
     ASSERT_EQ(Read(dir_.Read("a.LMD"), back), 0);
     ASSERT_EQ(back.GetWidthCount(), 2);
@@ -237,7 +237,7 @@ TEST_F(LumDataOLDTest, MarksFindTheirDiscontinuities)
     };
     for (const tagLmdDiscontinuity& a : records)
         data.AddDiscontinuity(a);
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("a.LMD")));
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("a.LMD"))));
     RLumDataOLD back;
     ASSERT_EQ(Read(dir_.Read("a.LMD"), back), 0) << back.GetError();
     ASSERT_EQ(back.GetDiscontinuityCount(), 8);
@@ -341,10 +341,10 @@ TEST_F(LumDataOLDTest, FilesThatAreNotOldDataFilesGiveAnErrorCode)
     }
     RLumDataOLD data;
     int32_t error = 0;
-    EXPECT_FALSE(data.ReadOldDataFile(dir_.File("missing.LMD"), &error));
+    EXPECT_FALSE(data.ReadOldDataFile(NativePath(dir_.File("missing.LMD")), &error));
     EXPECT_EQ(error, ofeOpen);
     EXPECT_NE(data.GetError().find("missing.LMD"), std::string::npos);
-    EXPECT_TRUE(data.GetPath().empty());
+    EXPECT_TRUE(data.GetPath().Empty());
 }
 
 TEST_F(LumDataOLDTest, AnOversizedFileIsRefusedWithoutBeingRead)
@@ -356,7 +356,7 @@ TEST_F(LumDataOLDTest, AnOversizedFileIsRefusedWithoutBeingRead)
     ::close(fd);
     RLumDataOLD data;
     int32_t error = 0;
-    EXPECT_FALSE(data.ReadOldDataFile(path, &error));
+    EXPECT_FALSE(data.ReadOldDataFile(NativePath(path), &error));
     EXPECT_EQ(error, ofeMemory);
     EXPECT_NE(data.GetError().find("too large"), std::string::npos);
 }
@@ -374,7 +374,7 @@ TEST_F(LumDataOLDTest, NothingToWriteCreatesNoFile)
         data.EndDepth = c.end;
         data.Diameter = c.diameter;
         int32_t error = 0;
-        EXPECT_FALSE(data.WriteOldDataFile(dir_.File("out.LMD"), &error));
+        EXPECT_FALSE(data.WriteOldDataFile(NativePath(dir_.File("out.LMD")), &error));
         EXPECT_EQ(error, ofeNothing);
     }
     EXPECT_EQ(dir_.List(), "");
@@ -420,7 +420,7 @@ TEST_F(LumDataOLDTest, ClearAllEmptiesTheListsAndAFullStoreGrows)
         ASSERT_TRUE(data.AddLinkedPair(Discontinuity(depth, i % 90, 10 + i % 70, i % 9, i % 360),
             Width(depth, i % 360, depth + 0.005, (i + 5) % 360, i % 9)));
     }
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("full.LMD")));
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("full.LMD"))));
     RLumDataOLD back;
     ASSERT_EQ(Read(dir_.Read("full.LMD"), back), 0);
     ASSERT_EQ(back.GetDiscontinuityCount(), 32000);
@@ -445,7 +445,7 @@ TEST_F(LumDataOLDTest, AnEmptyDirectionListWritesTheStraightDownDirectionAtTheSt
     data.StartDepth = 10.25;
     data.EndDepth = 12.0;
     data.Diameter = 66.0;
-    ASSERT_TRUE(data.WriteOldDataFile(dir_.File("a.LMD")));
+    ASSERT_TRUE(data.WriteOldDataFile(NativePath(dir_.File("a.LMD"))));
     EXPECT_NE(dir_.Read("a.LMD").find("\r\n@DIR@\r\n 10.250, 0.0, -90.0\r\n@DIREND@\r\n"), std::string::npos);
     EXPECT_EQ(data.GetDirectionCount(), 1);
 }
@@ -465,7 +465,7 @@ TEST_F(LumDataOLDTest, ASaveThatFailsHalfWayLeavesThePreviousFileAndNoTemporaryF
     {
         FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.Active());
-        ok = data.WriteOldDataFile(dir_.File("site.LMD"), &error);
+        ok = data.WriteOldDataFile(NativePath(dir_.File("site.LMD")), &error);
     }
     EXPECT_FALSE(ok);
     EXPECT_EQ(error, ofeWrite);
@@ -474,6 +474,6 @@ TEST_F(LumDataOLDTest, ASaveThatFailsHalfWayLeavesThePreviousFileAndNoTemporaryF
     EXPECT_EQ(dir_.List(), "site.LMD");
 
     int32_t missing = 0;
-    EXPECT_FALSE(data.WriteOldDataFile(dir_.File("no/such/a.LMD"), &missing));
+    EXPECT_FALSE(data.WriteOldDataFile(NativePath(dir_.File("no/such/a.LMD")), &missing));
     EXPECT_EQ(missing, ofeOpen);
 }

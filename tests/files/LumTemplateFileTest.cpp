@@ -22,7 +22,7 @@ protected:
     int Load(const std::string& bytes, TLumTemplate& tpl)
     {
         dir_.Write("t.tpl", bytes);
-        return file_.LoadFromFile(dir_.File("t.tpl"), tpl);
+        return file_.LoadFromFile(NativePath(dir_.File("t.tpl")), tpl);
     }
 
     ScratchFolder dir_;
@@ -51,7 +51,7 @@ TEST_F(LumTemplateFileTest, TheSampleBlockReadsIntoItsItemsAndChoicesAndIsWritte
         (std::vector<int> { 1, 0, 1, 0x0000FF }));
     EXPECT_EQ(tpl.ChoiceLists[2]->Choices[2].Color, 0xFF0000);
 
-    ASSERT_EQ(file_.SaveToFile(dir_.File("out.tpl"), tpl), 1) << file_.GetError();
+    ASSERT_EQ(file_.SaveToFile(NativePath(dir_.File("out.tpl")), tpl), 1) << file_.GetError();
     EXPECT_EQ(dir_.Read("out.tpl"), kSample);
     EXPECT_EQ(dir_.List(), "out.tpl t.tpl");
 }
@@ -103,9 +103,9 @@ TEST_F(LumTemplateFileTest, TitlesAndNamesWithCommasComeBackWhole)
     TLumTemplate tpl;
     tpl.SetTitle("Survey, east wall", 405);
     tpl.AddItem("ID, 1", "Name, with, commas", ITEM_STRING, nullptr);
-    ASSERT_EQ(file_.SaveToFile(dir_.File("c.tpl"), tpl), 1);
+    ASSERT_EQ(file_.SaveToFile(NativePath(dir_.File("c.tpl")), tpl), 1);
     TLumTemplate back;
-    ASSERT_EQ(file_.LoadFromFile(dir_.File("c.tpl"), back), 1);
+    ASSERT_EQ(file_.LoadFromFile(NativePath(dir_.File("c.tpl")), back), 1);
     EXPECT_STREQ(back.Title, "Survey, east wall");
     EXPECT_STREQ(back.Identifiers[1], "ID, 1");
     EXPECT_STREQ(back.DisplayNames[1], "Name, with, commas");
@@ -143,7 +143,7 @@ TEST_F(LumTemplateFileTest, FilesWithoutABlockOrWithBadNumbersAreRefused)
         EXPECT_EQ(tpl.ItemCount, c.items);
     }
     TLumTemplate tpl;
-    EXPECT_EQ(file_.LoadFromFile(dir_.File("missing.tpl"), tpl), 0);
+    EXPECT_EQ(file_.LoadFromFile(NativePath(dir_.File("missing.tpl")), tpl), 0);
     EXPECT_NE(file_.GetError().find("Cannot open"), std::string::npos);
 }
 
@@ -152,7 +152,7 @@ TEST_F(LumTemplateFileTest, ReadingFromAHandleRewindsAndAMissingEndMarkerStillRe
     dir_.Write("lmi",
         "@BEGIN_LUMO_DATA@\r\n[Header]\r\nEnd\r\n@END_LUMO_DATA@\r\n"
             + kSample.substr(0, kSample.size() - std::string("@END_TEMPLATE@\r\n").size()));
-    FileHandle handle = FileHandle::OpenRead(dir_.File("lmi"));
+    FileHandle handle = FileHandle::OpenRead(NativePath(dir_.File("lmi")));
     std::string line;
     ASSERT_TRUE(ReadTextLine(handle, line));
     TLumTemplate tpl;
@@ -165,7 +165,7 @@ TEST_F(LumTemplateFileTest, AFailedSaveLeavesTheExistingFile)
 {
     dir_.Write("t.tpl", kSample);
     TLumTemplate tpl;
-    EXPECT_EQ(file_.SaveToFile(dir_.File("missing/t.tpl"), tpl), 0);
+    EXPECT_EQ(file_.SaveToFile(NativePath(dir_.File("missing/t.tpl")), tpl), 0);
     EXPECT_FALSE(file_.GetError().empty());
     FileHandle closed;
     EXPECT_EQ(file_.WriteToHandle(closed, tpl), 0);
@@ -177,7 +177,8 @@ TEST_F(LumTemplateFileTest, TheStandardTemplatesNextToTheProgramLoad)
 {
     for (const char* name : { "StandrdJ.tpl", "StandrdE.tpl" }) {
         TLumTemplate tpl;
-        ASSERT_EQ(file_.LoadFromFile(std::string(ORIN_BINARY_DIR) + "/" + name, tpl), 1) << file_.GetError();
+        ASSERT_EQ(file_.LoadFromFile(NativePath(std::string(ORIN_BINARY_DIR) + "/" + name), tpl), 1)
+            << file_.GetError();
         EXPECT_EQ(tpl.ItemCount, 7) << name;
         EXPECT_EQ(tpl.FindItem(REC_DEPTH), 1);
         const int sort = tpl.FindItem("ATR_SORT");

@@ -59,7 +59,7 @@ protected:
     {
         folder.Write(name, bytes);
         message.clear();
-        return ImportDocumentData(folder.File(name), doc.Target(), language, plan, message);
+        return ImportDocumentData(NativePath(folder.File(name)), doc.Target(), language, plan, message);
     }
     ScratchFolder folder;
     TPolnetImport plan;
@@ -209,7 +209,7 @@ TEST_F(ExchangeReadTest, OtherFilesAreRefusedWithAMessageInTheLanguage)
     EXPECT_NE(message.find("is no Polnet file"), std::string::npos) << message;
     EXPECT_EQ(Import(doc, "a.csv", "title\r\n", 17), 0);
     EXPECT_NE(message.find("Polnetファイル"), std::string::npos) << message;
-    EXPECT_EQ(ImportDocumentData(folder.File("missing.STR"), doc.Target(), 9, plan, message), 0);
+    EXPECT_EQ(ImportDocumentData(NativePath(folder.File("missing.STR")), doc.Target(), 9, plan, message), 0);
     EXPECT_NE(message.find("could not be opened"), std::string::npos) << message;
     EXPECT_EQ(Import(doc, "m.str", "t\r\nabc, 0, 0\r\n", 17), 0);
     EXPECT_EQ(message.rfind("致命的なエラー", 0), 0u) << message;
@@ -228,11 +228,12 @@ TEST_F(ExchangeReadTest, ExportedFilesReadBackIntoTheSameValues)
     }
     for (const char* name : { "round.STR", "round.DSD" }) {
         std::string error;
-        ASSERT_EQ(ExportDocumentData(folder.File(name), source.Source(), 2, 9, error), 1) << error;
+        ASSERT_EQ(ExportDocumentData(NativePath(folder.File(name)), source.Source(), 2, 9, error), 1)
+            << error;
         ExchangeDocument target(DsdLayout);
         for (const auto& a : attitudes)
             target.Add(10 + (&a - attitudes), a[0], a[1], 1.5);
-        ASSERT_EQ(ImportDocumentData(folder.File(name), target.Target(), 9, plan, message), 1)
+        ASSERT_EQ(ImportDocumentData(NativePath(folder.File(name)), target.Target(), 9, plan, message), 1)
             << name << ": " << message;
         if (plan.layout)
             target.store.RemapToTemplate(*plan.layout, 0);

@@ -48,7 +48,8 @@ protected:
     std::string Export(ExchangeDocument& doc, const std::string& name, int depthKind = 2, int decimals = 2)
     {
         std::string message;
-        EXPECT_EQ(ExportDocumentData(folder.File(name), doc.Source(decimals), depthKind, 9, message), 1)
+        EXPECT_EQ(
+            ExportDocumentData(NativePath(folder.File(name)), doc.Source(decimals), depthKind, 9, message), 1)
             << message;
         return folder.Read(name);
     }
@@ -180,9 +181,9 @@ TEST_F(ExchangeWriteTest, AFailedExportLeavesTheTargetAsItWasAndNoTemporaryFile)
     folder.Write("dir.csv/keep", "x");
     std::string message;
 
-    EXPECT_EQ(ExportDocumentData(folder.File("dir.csv"), doc.Source(), 2, 9, message), 0);
+    EXPECT_EQ(ExportDocumentData(NativePath(folder.File("dir.csv")), doc.Source(), 2, 9, message), 0);
     EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
-    EXPECT_EQ(ExportDocumentData(folder.File("none/a.DSD"), doc.Source(), 2, 17, message), 0);
+    EXPECT_EQ(ExportDocumentData(NativePath(folder.File("none/a.DSD")), doc.Source(), 2, 17, message), 0);
     EXPECT_NE(message.find("を書き込めませんでした"), std::string::npos) << message;
 
     // A write that fails half-way: the file size limit stops it.
@@ -192,7 +193,7 @@ TEST_F(ExchangeWriteTest, AFailedExportLeavesTheTargetAsItWasAndNoTemporaryFile)
     rlimit small = before;
     small.rlim_cur = 300;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int result = ExportDocumentData(folder.File("old.STR"), doc.Source(), 2, 9, message);
+    const int result = ExportDocumentData(NativePath(folder.File("old.STR")), doc.Source(), 2, 9, message);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(result, 0);

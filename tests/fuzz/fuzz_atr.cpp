@@ -1,7 +1,8 @@
 // The old attribute file reader on any bytes, through the template import,
 // and the export of the template it gave.
-#include "model/LumTemplate.h"
 #include "files/LumTemplateFile.h"
+#include "model/LumTemplate.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TLumTemplate tpl;
     TLumTemplateFile converter;
-    if (converter.ImportAtrFile(input, tpl, size % 2 == 0 ? 17 : 9) != 0)
-        converter.ExportAtrFile(folder + "/out.ATR", tpl);
+    if (converter.ImportAtrFile(NativePath(input), tpl, size % 2 == 0 ? 17 : 9) != 0)
+        converter.ExportAtrFile(NativePath(folder + "/out.ATR"), tpl);
     return 0;
 }

@@ -1,6 +1,7 @@
 // A BMP file, checked and loaded at both depths the program uses.
 #include "images/DIBitmap.h"
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -9,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Heap heap;
     int status = 0;
     RDIBitmap check;
-    check.CheckBmp(&heap, path.c_str(), status);
+    check.CheckBmp(&heap, NativePath(path), status);
     for (int bits : { 8, 24 }) {
         RDIBitmap bitmap;
-        bitmap.LoadBmp(&heap, path.c_str(), bits, 96, status);
+        bitmap.LoadBmp(&heap, NativePath(path), bits, 96, status);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The side file of a KIV picture: its widths and memo.
 #include "files/KivDatFile.h"
+#include "platform/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -10,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int memoCount = 0;
     tagKivWidthData widths[kKivMaxWidths];
     std::string memo;
-    ReadKivDatFile(picture.c_str(), widthCount, widths, memoCount, memo);
+    ReadKivDatFile(NativePath(picture), widthCount, widths, memoCount, memo);
     return 0;
 }

@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = FuzzFile("frame.HDR", data, size);
     tagLumImageHeader header {};
-    if (ReadLumImageHeader(path.c_str(), &header) != 8)
+    if (ReadLumImageHeader(NativePath(path), &header) != 8)
         return 0;
-    ChooseKivPicture(path);
+    ChooseKivPicture(NativePath(path));
     KivColorOffsets(header);
     NormalizeKivFrame({ header.topDepth, header.bottomDepth, static_cast<double>(header.azimuth),
         static_cast<double>(header.kivAzimuthOffset) });

@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RLumDataOLD lmd;
     int32_t error = 0;
-    if (lmd.ReadOldDataFile(input, &error)) {
+    if (lmd.ReadOldDataFile(NativePath(input), &error)) {
         lmd.EndDepth = lmd.StartDepth + 1.0;
         lmd.Diameter = lmd.Diameter > 0.0 ? lmd.Diameter : 70.0;
-        lmd.WriteOldDataFile(folder + "/out.LMD", &error);
+        lmd.WriteOldDataFile(NativePath(folder + "/out.LMD"), &error);
         RLumDataOLD again;
-        again.ReadOldDataFile(folder + "/out.LMD", &error);
+        again.ReadOldDataFile(NativePath(folder + "/out.LMD"), &error);
     }
     return 0;
 }

@@ -8,6 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = FuzzFile("site.LMI", data, size);
     TDataManager document;
     std::string message;
-    document.ReadDocument(path, message);
+    document.ReadDocument(NativePath(path), message);
     return 0;
 }

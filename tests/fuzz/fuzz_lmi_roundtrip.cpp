@@ -32,12 +32,12 @@ bool ReadAndSave(const std::string& from, const std::string& to, bool mustRead)
     std::remove(to.c_str());
     std::string message;
     TDataManager document;
-    if (document.ReadDocument(from, message) != 1) {
+    if (document.ReadDocument(NativePath(from), message) != 1) {
         if (mustRead)
             Fail("a saved document could not be read back", message);
         return false;
     }
-    if (!document.SaveDataFile(to, message))
+    if (!document.SaveDataFile(NativePath(to), message))
         Fail("a document read whole could not be saved", message);
     return true;
 }

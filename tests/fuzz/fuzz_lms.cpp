@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = FuzzFile("sensor.LMS", data, size);
     TStaticListSortDouble points(sizeof(tagDirectionPoint), 32000, 10, 10, 0);
     RLmsData reader;
-    if (reader.SetFileName(path.c_str()) == 0)
+    if (reader.SetFileName(NativePath(path)) == 0)
         return 0;
     try {
         reader.ReadSensorRecords(0, 0, 0, points);

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = FuzzFile("image.LUM", data, size);
     RLumImageFile image;
-    if (image.Open(path.c_str(), 0) != 8)
+    if (image.Open(NativePath(path), 0) != 8)
         return 0;
     const tagLumImageHeader& header = image.Header();
     // Every zoom, on a small view and on the tallest screens.

@@ -2,8 +2,8 @@
 // median on every page, and the reader on what it wrote.
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
-#include "images/RevisionPage.h"
 #include "images/RevisedLumWriter.h"
+#include "images/RevisionPage.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RLumImageFile source;
     TRevisionPage page;
-    if (source.Open(input.c_str(), 0) == 8 && source.Width() <= 4096 && page.Create(nullptr, source.Width(), 16)) {
-        WriteRevisedLumImage(
-            source, output, page.Raw(), page.Revised(),
+    if (source.Open(NativePath(input), 0) == 8 && source.Width() <= 4096
+        && page.Create(nullptr, source.Width(), 16)) {
+        WriteRevisedLumImage(source, NativePath(output), page.Raw(), page.Revised(),
             [&page](int lines) { page.Revise(lines, true, rkMedian, 0); }, {});
         RLumImageFile revised;
-        if (revised.Open(output.c_str(), 0) == 8 && revised.OpenHandle() == 8) {
+        if (revised.Open(NativePath(output), 0) == 8 && revised.OpenHandle() == 8) {
             RDIBitmap rows;
             int status = 0;
             if (rows.Create(revised.Width(), 8, 24, 400, status))

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = FuzzFile("lines.txt", data, size);
     {
-        FileHandle file = FileHandle::OpenRead(path);
+        FileHandle file = FileHandle::OpenRead(NativePath(path));
         SetBlockMarkers("@BEGIN@", "@END@");
         try {
             if (FindSection(file, "[Data]")) {
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const TDataFormatError&) {
         }
     }
-    FileHandle file = FileHandle::OpenRead(path);
+    FileHandle file = FileHandle::OpenRead(NativePath(path));
     std::string text;
     try {
         while (ReadTextLine(file, text)) { }

@@ -1,6 +1,7 @@
 // A TIFF file, checked and loaded at both depths the program uses.
 #include "images/DIBitmap.h"
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -9,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Heap heap;
     int status = 0;
     RDIBitmap check;
-    check.CheckTiff(&heap, path.c_str(), status);
+    check.CheckTiff(&heap, NativePath(path), status);
     for (int bits : { 8, 24 }) {
         RDIBitmap bitmap;
-        bitmap.LoadTiff(&heap, path.c_str(), bits, 400, status);
+        bitmap.LoadTiff(&heap, NativePath(path), bits, 400, status);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "images/DIBitmap.h"
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -201,17 +202,17 @@ TEST(BitmapFiles, BmpWrittenByTheBitmapReadsBackUnchanged)
         Numbered(written, w, h);
         int status = 0;
         const std::string path = dir.File("out.bmp");
-        ASSERT_EQ(written.WriteBmpFile(path.c_str(), status), 1);
+        ASSERT_EQ(written.WriteBmpFile(NativePath(path), status), 1);
         EXPECT_EQ(status, 4);
         const std::string bytes = ReadWholeFile(path);
         const int stride = (3 * w + 3) / 4 * 4;
         EXPECT_EQ(bytes.size(), std::size_t(54 + h * stride + 4));
         EXPECT_EQ(Get32(bytes, 2), bytes.size());
         EXPECT_EQ(Get32(bytes, 10), 54u);
-        EXPECT_TRUE(written.CheckBmp(nullptr, path.c_str(), status));
+        EXPECT_TRUE(written.CheckBmp(nullptr, NativePath(path), status));
         EXPECT_EQ(status, 4);
         RDIBitmap read;
-        ASSERT_EQ(read.LoadBmp(nullptr, path.c_str(), 24, 96, status), 1);
+        ASSERT_EQ(read.LoadBmp(nullptr, NativePath(path), 24, 96, status), 1);
         EXPECT_EQ(status, 4);
         EXPECT_TRUE(SamePixels(written, read)) << w << " x " << h;
         EXPECT_EQ(read.Header()->xPelsPerMeter, 15748);
@@ -224,7 +225,7 @@ TEST(BitmapFiles, TiffWrittenByTheBitmapReadsBackUnchanged)
     RDIBitmap one;
     Numbered(one, 1, 1);
     int status = 0;
-    ASSERT_EQ(one.WriteTiffFile(dir.File("one.tif").c_str(), status), 1);
+    ASSERT_EQ(one.WriteTiffFile(NativePath(dir.File("one.tif")), status), 1);
     EXPECT_EQ(status, 4);
     const std::string bytes = ReadWholeFile(dir.File("one.tif"));
     ASSERT_EQ(bytes.size(), 183u);
@@ -236,12 +237,12 @@ TEST(BitmapFiles, TiffWrittenByTheBitmapReadsBackUnchanged)
         RDIBitmap written;
         Numbered(written, w, h);
         const std::string path = dir.File("out.tif");
-        ASSERT_EQ(written.WriteTiffFile(path.c_str(), status), 1);
+        ASSERT_EQ(written.WriteTiffFile(NativePath(path), status), 1);
         EXPECT_EQ(ReadWholeFile(path).size(), std::size_t(180 + 3 * w * h));
-        EXPECT_EQ(written.CheckTiff(nullptr, path.c_str(), status), 1);
+        EXPECT_EQ(written.CheckTiff(nullptr, NativePath(path), status), 1);
         EXPECT_EQ(status, 4);
         RDIBitmap read;
-        ASSERT_EQ(read.LoadTiff(nullptr, path.c_str(), 24, 400, status), 1);
+        ASSERT_EQ(read.LoadTiff(nullptr, NativePath(path), 24, 400, status), 1);
         EXPECT_EQ(status, 4);
         EXPECT_TRUE(SamePixels(written, read)) << w << " x " << h;
     }
@@ -254,14 +255,14 @@ TEST(BitmapFiles, TiffOfMoreRowsThanAShortHoldsStoresRowsPerStripAsLong)
     Numbered(tall, 1, 70000);
     int status = 0;
     const std::string path = dir.File("tall.tif");
-    ASSERT_EQ(tall.WriteTiffFile(path.c_str(), status), 1);
+    ASSERT_EQ(tall.WriteTiffFile(NativePath(path), status), 1);
     const std::string bytes = ReadWholeFile(path);
     ASSERT_EQ(bytes.size(), 180u + 3 * 70000);
     EXPECT_EQ(Get32(bytes, 94) & 0xFFFF, 278u);
     EXPECT_EQ(Get32(bytes, 94) >> 16, 4u);
     EXPECT_EQ(Get32(bytes, 102), 70000u);
     RDIBitmap read;
-    ASSERT_EQ(read.LoadTiff(nullptr, path.c_str(), 24, 400, status), 1);
+    ASSERT_EQ(read.LoadTiff(nullptr, NativePath(path), 24, 400, status), 1);
     EXPECT_TRUE(SamePixels(tall, read));
 }
 
@@ -272,16 +273,16 @@ TEST(BitmapFiles, SavingAnEightBitBitmapIsRefusedWithoutAFile)
     int status = 0;
     ASSERT_EQ(eight.Create(4, 4, 8, 400, status), 1);
     for (RDIBitmap* b : { &eight, &empty }) {
-        EXPECT_EQ(b->WriteBmpFile(dir.File("a.bmp").c_str(), status), 0);
+        EXPECT_EQ(b->WriteBmpFile(NativePath(dir.File("a.bmp")), status), 0);
         EXPECT_EQ(status, 3);
-        EXPECT_EQ(b->WriteTiffFile(dir.File("a.tif").c_str(), status), 0);
+        EXPECT_EQ(b->WriteTiffFile(NativePath(dir.File("a.tif")), status), 0);
         EXPECT_EQ(status, 3);
     }
     EXPECT_NE(access(dir.File("a.bmp").c_str(), F_OK), 0);
     EXPECT_NE(access(dir.File("a.tif").c_str(), F_OK), 0);
     RDIBitmap colour;
     Numbered(colour, 2, 2);
-    EXPECT_EQ(colour.WriteBmpFile(dir.File("no/such/dir.bmp").c_str(), status), 0);
+    EXPECT_EQ(colour.WriteBmpFile(NativePath(dir.File("no/such/dir.bmp")), status), 0);
     EXPECT_EQ(status, 0);
 }
 
@@ -298,7 +299,7 @@ TEST(BitmapFiles, EightBitBmpKeepsItsOwnColourTable)
         for (int bits : { 24, 8 }) {
             RDIBitmap b;
             int status = 0;
-            ASSERT_EQ(b.LoadBmp(nullptr, path.c_str(), bits, 400, status), 1) << colours;
+            ASSERT_EQ(b.LoadBmp(nullptr, NativePath(path), bits, 400, status), 1) << colours;
             EXPECT_EQ(status, 4);
             EXPECT_EQ(b.BitCount(), 8);
             EXPECT_EQ(b.Width(), 5);
@@ -327,11 +328,11 @@ TEST(BitmapFiles, TwentyFourBitBmpLoadsAsRgb332WhenEightBitsAreAsked)
     WriteWholeFile(path, MakeBmp(spec));
     RDIBitmap b;
     int status = 0;
-    ASSERT_EQ(b.LoadBmp(nullptr, path.c_str(), 8, 400, status), 1);
+    ASSERT_EQ(b.LoadBmp(nullptr, NativePath(path), 8, 400, status), 1);
     EXPECT_EQ(b.BitCount(), 8);
     EXPECT_EQ(b.RowPointer(1)[200], RDIBitmap::Rgb332(200, 1, 9));
     RDIBitmap colour;
-    ASSERT_EQ(colour.LoadBmp(nullptr, path.c_str(), 24, 400, status), 1);
+    ASSERT_EQ(colour.LoadBmp(nullptr, NativePath(path), 24, 400, status), 1);
     EXPECT_EQ(Pixel(colour, 200, 1), 0xC80109u);
 }
 
@@ -397,19 +398,19 @@ TEST(BitmapFiles, BmpReaderRefusesWhatItCannotShowAndKeepsThePicture)
         int status = -1;
         ASSERT_EQ(b.Create(2, 2, 24, 400, status), 1);
         b.FillRows(0, 2, 1, 2, 3);
-        EXPECT_FALSE(b.CheckBmp(nullptr, path.c_str(), status));
+        EXPECT_FALSE(b.CheckBmp(nullptr, NativePath(path), status));
         EXPECT_EQ(status, c.status);
         b.FillRows(0, 2, 1, 2, 3);
-        EXPECT_EQ(b.LoadBmp(nullptr, path.c_str(), 24, 400, status), 0);
+        EXPECT_EQ(b.LoadBmp(nullptr, NativePath(path), 24, 400, status), 0);
         EXPECT_EQ(status, c.status);
         ASSERT_EQ(b.Width(), 2);
         EXPECT_EQ(Pixel(b, 1, 1), 0x010203u);
     }
     RDIBitmap b;
     int status = -1;
-    EXPECT_EQ(b.LoadBmp(nullptr, dir.File("missing.bmp").c_str(), 24, 400, status), 0);
+    EXPECT_EQ(b.LoadBmp(nullptr, NativePath(dir.File("missing.bmp")), 24, 400, status), 0);
     EXPECT_EQ(status, 0);
-    EXPECT_FALSE(b.CheckBmp(nullptr, dir.File("missing.bmp").c_str(), status));
+    EXPECT_FALSE(b.CheckBmp(nullptr, NativePath(dir.File("missing.bmp")), status));
     EXPECT_EQ(status, 0);
 }
 
@@ -436,7 +437,7 @@ TEST(BitmapFiles, HandMadeTiffsLoadInEitherByteOrder)
         for (int bits : { 24, 8 }) {
             RDIBitmap b;
             int status = -1;
-            ASSERT_EQ(b.LoadTiff(nullptr, path.c_str(), bits, 96, status), 1);
+            ASSERT_EQ(b.LoadTiff(nullptr, NativePath(path), bits, 96, status), 1);
             EXPECT_EQ(status, 4);
             EXPECT_EQ(b.BitCount(), bits);
             EXPECT_EQ(b.Header()->xPelsPerMeter, 3779);
@@ -505,16 +506,16 @@ TEST(BitmapFiles, TiffReaderRefusesWhatItCannotShow)
         int status = -1;
         ASSERT_EQ(b.Create(2, 2, 24, 400, status), 1);
         b.FillRows(0, 2, 1, 2, 3);
-        EXPECT_EQ(b.CheckTiff(nullptr, path.c_str(), status), 0);
+        EXPECT_EQ(b.CheckTiff(nullptr, NativePath(path), status), 0);
         EXPECT_EQ(status, c.status);
-        EXPECT_EQ(b.LoadTiff(nullptr, path.c_str(), 24, 400, status), 0);
+        EXPECT_EQ(b.LoadTiff(nullptr, NativePath(path), 24, 400, status), 0);
         EXPECT_EQ(status, c.status);
         ASSERT_EQ(b.Width(), 2);
         EXPECT_EQ(Pixel(b, 1, 1), 0x010203u);
     }
     RDIBitmap b;
     int status = -1;
-    EXPECT_EQ(b.LoadTiff(nullptr, dir.File("missing.tif").c_str(), 24, 400, status), 0);
+    EXPECT_EQ(b.LoadTiff(nullptr, NativePath(dir.File("missing.tif")), 24, 400, status), 0);
     EXPECT_EQ(status, 0);
 }
 
@@ -528,8 +529,8 @@ TEST(BitmapFiles, DamagedHeadersNeverCrashTheReaders)
     int status = 0;
     const std::string bmpPath = dir.File("good.bmp");
     const std::string tiffPath = dir.File("good.tif");
-    ASSERT_EQ(source.WriteBmpFile(bmpPath.c_str(), status), 1);
-    ASSERT_EQ(source.WriteTiffFile(tiffPath.c_str(), status), 1);
+    ASSERT_EQ(source.WriteBmpFile(NativePath(bmpPath), status), 1);
+    ASSERT_EQ(source.WriteTiffFile(NativePath(tiffPath), status), 1);
     BmpSpec eight;
     eight.colours = 7;
     const struct {
@@ -559,14 +560,14 @@ TEST(BitmapFiles, DamagedHeadersNeverCrashTheReaders)
             WriteWholeFile(path, bytes);
             RDIBitmap b;
             for (int bits : { 8, 24 }) {
-                const int loaded = f.tiff ? b.LoadTiff(nullptr, path.c_str(), bits, 400, status)
-                                          : b.LoadBmp(nullptr, path.c_str(), bits, 400, status);
+                const int loaded = f.tiff ? b.LoadTiff(nullptr, NativePath(path), bits, 400, status)
+                                          : b.LoadBmp(nullptr, NativePath(path), bits, 400, status);
                 ASSERT_TRUE(loaded == 1 ? status == 4 : status >= 1 && status <= 3) << status;
             }
             if (f.tiff)
-                b.CheckTiff(nullptr, path.c_str(), status);
+                b.CheckTiff(nullptr, NativePath(path), status);
             else
-                b.CheckBmp(nullptr, path.c_str(), status);
+                b.CheckBmp(nullptr, NativePath(path), status);
             ASSERT_TRUE(status >= 1 && status <= 4);
         }
     }
@@ -582,9 +583,9 @@ TEST(BitmapFiles, ATiffReadsWhatItsDirectoryPointsAtNotTheWholeFile)
     Heap heap;
     RDIBitmap b;
     int status = -1;
-    ASSERT_EQ(b.LoadTiff(&heap, path.c_str(), 24, 400, status), 1);
+    ASSERT_EQ(b.LoadTiff(&heap, NativePath(path), 24, 400, status), 1);
     EXPECT_EQ(status, 4);
     EXPECT_EQ(Pixel(b, 0, 0), 0x000005u);
-    EXPECT_EQ(b.CheckTiff(&heap, path.c_str(), status), 1);
+    EXPECT_EQ(b.CheckTiff(&heap, NativePath(path), status), 1);
     EXPECT_EQ(status, 4);
 }

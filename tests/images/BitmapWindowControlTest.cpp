@@ -1,5 +1,6 @@
 #include "images/BitmapWindowControl.h"
 #include "FakeImageWindows.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ protected:
 
 TEST_F(BitmapControl, OpeningTakesTheZoomTheWindowOpensWith)
 {
-    ASSERT_EQ(control.OpenWindow(3, "b.bmp", 0), 1);
+    ASSERT_EQ(control.OpenWindow(3, NativePath("b.bmp"), 0), 1);
     EXPECT_EQ(frame.bitmap[0]->calls, std::vector<std::string> { "open b.bmp" });
     EXPECT_EQ(frame.bitmap[0]->tag, 1);
     bool in = false, out = false;
@@ -33,22 +34,22 @@ TEST_F(BitmapControl, OpeningTakesTheZoomTheWindowOpensWith)
     EXPECT_FALSE(control.SetZoomIndex(2, 0));
     EXPECT_FALSE(control.GetZoomButtonStates(2, in, out));
 
-    ASSERT_EQ(control.OpenWindow(0, "c.tif", 5), 2);
+    ASSERT_EQ(control.OpenWindow(0, NativePath("c.tif"), 5), 2);
     EXPECT_EQ(document.askedKinds, std::vector<int> { 35 });
 }
 
 TEST_F(BitmapControl, TheTwentyFirstWindowIsRefused)
 {
     for (int i = 1; i <= 20; ++i)
-        ASSERT_EQ(control.OpenWindow(i, "b", 0), i);
-    EXPECT_EQ(control.OpenWindow(21, "b", 0), 0);
+        ASSERT_EQ(control.OpenWindow(i, NativePath("b"), 0), i);
+    EXPECT_EQ(control.OpenWindow(21, NativePath("b"), 0), 0);
     EXPECT_FALSE(control.OpenUntitledWindow());
     EXPECT_EQ(frame.bitmap.size(), 20u);
 }
 
 TEST_F(BitmapControl, UntitledWindowsTakeNumbersBelowTheSmallestInUse)
 {
-    control.OpenWindow(4, "b", 0);
+    control.OpenWindow(4, NativePath("b"), 0);
     for (int expected : { -1, -2, -3 }) {
         ASSERT_TRUE(control.OpenUntitledWindow());
         EXPECT_EQ(control.ImageNumberOf(control.WindowCount()), expected);
@@ -68,7 +69,7 @@ TEST_F(BitmapControl, UntitledWindowsTakeNumbersBelowTheSmallestInUse)
 
 TEST_F(BitmapControl, FocusOrOpenFocusesTheWindowOfTheImage)
 {
-    control.OpenWindow(4, "b", 0);
+    control.OpenWindow(4, NativePath("b"), 0);
     control.FocusOrOpenWindow(4);
     EXPECT_EQ(frame.bitmap[0]->focused, 1);
     control.FocusOrOpenWindow(6);

@@ -41,9 +41,9 @@ public:
 
 class FakeLumWindow final : public FakeWindow<TLumImageWindow> {
 public:
-    int OpenImage(const std::string& path, int linked) override
+    int OpenImage(const NativePath& path, int linked) override
     {
-        calls.push_back("open " + path + " " + std::to_string(linked) + " tag " + std::to_string(tag));
+        calls.push_back("open " + path.Text() + " " + std::to_string(linked) + " tag " + std::to_string(tag));
         return 1;
     }
     bool SetEditMode(int mode) override
@@ -101,9 +101,9 @@ class FakeKivWindow final : public FakeWindow<TKivImageWindow> {
 public:
     FakeKivWindow() { zoom = 3; }
     void SetImageNumber(int imageNumber) override { this->imageNumber = imageNumber; }
-    int OpenImage(const std::string& path) override
+    int OpenImage(const NativePath& path) override
     {
-        calls.push_back("open " + path + " image " + std::to_string(imageNumber));
+        calls.push_back("open " + path.Text() + " image " + std::to_string(imageNumber));
         return 1;
     }
     void Refresh(double centreDepth, double centreAzimuth) override
@@ -118,9 +118,9 @@ public:
 class FakeBitmapWindow final : public FakeWindow<TBitmapImageWindow> {
 public:
     FakeBitmapWindow() { zoom = 2; }
-    int OpenImage(const std::string& path) override
+    int OpenImage(const NativePath& path) override
     {
-        calls.push_back("open " + path);
+        calls.push_back("open " + path.Text());
         return 1;
     }
 };

@@ -1,5 +1,6 @@
 #include "images/KivImageWindowControl.h"
 #include "FakeImageWindows.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ TEST_F(KivControl, OpeningTellsTheWindowItsImageAndTakesTheZoomItOpensWith)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         ++n;
-        const int opened = c.linkedOpen ? control.OpenLinkedWindow(c.given, "k.hdr", 3)
-                                        : control.OpenWindow(c.given, "k.hdr", 3);
+        const int opened = c.linkedOpen ? control.OpenLinkedWindow(c.given, NativePath("k.hdr"), 3)
+                                        : control.OpenWindow(c.given, NativePath("k.hdr"), 3);
         ASSERT_EQ(opened, n);
         FakeKivWindow& window = *frame.kiv.back();
         EXPECT_EQ(window.calls, std::vector<std::string> { "open k.hdr image " + std::to_string(c.image) });
@@ -49,17 +50,17 @@ TEST_F(KivControl, OpeningTellsTheWindowItsImageAndTakesTheZoomItOpensWith)
 TEST_F(KivControl, TheFiftyFirstWindowIsRefused)
 {
     for (int i = 1; i <= 50; ++i)
-        ASSERT_EQ(control.OpenWindow(i, "k", 0), i);
-    EXPECT_EQ(control.OpenWindow(51, "k", 0), 0);
-    EXPECT_EQ(control.OpenLinkedWindow(51, "k", 0), 0);
+        ASSERT_EQ(control.OpenWindow(i, NativePath("k"), 0), i);
+    EXPECT_EQ(control.OpenWindow(51, NativePath("k"), 0), 0);
+    EXPECT_EQ(control.OpenLinkedWindow(51, NativePath("k"), 0), 0);
     control.FocusOrOpenWindow(51);
     EXPECT_EQ(frame.kiv.size(), 50u);
 }
 
 TEST_F(KivControl, ZoomIndexAndButtonStates)
 {
-    control.OpenWindow(1, "k", 0);
-    control.OpenWindow(2, "k", 0);
+    control.OpenWindow(1, NativePath("k"), 0);
+    control.OpenWindow(2, NativePath("k"), 0);
     struct Case {
         int window;
         int zoom;
@@ -95,7 +96,7 @@ TEST_F(KivControl, ZoomIndexAndButtonStates)
 
 TEST_F(KivControl, FocusOrOpenFocusesTheWindowOfTheImage)
 {
-    control.OpenWindow(4, "k", 0);
+    control.OpenWindow(4, NativePath("k"), 0);
     control.FocusOrOpenWindow(4);
     EXPECT_EQ(frame.kiv[0]->focused, 1);
     control.FocusOrOpenWindow(5);
@@ -107,8 +108,8 @@ TEST_F(KivControl, FocusOrOpenFocusesTheWindowOfTheImage)
 TEST_F(KivControl, RefreshReachesTheWindowOfTheImage)
 {
     EXPECT_EQ(control.RefreshWindow(4, 1, 2), 0);
-    control.OpenWindow(3, "k", 0);
-    control.OpenWindow(4, "k", 0);
+    control.OpenWindow(3, NativePath("k"), 0);
+    control.OpenWindow(4, NativePath("k"), 0);
     EXPECT_EQ(control.RefreshWindow(4, 12.5, 90), 2);
     EXPECT_EQ(frame.kiv[1]->calls.back(), "refresh 12.500000 90.000000");
     EXPECT_EQ(frame.kiv[0]->calls.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,32 +29,32 @@ TEST(KivWindowLayout, TiffIsPreferredOverBmp)
     const std::string header = dir.File("a.HDR");
     WriteWholeFile(header, "h");
 
-    tagKivPicture picture = ChooseKivPicture(header);
-    EXPECT_EQ(picture.path, dir.File("a.bmp")); // neither exists: the load fails later
+    tagKivPicture picture = ChooseKivPicture(NativePath(header));
+    EXPECT_EQ(picture.path.Text(), dir.File("a.bmp")); // neither exists: the load fails later
     EXPECT_FALSE(picture.tiff);
 
     WriteWholeFile(dir.File("a.bmp"), "b");
-    picture = ChooseKivPicture(header);
-    EXPECT_EQ(picture.path, dir.File("a.bmp"));
+    picture = ChooseKivPicture(NativePath(header));
+    EXPECT_EQ(picture.path.Text(), dir.File("a.bmp"));
     EXPECT_FALSE(picture.tiff);
     EXPECT_EQ(picture.dpi, 96);
 
     WriteWholeFile(dir.File("a.tif"), "t");
-    picture = ChooseKivPicture(header);
-    EXPECT_EQ(picture.path, dir.File("a.tif"));
+    picture = ChooseKivPicture(NativePath(header));
+    EXPECT_EQ(picture.path.Text(), dir.File("a.tif"));
     EXPECT_TRUE(picture.tiff);
     EXPECT_EQ(picture.dpi, 400);
 
     // Names written on Windows in capitals are found without case.
     WriteWholeFile(dir.File("B.TIF"), "t");
-    picture = ChooseKivPicture(dir.File("B.hdr"));
-    EXPECT_EQ(picture.path, dir.File("B.TIF"));
+    picture = ChooseKivPicture(NativePath(dir.File("B.hdr")));
+    EXPECT_EQ(picture.path.Text(), dir.File("B.TIF"));
     EXPECT_TRUE(picture.tiff);
 
     // Only the last component's extension goes.
     const std::string nested = dir.File("d.x");
     std::filesystem::create_directory(nested);
-    EXPECT_EQ(ChooseKivPicture(nested + "/name").path, nested + "/name.bmp");
+    EXPECT_EQ(ChooseKivPicture(NativePath(nested + "/name")).path.Text(), nested + "/name.bmp");
 }
 
 TEST(KivWindowLayout, HeaderColourCorrectionIsHeldToItsRange)

@@ -1,5 +1,6 @@
 #include "images/LumImageFile.h"
 #include "images/DIBitmap.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -58,9 +59,9 @@ int DepthOfLine(int line)
 void Rewrite(const std::string& path, void (*change)(tagLumImageHeader&))
 {
     tagLumImageHeader h {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &h), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &h), 8);
     change(h);
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
 }
 }
 
@@ -96,7 +97,7 @@ TEST(LumImageFile, EveryLayoutDeliversTheRightRecordAndColumn)
         const std::string path = Make(dir, spec);
 
         RLumImageFile lum;
-        ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
+        ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
         EXPECT_EQ(lum.PixelStride(), c.stride);
         EXPECT_EQ(lum.RecordSize(), 4 + 37 * c.stride);
         EXPECT_EQ(lum.RecordCount(), 300);
@@ -141,7 +142,7 @@ TEST(LumImageFile, SeekFindsBothEndsAndNothingBeyond)
             tagLumImageSpec spec = Coded(version);
             spec.direction = direction;
             RLumImageFile lum;
-            ASSERT_EQ(lum.Open(Make(dir, spec).c_str(), 0), 8);
+            ASSERT_EQ(lum.Open(NativePath(Make(dir, spec)), 0), 8);
             ASSERT_EQ(lum.OpenHandle(), 8);
             EXPECT_TRUE(lum.SeekDepth(DepthOfLine(0)));
             EXPECT_TRUE(lum.SeekDepth(DepthOfLine(299)));
@@ -179,7 +180,7 @@ TEST(LumImageFile, FillerRecordsAndACutLastRecordAreNeverRead)
         spec.fillerRecords = 84;
         spec.partialRecordBytes = 50;
         RLumImageFile lum;
-        ASSERT_EQ(lum.Open(Make(dir, spec).c_str(), 0), 8);
+        ASSERT_EQ(lum.Open(NativePath(Make(dir, spec)), 0), 8);
         EXPECT_EQ(lum.RecordCount(), 384);
         EXPECT_EQ(lum.LastRecordPosition(), 512 + 383 * lum.RecordSize());
         ASSERT_EQ(lum.OpenHandle(), 8);
@@ -199,7 +200,7 @@ TEST(LumImageFile, AHeaderPromisingMoreLinesThanTheFileHoldsStopsAtTheLastWholeR
     const int recordSize = 4 + 37 * 3;
     ASSERT_EQ(truncate(path.c_str(), 512 + 299 * recordSize + recordSize / 2), 0);
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
     EXPECT_EQ(lum.RecordCount(), 299);
     ASSERT_EQ(lum.OpenHandle(), 8);
     EXPECT_FALSE(lum.SeekDepth(DepthOfLine(299)));
@@ -245,7 +246,7 @@ TEST(LumImageFile, RefusesHeadersThatDescribeNoReadableRecord)
         Rewrite(path, c.change);
         const std::string before = ReadWholeFile(path);
         RLumImageFile lum;
-        EXPECT_EQ(lum.Open(path.c_str(), 0), 0);
+        EXPECT_EQ(lum.Open(NativePath(path), 0), 0);
         EXPECT_FALSE(lum.IsOpen());
         EXPECT_EQ(ReadWholeFile(path), before);
     }
@@ -254,8 +255,8 @@ TEST(LumImageFile, RefusesHeadersThatDescribeNoReadableRecord)
     const std::string headerOnly = Make(dir, Coded(4.0, 37, 1), "short.lum");
     ASSERT_EQ(truncate(headerOnly.c_str(), 512 + 4 + 37 * 3 - 1), 0);
     RLumImageFile lum;
-    EXPECT_EQ(lum.Open(headerOnly.c_str(), 0), 0);
-    EXPECT_EQ(lum.Open(dir.File("missing.lum").c_str(), 0), 0);
+    EXPECT_EQ(lum.Open(NativePath(headerOnly), 0), 0);
+    EXPECT_EQ(lum.Open(NativePath(dir.File("missing.lum")), 0), 0);
 }
 
 TEST(LumImageFile, OldFilesIgnoreTheBytesPerPixelFieldUnlessGrey)
@@ -264,7 +265,7 @@ TEST(LumImageFile, OldFilesIgnoreTheBytesPerPixelFieldUnlessGrey)
     const std::string path = Make(dir, Coded(3.0));
     Rewrite(path, [](tagLumImageHeader& h) { h.bytesPerPixel = 0; });
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
     EXPECT_EQ(lum.PixelStride(), 3);
 }
 
@@ -274,7 +275,7 @@ TEST(LumImageFile, GreyFilesOpenButDeliverNoLines)
     tagLumImageSpec spec = Coded(4.0);
     spec.bytesPerPixel = 1;
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(Make(dir, spec).c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(Make(dir, spec)), 0), 8);
     EXPECT_EQ(lum.PixelStride(), 1);
     ASSERT_EQ(lum.OpenHandle(), 8);
     std::vector<std::uint8_t> line(3 * 37);
@@ -289,7 +290,7 @@ TEST(LumImageFile, RangeReadsRefuseBitmapsOfAnotherFormOrWidth)
 {
     TempDir dir;
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(Make(dir, Coded(4.0)).c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(Make(dir, Coded(4.0))), 0), 8);
     ASSERT_EQ(lum.OpenHandle(), 8);
     int status = 0;
     RDIBitmap narrow, wide, eight, right;
@@ -309,7 +310,7 @@ TEST(LumImageFile, LineOffsetsClampAndEightBitLinesUseTheRgb332Index)
 {
     TempDir dir;
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(Make(dir, Coded(4.0, 37, 300)).c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(Make(dir, Coded(4.0, 37, 300))), 0), 8);
     ASSERT_EQ(lum.OpenHandle(), 8);
     lum.RedOffset = 99;
     lum.GreenOffset = -99;
@@ -338,8 +339,8 @@ TEST(LumImageFile, OpenAndCloseFollowTheObjectState)
     RLumImageFile lum;
     EXPECT_FALSE(lum.IsOpen());
     EXPECT_EQ(lum.OpenHandle(), 0);
-    ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
-    EXPECT_EQ(lum.Open(path.c_str(), 0), 2);
+    ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
+    EXPECT_EQ(lum.Open(NativePath(path), 0), 2);
     // The handle opens only on request and closes without losing the layout.
     std::vector<std::uint8_t> line(3 * 37);
     EXPECT_EQ(lum.ReadLineAtDepth(line.data(), DepthOfLine(3) * 1e-5), 7);
@@ -351,7 +352,7 @@ TEST(LumImageFile, OpenAndCloseFollowTheObjectState)
     lum.Close();
     EXPECT_FALSE(lum.IsOpen());
     EXPECT_EQ(lum.RecordCount(), 0);
-    EXPECT_EQ(lum.Open(path.c_str(), 0), 8);
+    EXPECT_EQ(lum.Open(NativePath(path), 0), 8);
 }
 
 TEST(LumImageFile, MetersToDepthUnitsKeepsWholeUnitsAndRoundsTheRestAway)
@@ -409,7 +410,7 @@ TEST(LumImageFile, AFileBeyondTwoGigabytesOpensAtOnceAndReadsItsMiddle)
     close(fd);
 
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
     EXPECT_EQ(lum.Header().fileSize, 0x7FFFFFFF);
     EXPECT_EQ(lum.RecordCount(), kRecords);
     EXPECT_EQ(lum.LastRecordPosition(), 512 + (kRecords - 1) * kRecord);
@@ -444,7 +445,7 @@ TEST(LumImageFile, RandomHeadersNeverCrashTheReader)
     int opened = 0;
     for (int round = 0; round < 300; ++round) {
         tagLumImageHeader h {};
-        ASSERT_EQ(ReadLumImageHeader(path.c_str(), &h), 8);
+        ASSERT_EQ(ReadLumImageHeader(NativePath(path), &h), 8);
         h.version = versions[static_cast<std::uint32_t>(next()) % std::size(versions)];
         h.width = round % 2 == 0 ? 37 : pick();
         h.bytesPerPixel = round % 3 == 0 ? 3 : pick();
@@ -454,10 +455,10 @@ TEST(LumImageFile, RandomHeadersNeverCrashTheReader)
         h.depthStep = round % 4 == 0 ? 100 : pick();
         h.direction = round % 2 == 0 ? -1 : pick();
         h.colorOrder = pick();
-        ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+        ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
 
         RLumImageFile lum;
-        if (lum.Open(path.c_str(), 0) != 8)
+        if (lum.Open(NativePath(path), 0) != 8)
             continue;
         ++opened;
         ASSERT_EQ(lum.OpenHandle(), 8);

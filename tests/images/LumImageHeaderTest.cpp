@@ -1,4 +1,5 @@
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,11 @@ TEST(LumImageHeader, ReadsBackEveryFieldItWrote)
     TempDir dir;
     const std::string path = MakeFile(dir, "a.lum", 512 + 100);
     tagLumImageHeader written = SampleHeader();
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &written), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &written), 2);
 
     tagLumImageHeader read;
     std::memset(&read, 0x5A, sizeof read);
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &read), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &read), 8);
     EXPECT_DOUBLE_EQ(read.version, 4.1);
     EXPECT_STREQ(read.date, "26/12/31");
     EXPECT_STREQ(read.time, "09:45:37");
@@ -99,9 +100,9 @@ TEST(LumImageHeader, LongTextsAreCutAndStayTerminated)
     tagLumImageHeader h = SampleHeader();
     std::memset(h.locality, 'L', sizeof h.locality);
     std::memset(h.operatorName, 'O', sizeof h.operatorName);
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
     tagLumImageHeader read {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &read), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &read), 8);
     EXPECT_EQ(std::string(read.locality), std::string(128, 'L'));
     EXPECT_EQ(std::string(read.operatorName), std::string(10, 'O'));
 }
@@ -111,17 +112,17 @@ TEST(LumImageHeader, WriteChangesOnlyTheBytesOfTheFieldsWritten)
     TempDir dir;
     const std::string path = MakeFile(dir, "a.lum", 512 + 64);
     tagLumImageHeader h = SampleHeader();
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
     // Bytes the library does not know, set by someone else, must survive.
     std::string before = ReadWholeFile(path);
     for (int at : { 42, 47, 96, 104, 105, 134, 154, 255 })
         before[at] = static_cast<char>(0xA0 + at % 16);
     WriteWholeFile(path, before);
 
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &h), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &h), 8);
     h.colorRed = -7;
     h.width = 360;
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
     const std::string after = ReadWholeFile(path);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -140,7 +141,7 @@ TEST(LumImageHeader, ColourCorrectionFollowsTheRevisedImageReset)
     TempDir dir;
     const std::string path = MakeFile(dir, "a.lum", 512);
     tagLumImageHeader h = SampleHeader();
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
     std::string bytes = ReadWholeFile(path);
     EXPECT_EQ(bytes.substr(136, 14), std::string("CO 12\0-05\0 00\0", 14));
 
@@ -149,7 +150,7 @@ TEST(LumImageHeader, ColourCorrectionFollowsTheRevisedImageReset)
     std::memcpy(bytes.data() + 136, "CO 00\0 00\0 00\0", 14);
     WriteWholeFile(path, bytes);
     tagLumImageHeader read {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &read), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &read), 8);
     EXPECT_EQ(read.colorRed, 0);
     EXPECT_EQ(read.colorGreen, 0);
     EXPECT_EQ(read.colorBlue, 0);
@@ -175,16 +176,16 @@ TEST(LumImageHeader, RefusesFilesThatAreNotHeaders)
         const std::string path = dir.File("x.lum");
         WriteWholeFile(path, c.bytes);
         tagLumImageHeader h {};
-        EXPECT_EQ(ReadLumImageHeader(path.c_str(), &h), 0) << c.name;
+        EXPECT_EQ(ReadLumImageHeader(NativePath(path), &h), 0) << c.name;
     }
     tagLumImageHeader h = SampleHeader();
-    EXPECT_EQ(ReadLumImageHeader(dir.File("missing.lum").c_str(), &h), 0);
-    EXPECT_EQ(WriteLumImageHeader(dir.File("missing.lum").c_str(), &h), 0);
-    EXPECT_EQ(ReadLumImageHeader(dir.Path().c_str(), &h), 0);
+    EXPECT_EQ(ReadLumImageHeader(NativePath(dir.File("missing.lum")), &h), 0);
+    EXPECT_EQ(WriteLumImageHeader(NativePath(dir.File("missing.lum")), &h), 0);
+    EXPECT_EQ(ReadLumImageHeader(NativePath(dir.Path()), &h), 0);
 
     const std::string shortFile = dir.File("short.lum");
     WriteWholeFile(shortFile, std::string(100, 'x'));
-    EXPECT_EQ(WriteLumImageHeader(shortFile.c_str(), &h), 1);
+    EXPECT_EQ(WriteLumImageHeader(NativePath(shortFile), &h), 1);
     EXPECT_EQ(ReadWholeFile(shortFile), std::string(100, 'x'));
 }
 
@@ -193,12 +194,12 @@ TEST(LumImageHeader, FileSizeSaturatesBeyondTwoGigabytes)
     TempDir dir;
     const std::string path = MakeFile(dir, "big.lum", 512);
     tagLumImageHeader h = SampleHeader();
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &h), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &h), 2);
     const int fd = open(path.c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ftruncate(fd, (3LL << 30) + 17), 0);
     close(fd);
     tagLumImageHeader read {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &read), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &read), 8);
     EXPECT_EQ(read.fileSize, 0x7FFFFFFF);
 }

@@ -1,5 +1,6 @@
 #include "images/LumImageWindowControl.h"
 #include "FakeImageWindows.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ protected:
     // A linked window of that image showing top .. top + 1 m.
     int OpenLinked(int image, double top)
     {
-        const int n = control.OpenWindow(-image, "a.lum", top);
+        const int n = control.OpenWindow(-image, NativePath("a.lum"), top);
         control.SetViewSize(n, 2000, 600);
         return n;
     }
@@ -40,7 +41,7 @@ TEST_F(LumControl, OpeningTakesLinkAndModeFromTheSignOfTheImageNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         ++n;
-        EXPECT_EQ(control.OpenWindow(c.given, "p", 12.5), n);
+        EXPECT_EQ(control.OpenWindow(c.given, NativePath("p"), 12.5), n);
         EXPECT_EQ(control.ImageNumberOf(n), c.expectedImage);
         EXPECT_EQ(control.EditModeOf(n), c.editMode);
         EXPECT_EQ(control.ViewModeOf(n), 1);
@@ -66,18 +67,18 @@ TEST_F(LumControl, OpeningTakesLinkAndModeFromTheSignOfTheImageNumber)
 TEST_F(LumControl, TheTwentyFirstWindowIsRefused)
 {
     for (int i = 1; i <= 20; ++i)
-        ASSERT_EQ(control.OpenWindow(i, "p", 0), i);
-    EXPECT_EQ(control.OpenWindow(21, "p", 0), 0);
+        ASSERT_EQ(control.OpenWindow(i, NativePath("p"), 0), i);
+    EXPECT_EQ(control.OpenWindow(21, NativePath("p"), 0), 0);
     EXPECT_EQ(frame.lum.size(), 20u);
     EXPECT_EQ(control.WindowCount(), 20);
     control.CloseWindow(5);
-    EXPECT_EQ(control.OpenWindow(21, "p", 0), 20);
+    EXPECT_EQ(control.OpenWindow(21, NativePath("p"), 0), 20);
 }
 
 TEST_F(LumControl, ClosingReleasesTheWindowAndRenumbersTheLaterOnes)
 {
     for (int image : { 11, 12, 13 })
-        control.OpenWindow(image, "p", 0);
+        control.OpenWindow(image, NativePath("p"), 0);
     EXPECT_FALSE(control.CloseWindow(0));
     EXPECT_FALSE(control.CloseWindow(4));
     ASSERT_TRUE(control.CloseWindow(2));
@@ -91,8 +92,8 @@ TEST_F(LumControl, ClosingReleasesTheWindowAndRenumbersTheLaterOnes)
 
 TEST_F(LumControl, ImageNumberLookups)
 {
-    control.OpenWindow(-5, "p", 0);
-    control.OpenWindow(9, "p", 0);
+    control.OpenWindow(-5, NativePath("p"), 0);
+    control.OpenWindow(9, NativePath("p"), 0);
     struct Case {
         int window;
         int image;
@@ -112,8 +113,8 @@ TEST_F(LumControl, DeletingTheControlReleasesEveryWindow)
 {
     {
         TLumImageWindowControl local(frame, document);
-        local.OpenWindow(1, "p", 0);
-        local.OpenWindow(2, "p", 0);
+        local.OpenWindow(1, NativePath("p"), 0);
+        local.OpenWindow(2, NativePath("p"), 0);
     }
     ASSERT_EQ(frame.lum.size(), 2u);
     EXPECT_TRUE(Window(0).released);
@@ -124,7 +125,7 @@ TEST_F(LumControl, RecordChangeReachesOnlyLinkedWindowsWhoseShownRangeHoldsTheDe
 {
     OpenLinked(1, 10); // A: 10 .. 11
     OpenLinked(1, 20); // B: 20 .. 21
-    const int c = control.OpenWindow(1, "p", 10); // unlinked, 10 .. 11
+    const int c = control.OpenWindow(1, NativePath("p"), 10); // unlinked, 10 .. 11
     control.SetViewSize(c, 2000, 600);
     struct Case {
         int command;
@@ -243,7 +244,7 @@ TEST_F(LumControl, DuplicateLinkedWindowsCloseLeavingTheFirstOfEachImage)
 {
     for (int image : { 5, 5, 6, 5 })
         OpenLinked(image, 0);
-    control.OpenWindow(5, "p", 0);
+    control.OpenWindow(5, NativePath("p"), 0);
     EXPECT_TRUE(control.CloseDuplicateWindows());
     ASSERT_EQ(control.WindowCount(), 3);
     EXPECT_EQ(control.ImageNumberOf(1), 5);
@@ -318,7 +319,7 @@ TEST_F(LumControl, AdjustmentNoticesChooseRebuildOrDirectionByReason)
 {
     OpenLinked(1, 0);
     OpenLinked(2, 0);
-    control.OpenWindow(3, "p", 0);
+    control.OpenWindow(3, NativePath("p"), 0);
     frame.active = &Window(0);
     struct Case {
         bool toOthers;
@@ -350,7 +351,7 @@ TEST_F(LumControl, LinkNoticesSkipTheSourceAndReportAnyFailure)
 {
     for (int image : { 1, 1, 1 })
         OpenLinked(image, 0);
-    control.OpenWindow(1, "p", 0);
+    control.OpenWindow(1, NativePath("p"), 0);
     for (auto& w : frame.lum)
         w->calls.clear();
     EXPECT_TRUE(control.NotifyLink(3, 4, 1.5, 2));

@@ -36,7 +36,7 @@ std::string Listing(const std::string& folder)
 struct Revision {
     explicit Revision(const std::string& path)
     {
-        opened = reader.Open(path.c_str(), 0);
+        opened = reader.Open(NativePath(path), 0);
         int status = 0;
         raw.Create(reader.Width(), kPage, 24, 400, status);
         revised.Create(reader.Width(), kPage, 24, 400, status);
@@ -44,7 +44,7 @@ struct Revision {
     TRevisedWrite Write(const std::string& target, std::function<bool(int, int)> progress = {})
     {
         return WriteRevisedLumImage(
-            reader, target, raw, revised,
+            reader, NativePath(target), raw, revised,
             [this](int lines) {
                 pageSizes.push_back(lines);
                 const int page = static_cast<int>(pageSizes.size()) - 1;
@@ -154,7 +154,7 @@ TEST(RevisedLumWriterTest, EveryRecordLayoutComesBackRevisedWithFillersToAWholeB
             EXPECT_EQ(filler, std::string("\xFF\xFF\xFF\xFF", 4) + std::string(size - 4, '\0')) << r;
         }
         RLumImageFile back;
-        ASSERT_EQ(back.Open(target.c_str(), 0), 8);
+        ASSERT_EQ(back.Open(NativePath(target), 0), 8);
         EXPECT_EQ(back.RecordCount(), c.expectedRecords);
         EXPECT_EQ(Listing(dir.Path()), "revised.lum source.lum ");
     }
@@ -223,11 +223,11 @@ TEST(RevisedLumWriterTest, GreyImagesAndUnfitPagesAreRefused)
     const std::string colour = dir.File("colour.lum");
     ASSERT_EQ(WriteLumImage(colour, spec), "");
     RLumImageFile reader;
-    ASSERT_EQ(reader.Open(colour.c_str(), 0), 8);
+    ASSERT_EQ(reader.Open(NativePath(colour), 0), 8);
     RDIBitmap narrow;
     int status = 0;
     narrow.Create(19, kPage, 24, 400, status);
-    EXPECT_EQ(WriteRevisedLumImage(reader, dir.File("out.lum"), narrow, narrow, [](int) {}, {}),
+    EXPECT_EQ(WriteRevisedLumImage(reader, NativePath(dir.File("out.lum")), narrow, narrow, [](int) {}, {}),
         TRevisedWrite::Failed);
     EXPECT_EQ(Listing(dir.Path()).find("out"), std::string::npos);
 }

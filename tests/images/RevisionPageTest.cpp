@@ -84,7 +84,7 @@ TEST(RevisionPageTest, LampProfileNeedsAThousandLinesFromTheTop)
         spec.startDepth = 500000;
         ASSERT_EQ(WriteLumImage(dir.File("a.lum"), spec), "");
         RLumImageFile image;
-        ASSERT_EQ(image.Open(dir.File("a.lum").c_str(), 0), 8);
+        ASSERT_EQ(image.Open(NativePath(dir.File("a.lum")), 0), 8);
         TRevisionPage page;
         ASSERT_TRUE(page.Create(nullptr, 8, 360));
         EXPECT_EQ(page.BuildLampProfile(image, 0), std::min(lines, 1000));

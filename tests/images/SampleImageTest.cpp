@@ -1,6 +1,7 @@
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -22,7 +23,7 @@ TEST(SampleImage, TracesRunDarkAcrossTheTexturedWall)
     const std::string path = dir.File("sample.lum");
     ASSERT_EQ(WriteLumImage(path, spec), "");
     RLumImageFile lum;
-    ASSERT_EQ(lum.Open(path.c_str(), 0), 8);
+    ASSERT_EQ(lum.Open(NativePath(path), 0), 8);
     ASSERT_EQ(lum.OpenHandle(), 8);
     RDIBitmap bitmap;
     int status = 0;
@@ -50,7 +51,7 @@ TEST(SampleImage, KivPairsReadThroughTheHeaderLibraryAndTheBitmapLoaders)
         const std::string header = dir.File(tiff ? "a.HDR" : "b.HDR");
         ASSERT_EQ(WriteKivImage(header, spec), "");
         tagLumImageHeader h {};
-        ASSERT_EQ(ReadLumImageHeader(header.c_str(), &h), 8);
+        ASSERT_EQ(ReadLumImageHeader(NativePath(header), &h), 8);
         EXPECT_DOUBLE_EQ(h.topDepth, 12.25);
         EXPECT_DOUBLE_EQ(h.bottomDepth, 12.5);
         EXPECT_EQ(h.kivAzimuthOffset, 30);
@@ -60,8 +61,8 @@ TEST(SampleImage, KivPairsReadThroughTheHeaderLibraryAndTheBitmapLoaders)
         ASSERT_EQ(access(picture.c_str(), F_OK), 0);
         RDIBitmap b;
         int status = 0;
-        const int loaded = tiff ? b.LoadTiff(nullptr, picture.c_str(), 24, 400, status)
-                                : b.LoadBmp(nullptr, picture.c_str(), 24, 96, status);
+        const int loaded = tiff ? b.LoadTiff(nullptr, NativePath(picture), 24, 400, status)
+                                : b.LoadBmp(nullptr, NativePath(picture), 24, 96, status);
         ASSERT_EQ(loaded, 1);
         EXPECT_EQ(b.Width(), 64);
         EXPECT_EQ(b.Height(), 48);

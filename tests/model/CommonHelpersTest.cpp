@@ -1,4 +1,5 @@
 #include "model/CommonHelpers.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,14 @@ TEST(CommonHelpersTest, CheckFileExists)
     char folder[] = "/tmp/orin_helpers_XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string file = std::string(folder) + "/a.LMI";
-    EXPECT_FALSE(CheckFileExists(file.c_str()));
+    EXPECT_FALSE(CheckFileExists(NativePath(file)));
     FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    EXPECT_TRUE(CheckFileExists(file.c_str()));
-    EXPECT_TRUE(CheckFileExists(folder));
-    EXPECT_FALSE(CheckFileExists(""));
-    EXPECT_FALSE(CheckFileExists(nullptr));
+    EXPECT_TRUE(CheckFileExists(NativePath(file)));
+    EXPECT_TRUE(CheckFileExists(NativePath(folder)));
+    EXPECT_FALSE(CheckFileExists(NativePath()));
+    EXPECT_FALSE(CheckFileExists(NativePath()));
     std::remove(file.c_str());
     rmdir(folder);
 }

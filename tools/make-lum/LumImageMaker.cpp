@@ -2,6 +2,7 @@
 
 #include "images/DIBitmap.h"
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +175,7 @@ std::string WriteLumImage(const std::string& path, const tagLumImageSpec& spec)
 
     tagLumImageHeader header {};
     FillHeader(header, spec);
-    if (WriteLumImageHeader(path.c_str(), &header) != 2)
+    if (WriteLumImageHeader(NativePath(path), &header) != 2)
         return Fail("cannot write the header (is libLumImgHd.so beside the program?)", path);
     return {};
 }
@@ -204,7 +205,7 @@ std::string WriteKivImage(const std::string& headerPath, const tagKivImageSpec& 
     header.topDepth = spec.topDepth;
     header.bottomDepth = spec.bottomDepth;
     header.kivAzimuthOffset = spec.azimuthOffset;
-    if (WriteLumImageHeader(headerPath.c_str(), &header) != 2)
+    if (WriteLumImageHeader(NativePath(headerPath), &header) != 2)
         return Fail("cannot write the header (is libLumImgHd.so beside the program?)", headerPath);
 
     RDIBitmap picture;
@@ -227,8 +228,8 @@ std::string WriteKivImage(const std::string& headerPath, const tagKivImageSpec& 
         ? headerPath.substr(0, dot)
         : headerPath;
     const std::string picturePath = base + (spec.tiff ? ".tif" : ".bmp");
-    const int written = spec.tiff ? picture.WriteTiffFile(picturePath.c_str(), status)
-                                  : picture.WriteBmpFile(picturePath.c_str(), status);
+    const int written = spec.tiff ? picture.WriteTiffFile(NativePath(picturePath), status)
+                                  : picture.WriteBmpFile(NativePath(picturePath), status);
     if (written == 0)
         return Fail("cannot write the picture", picturePath);
     return {};

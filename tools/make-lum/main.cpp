@@ -18,6 +18,8 @@ const char kUsage[] = "usage: make-lum [options] OUTPUT.lum\n"
                       "  --rgb | --bgr     colour order in the records (bgr)\n"
                       "  --reverse         deepest line first (direction -1)\n"
                       "  --grey            one byte per pixel\n"
+                      "  --pixel-bytes N   bytes per pixel of a format 4.0 image: 1, 3, or 4 with\n"
+                      "                    a spare byte after the colours (3)\n"
                       "  --coded           pixels encode line and column instead of a wall texture\n"
                       "  --trace D,A,P     dark sinusoid centred at depth D m, amplitude A m,\n"
                       "                    deepest at wall azimuth P degrees (repeatable)\n"
@@ -91,6 +93,14 @@ int main(int argc, char** argv)
             lum.direction = -1;
         } else if (a == "--grey") {
             lum.bytesPerPixel = 1;
+        } else if (a == "--pixel-bytes") {
+            double n = 0;
+            value(n);
+            if (n != 1 && n != 3 && n != 4) {
+                std::fprintf(stderr, "make-lum: --pixel-bytes takes 1, 3 or 4\n");
+                return 2;
+            }
+            lum.bytesPerPixel = static_cast<int>(n);
         } else if (a == "--coded") {
             lum.textured = false;
         } else if (a == "--bmp") {

@@ -10,6 +10,7 @@
 #include "model/LumTemplate.h"
 #include "model/Orientation.h"
 #include "model/WidthManager.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <cmath>
@@ -62,13 +63,13 @@ void Copy(char* buffer, std::size_t size, const std::string& text)
     std::snprintf(buffer, size, "%s", text.c_str());
 }
 
-tagImageLinkInfo MakeLink(int kind, const std::string& folder, const std::string& name)
+// A link as the document keeps it: the stored form of the native path.
+tagImageLinkInfo MakeLink(int kind, const DocumentPath& path)
 {
     tagImageLinkInfo link {};
     link.Kind = kind;
     link.FileVersion = 400;
-    Copy(link.Folder, sizeof link.Folder, folder + "/");
-    Copy(link.FileName, sizeof link.FileName, name);
+    SetLinkDocumentPath(link, path);
     return link;
 }
 
@@ -112,7 +113,12 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
     std::filesystem::create_directories(spec.folder, error);
     if (error)
         return "cannot make the folder " + spec.folder + ": " + error.message();
-    const std::string base = spec.folder + "/" + spec.name;
+    // Absolute, so that the links below the folder are stored after "%LMIDIR%".
+    const std::string base = AbsoluteNativePath(NativePath(spec.folder)).Join(spec.name).Text();
+    const std::optional<DocumentPath> storedLum = ToDocumentPath(NativePath(base + ".LUM"));
+    const std::optional<DocumentPath> storedKiv = ToDocumentPath(NativePath(base + ".HDR"));
+    if (!storedLum || !storedKiv || storedLum->Bytes().find(',') != std::string::npos)
+        return "a document cannot store the path " + base + ".LUM";
     const double diameter = 86.0;
 
     tagLumImageSpec lum;
@@ -142,9 +148,7 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
     BuildSampleTemplate(tpl);
     data.ApplyTemplate(tpl, -1);
 
-    const std::string name = std::filesystem::path(base).filename().string();
-    tagImageLinkInfo links[2]
-        = { MakeLink(0, spec.folder, name + ".LUM"), MakeLink(1, spec.folder, name + ".HDR") };
+    tagImageLinkInfo links[2] = { MakeLink(0, *storedLum), MakeLink(1, *storedKiv) };
     links[0].Values[0] = spec.top;
     links[0].Values[1] = spec.top + (lum.lines - 1) * spec.step;
     links[1].Values[0] = kivCentre;
@@ -240,7 +244,7 @@ std::string MakeSampleDocument(const tagSampleDocumentSpec& spec)
     data.Comments()->AddRecord(comment);
 
     std::string message;
-    if (data.WriteDocument(base + ".LMI", message) != 1)
+    if (data.WriteDocument(NativePath(base + ".LMI"), message) != 1)
         return message;
     return {};
 }

@@ -256,7 +256,7 @@ TEST_F(AddOnProgramTest, AnAddOnCallsEveryPlaceOnTheSampleDocument)
     editor.accept = false;
 
     // What the manager answers itself, before the add-on edits anything.
-    const std::string path = m.GetDocumentPath();
+    const std::string path = m.GetDocumentPath().Text();
     const double depth[2] = { 10.5, 10.5 };
     int attitude[2] = {};
     m.StrikeDipOfTrace(depth, 200, 0.05, attitude);
@@ -288,7 +288,7 @@ TEST_F(AddOnProgramTest, AnAddOnCallsEveryPlaceOnTheSampleDocument)
     ASSERT_TRUE(m.GetTemplate(tpl));
     double converted[2] = { 10.5, 0 };
     m.ConvertDepth(1, converted);
-    std::string chosenPath;
+    NativePath chosenPath;
     const int chosen = m.ChooseLumImage(chosenPath, true);
     const int counts[] = { m.GetDepthAdjustCount(), m.GetDirectionAdjustCount(), m.GetDiscontinuityCount(),
         m.GetWidthCount(), m.GetImageLinkCount() };

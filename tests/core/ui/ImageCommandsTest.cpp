@@ -135,7 +135,7 @@ TEST_F(ImageCommandsTest, PropertyWritesOnlyTheEditedFieldAndNothingWithoutAnEdi
         if (i < 256 || i >= 384)
             ASSERT_EQ(after[i], before[i]) << "byte " << i;
     tagLumImageHeader header {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &header), 8);
     EXPECT_EQ(std::string(header.locality), "\x96\x6B\x8A\x43\x93\xB9 site");
 }
 
@@ -147,7 +147,7 @@ TEST_F(ImageCommandsTest, PropertyTakesANewDiameterIntoTheWindow)
         d.OKBtn->click();
     });
     tagLumImageHeader header {};
-    ASSERT_EQ(ReadLumImageHeader(images.File("A.LUM").c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(images.File("A.LUM")), &header), 8);
     EXPECT_DOUBLE_EQ(header.diameter, 120);
 }
 
@@ -205,8 +205,8 @@ TEST_F(ImageCommandsTest, ClipToFileSavesTheRangeAsTiffOrBitmap)
         Heap heap;
         RDIBitmap bitmap;
         int status = 0;
-        const int loaded = tiff ? bitmap.LoadTiff(&heap, path.c_str(), 24, 400, status)
-                                : bitmap.LoadBmp(&heap, path.c_str(), 24, 400, status);
+        const int loaded = tiff ? bitmap.LoadTiff(&heap, NativePath(path), 24, 400, status)
+                                : bitmap.LoadBmp(&heap, NativePath(path), 24, 400, status);
         EXPECT_EQ(loaded, 1) << path;
         EXPECT_EQ(bitmap.Width(), range.width());
         EXPECT_EQ(bitmap.Height(), range.height());

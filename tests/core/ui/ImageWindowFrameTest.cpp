@@ -165,7 +165,7 @@ TEST_F(ImageWindowFrameTest, SensorDataTemplateAndUpdateItemsReachTheDocument)
     tagLumImageHeader header {};
     header.topDepth = 10.0;
     header.direction = 1;
-    ASSERT_EQ(WriteLumImageHeader(sensor.c_str(), &header), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(sensor), &header), 2);
     ASSERT_TRUE(main->Item("fmSensorData")->isEnabled());
     const int points = m.GetDirectionAdjustCount();
     prompts.ExpectOpenFile(std::nullopt);
@@ -176,7 +176,7 @@ TEST_F(ImageWindowFrameTest, SensorDataTemplateAndUpdateItemsReachTheDocument)
     EXPECT_EQ(m.GetDirectionAdjustCount(), points + 1);
 
     const std::string stored = images.File("T.TPL");
-    ASSERT_TRUE(m.SaveTemplateFile(stored, 0));
+    ASSERT_TRUE(m.SaveTemplateFile(NativePath(stored), 0));
     ASSERT_TRUE(main->Item("fmOpenAtr")->isEnabled());
     // Declining to use the template reads nothing.
     prompts.ExpectOpenFile(images.File("missing.TPL"))
@@ -404,7 +404,7 @@ TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesThe
     ASSERT_TRUE(Lum().GetColorOffsets(1, r, g, b));
     EXPECT_EQ((std::array<int, 3> { r, g, b }), (std::array<int, 3> { 12, -4, 7 }));
     tagLumImageHeader header {};
-    ASSERT_EQ(ReadLumImageHeader(images.File("A.LUM").c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(images.File("A.LUM")), &header), 8);
     EXPECT_EQ(header.colorRed, 0);
 
     // A second window of the image follows the saved offsets.
@@ -413,7 +413,7 @@ TEST_F(ImageWindowFrameTest, ColourAdjustmentChangesTheLumWindowAndSaveWritesThe
     ASSERT_EQ(Lum().WindowCount(), 2);
     main->MdiArea()->setActiveSubWindow(Children().front());
     ASSERT_TRUE(manager.SaveColorOffsets());
-    ASSERT_EQ(ReadLumImageHeader(images.File("A.LUM").c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(images.File("A.LUM")), &header), 8);
     EXPECT_EQ((std::array<int, 3> { header.colorRed, header.colorGreen, header.colorBlue }),
         (std::array<int, 3> { 12, -4, 7 }));
     ASSERT_TRUE(Lum().GetColorOffsets(2, r, g, b));

@@ -111,7 +111,7 @@ TEST_F(MainFileCommandsTest, OpenAsksForTheFileAndOpensIt)
     w->fmOpenDocClick();
     EXPECT_TRUE(w->DocumentShown());
     EXPECT_FALSE(w->Untitled());
-    EXPECT_EQ(w->Manager()->GetDocumentPath(), "/d/b.LMI");
+    EXPECT_EQ(w->Manager()->GetDocumentPath().Text(), "/d/b.LMI");
     EXPECT_EQ(Action(*w, "fmStackE1")->text(), "&1 /d/b.LMI");
     EXPECT_TRUE(Action(*w, "fmStackE1")->isVisible());
     EXPECT_TRUE(Action(*w, "N11")->isVisible());
@@ -125,7 +125,7 @@ TEST_F(MainFileCommandsTest, OpenAsksForTheFileAndOpensIt)
     EXPECT_EQ(prompts.Asked().back().initialPath, "/d/");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].second, (QStringList { "/US", "/MAX", "/d/Hole 2.LMI" }));
-    EXPECT_EQ(w->Manager()->GetDocumentPath(), "/d/b.LMI");
+    EXPECT_EQ(w->Manager()->GetDocumentPath().Text(), "/d/b.LMI");
 }
 
 TEST_F(MainFileCommandsTest, SaveOfANewDocumentAsksForTheName)

@@ -1,4 +1,5 @@
 #include "images/DIBitmap.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 
 #include <QImage>
@@ -41,8 +42,8 @@ TEST(BitmapQImage, FilesAgreeWithAnIndependentReaderAndWriter)
         Pattern(ours, 13, 7);
         int status = 0;
         const std::string path = dir.File(std::string("ours.") + format);
-        ASSERT_EQ(format == std::string("bmp") ? ours.WriteBmpFile(path.c_str(), status)
-                                               : ours.WriteTiffFile(path.c_str(), status),
+        ASSERT_EQ(format == std::string("bmp") ? ours.WriteBmpFile(NativePath(path), status)
+                                               : ours.WriteTiffFile(NativePath(path), status),
             1);
         QImage theirs(QString::fromStdString(path));
         ASSERT_FALSE(theirs.isNull());
@@ -59,8 +60,8 @@ TEST(BitmapQImage, FilesAgreeWithAnIndependentReaderAndWriter)
         ASSERT_TRUE(writer.write(theirs.convertToFormat(QImage::Format_RGB888)))
             << writer.errorString().toStdString();
         RDIBitmap read;
-        ASSERT_EQ(format == std::string("bmp") ? read.LoadBmp(nullptr, back.c_str(), 24, 400, status)
-                                               : read.LoadTiff(nullptr, back.c_str(), 24, 400, status),
+        ASSERT_EQ(format == std::string("bmp") ? read.LoadBmp(nullptr, NativePath(back), 24, 400, status)
+                                               : read.LoadTiff(nullptr, NativePath(back), 24, 400, status),
             1)
             << status;
         for (int y = 0; y < 7; ++y)
@@ -84,7 +85,7 @@ TEST(BitmapQImage, EightBitBmpFromQtKeepsItsColourTable)
     ASSERT_TRUE(indexed.save(QString::fromStdString(path), "bmp"));
     RDIBitmap b;
     int status = 0;
-    ASSERT_EQ(b.LoadBmp(nullptr, path.c_str(), 24, 400, status), 1);
+    ASSERT_EQ(b.LoadBmp(nullptr, NativePath(path), 24, 400, status), 1);
     ASSERT_EQ(b.BitCount(), 8);
     const std::uint8_t* colours = b.ColorTable();
     for (int y = 0; y < 4; ++y)
@@ -103,7 +104,7 @@ TEST(BitmapQImage, TiffInfoAcceptsOurTiff)
     Pattern(ours, 13, 7);
     int status = 0;
     const std::string path = dir.File("ours.tif");
-    ASSERT_EQ(ours.WriteTiffFile(path.c_str(), status), 1);
+    ASSERT_EQ(ours.WriteTiffFile(NativePath(path), status), 1);
     QProcess info;
     info.start("tiffinfo", { QString::fromStdString(path) });
     if (!info.waitForStarted())

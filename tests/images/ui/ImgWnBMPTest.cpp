@@ -1,6 +1,7 @@
 #include "images/ui/ImgWnBMP.h"
 
 #include "images/DIBitmap.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 #include "tests/images/ui/FakeImageWindowHost.h"
 
@@ -28,7 +29,8 @@ std::string WritePicture(const TempDir& dir, const std::string& name, int width,
     const std::string path = dir.File(name);
     const bool tiff = name.size() > 4
         && (name.substr(name.size() - 4) == ".tif" || name.substr(name.size() - 4) == ".TIF");
-    const int written = tiff ? b.WriteTiffFile(path.c_str(), status) : b.WriteBmpFile(path.c_str(), status);
+    const int written
+        = tiff ? b.WriteTiffFile(NativePath(path), status) : b.WriteBmpFile(NativePath(path), status);
     return written != 0 ? path : std::string();
 }
 
@@ -52,7 +54,7 @@ TEST(ImgWnBMP, OpensBmpAndTiffAtOneToOneWithClientOfThePicture)
         FakeImageWindowHost host;
         TImageWndBMP w(&host);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Bitmap - (UnTitled)"));
-        ASSERT_EQ(w.OpenImage(path), 1);
+        ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Bitmap - (") + QString::fromLatin1(name) + ")");
         EXPECT_EQ(w.ZoomIndex(), 2);
         EXPECT_EQ(w.size(), QSize(64, 48));
@@ -76,11 +78,11 @@ TEST(ImgWnBMP, RefusesOtherKindsAndUnreadableFilesAndKeepsItsPicture)
         std::ofstream(dir.File("shot.jpg")) << "x";
     }
     TImageWndBMP w(nullptr);
-    ASSERT_EQ(w.OpenImage(good), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(good)), 1);
     for (const std::string& bad : { dir.File("shot.jpg"), dir.File("junk.bmp"), dir.File("missing.tif") }) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(w.OpenImage(bad), 0);
-        EXPECT_EQ(w.ImagePath(), good);
+        EXPECT_EQ(w.OpenImage(NativePath(bad)), 0);
+        EXPECT_EQ(w.ImagePath().Text(), good);
         EXPECT_EQ(w.Shown().width, 20);
     }
 }
@@ -92,7 +94,7 @@ TEST(ImgWnBMP, ZoomStepsFollowTheClientAndStopAtBothEnds)
     ASSERT_FALSE(path.empty());
     FakeImageWindowHost host;
     TImageWndBMP w(&host);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     w.show();
 
     EXPECT_TRUE(w.ZoomOut());
@@ -131,7 +133,7 @@ TEST(ImgWnBMP, ClientNeverOutgrowsThePicture)
     const std::string path = WritePicture(dir, "small.bmp", 100, 80);
     ASSERT_FALSE(path.empty());
     TImageWndBMP w(nullptr);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     w.show();
     w.resize(400, 60);
     EXPECT_EQ(w.size(), QSize(100, 60));
@@ -178,7 +180,7 @@ TEST(ImgWnBMP, EightBitPictureShowsItsOwnColourTable)
     const std::string path = dir.File("palette.bmp");
     ASSERT_TRUE(indexed.save(QString::fromStdString(path), "BMP"));
     TImageWndBMP w(nullptr);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(12, 200, 77));
     EXPECT_EQ(shot.pixelColor(12, 5), QColor(250, 3, 140));

@@ -1,6 +1,7 @@
 #include "images/ui/ImgWnKIV.h"
 
 #include "images/DIBitmap.h"
+#include "platform/Paths.h"
 #include "tests/images/TempDir.h"
 #include "tests/images/ui/FakeImageWindowHost.h"
 #include "tools/make-lum/LumImageMaker.h"
@@ -34,7 +35,7 @@ bool WriteGreyBmp(const std::string& path, int width, int height)
     if (b.Create(width, height, 24, 96, status) == 0)
         return false;
     b.FillRows(0, height, 128, 128, 128);
-    return b.WriteBmpFile(path.c_str(), status) != 0;
+    return b.WriteBmpFile(NativePath(path), status) != 0;
 }
 
 QColor CanvasPicturePixel(const TImageWndKIV& w, int x, int y)
@@ -54,7 +55,7 @@ TEST(ImgWnKIV, OpensAtAQuarterWithScalesOfTheDocumentFrame)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("KIV Image - (UnTitled)"));
     EXPECT_EQ(w.minimumSize(), QSize(128, 116));
     w.SetImageNumber(3);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("KIV Image - (wall.HDR)"));
     EXPECT_EQ(host.frameRequests, (std::vector<int> { 3 }));
@@ -94,11 +95,11 @@ TEST(ImgWnKIV, PrefersTheTiffAndFallsBackToTheBmp)
     ASSERT_FALSE(path.empty());
     ASSERT_TRUE(WriteGreyBmp(dir.File("pair.bmp"), 80, 40));
     TImageWndKIV w(nullptr);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     EXPECT_EQ(w.Layout().shownWidth, 100);
 
     std::filesystem::remove(dir.File("pair.tif"));
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     EXPECT_EQ(w.Layout().shownWidth, 20);
     EXPECT_EQ(w.ZoomIndex(), 3);
     w.SelectZoom(1);
@@ -113,13 +114,13 @@ TEST(ImgWnKIV, ShowsThePictureWithTheHeaderColourCorrection)
     ASSERT_FALSE(path.empty());
     ASSERT_TRUE(WriteGreyBmp(dir.File("tint.bmp"), 64, 32));
     tagLumImageHeader header {};
-    ASSERT_EQ(ReadLumImageHeader(path.c_str(), &header), 8);
+    ASSERT_EQ(ReadLumImageHeader(NativePath(path), &header), 8);
     header.colorRed = 99;
     header.colorGreen = -28;
     header.colorBlue = 10;
-    ASSERT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+    ASSERT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
     TImageWndKIV w(nullptr);
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     w.SelectZoom(1);
     EXPECT_EQ(CanvasPicturePixel(w, 5, 5), QColor(227, 100, 138));
 }
@@ -136,10 +137,10 @@ TEST(ImgWnKIV, RefusesMissingHeadersAndPictures)
     TImageWndKIV w(nullptr);
     for (const std::string& bad : { path, dir.File("short.HDR"), dir.File("none.HDR") }) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(w.OpenImage(bad), 0);
-        EXPECT_TRUE(w.ImagePath().empty());
+        EXPECT_EQ(w.OpenImage(NativePath(bad)), 0);
+        EXPECT_TRUE(w.ImagePath().Empty());
     }
-    EXPECT_TRUE(w.grab().toImage().isNull() || w.ImagePath().empty());
+    EXPECT_TRUE(w.grab().toImage().isNull() || w.ImagePath().Empty());
 }
 
 TEST(ImgWnKIV, FourZoomStepsRelayoutAndStopAtBothEnds)
@@ -151,7 +152,7 @@ TEST(ImgWnKIV, FourZoomStepsRelayoutAndStopAtBothEnds)
     host.language = 17;
     TImageWndKIV w(&host);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("KIV画像 - (無題)"));
-    ASSERT_EQ(w.OpenImage(path), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(path)), 1);
     w.show();
     EXPECT_FALSE(w.ZoomOut());
     EXPECT_TRUE(host.zooms.empty());

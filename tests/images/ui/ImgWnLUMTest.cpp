@@ -12,6 +12,7 @@
 #include "images/ui/LumTraceController.h"
 #include "images/ui/LumWnDispOption.h"
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>
@@ -60,7 +61,7 @@ protected:
     {
         auto window = std::make_unique<TImageWndLUM>(language, &document);
         window->resize(800, 600);
-        EXPECT_EQ(window->OpenImage(path, linked), 1);
+        EXPECT_EQ(window->OpenImage(NativePath(path), linked), 1);
         return window;
     }
     // A linked window whose picture (2/1 at 2:1) needs the sideways bar.
@@ -126,7 +127,7 @@ TEST_F(ImgWnLUMTest, CaptionTellsPixelOrScaleDisplayInTheWindowLanguage)
         EXPECT_EQ(w->PixelDisplay(), c.depthStep >= 250);
     }
     TImageWndLUM failed(9, nullptr);
-    EXPECT_EQ(failed.OpenImage(dir.File("missing.LUM"), 2), 0);
+    EXPECT_EQ(failed.OpenImage(NativePath(dir.File("missing.LUM")), 2), 0);
     EXPECT_EQ(failed.windowTitle(), QStringLiteral("LUM Image - (missing.LUM)"));
 }
 
@@ -479,7 +480,7 @@ TEST_F(ImgWnLUMTest, TheHostHearsOfZoomActivationAndClosing)
     std::unique_ptr<TImageWndLUM> w(CreateLumImageWindow(&host, nullptr, nullptr));
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("LUM画像-(無題)"));
     w->resize(800, 600);
-    ASSERT_EQ(w->OpenImage(Write(3000), 2), 1);
+    ASSERT_EQ(w->OpenImage(NativePath(Write(3000)), 2), 1);
     w->Activated(); // reports the zoom it opened with
     w->ZoomOutStep();
     w->SelectZoom(8); // unchanged: nothing told
@@ -656,7 +657,7 @@ TEST_F(ImgWnLUMTest, AWindowStartsWithTheProgramsDisplayOptions)
     } host;
     TImageWndLUM w(9, &document, &host);
     w.resize(800, 600);
-    ASSERT_EQ(w.OpenImage(Write(400), 2), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(Write(400)), 2), 1);
     EXPECT_EQ(w.ThreeDView()->RotationStep(), 30);
     EXPECT_EQ(w.ThreeDView()->RotationSpeed(), 16);
     const QImage client = w.RenderClient();
@@ -688,9 +689,9 @@ TEST_F(ImgWnLUMTest, TheOverlaysLeftAzimuthFollowsTheOrientationReferenceAlsoTur
         SCOPED_TRACE(c.reference);
         const std::string path = Write(400);
         tagLumImageHeader header {};
-        ASSERT_EQ(ReadLumImageHeader(path.c_str(), &header), 8);
+        ASSERT_EQ(ReadLumImageHeader(NativePath(path), &header), 8);
         header.orientationRef = c.reference;
-        ASSERT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+        ASSERT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
         for (const int inclination : { -90, 90 }) {
             document.inclination = inclination;
             auto w = Open(path, 1);
@@ -711,7 +712,7 @@ TEST_F(ImgWnLUMTest, ALinkedWindowsMarksStartWithTheProgramsMarkOptions)
     } host;
     TImageWndLUM w(9, &document, &host);
     w.resize(800, 600);
-    ASSERT_EQ(w.OpenImage(Write(400), 1), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(Write(400)), 1), 1);
     ASSERT_NE(w.Overlay(), nullptr);
     EXPECT_FALSE(w.Overlay()->ShowDrawLine());
     EXPECT_FALSE(w.Overlay()->ShowCuttingLine());
@@ -723,7 +724,7 @@ TEST_F(ImgWnLUMTest, ALinkedWindowsMarksStartWithTheProgramsMarkOptions)
     FakeImageWindowHost plain;
     TImageWndLUM own(9, &document, &plain);
     own.resize(800, 600);
-    ASSERT_EQ(own.OpenImage(Write(400), 1), 1);
+    ASSERT_EQ(own.OpenImage(NativePath(Write(400)), 1), 1);
     EXPECT_TRUE(own.Overlay()->ShowCuttingLine());
     EXPECT_EQ(own.Overlay()->ButtonSize(), 6);
     EXPECT_EQ(own.Overlay()->WidthDecimals(), 2);
@@ -742,7 +743,7 @@ TEST_F(ImgWnLUMTest, AttitudeLabelsAreWrittenByTheHostInTheOverlaysNotation)
     } host;
     TImageWndLUM w(9, &document, &host);
     w.resize(800, 600);
-    ASSERT_EQ(w.OpenImage(Write(3000), 1), 1);
+    ASSERT_EQ(w.OpenImage(NativePath(Write(3000)), 1), 1);
     w.SetMarkFiller([top = w.TopDepth() / 100000.0](TDrawLines& overlay) {
         overlay.SetNotation(7);
         tagDiscontinuityRecord record {};

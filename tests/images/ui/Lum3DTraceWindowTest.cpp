@@ -75,7 +75,7 @@ protected:
         document.inclination = inclination;
         window = std::make_unique<TImageWndLUM>(9, &document, &host);
         window->resize(640, 640);
-        ASSERT_EQ(window->OpenImage(path, 1), 1);
+        ASSERT_EQ(window->OpenImage(NativePath(path), 1), 1);
         window->SetVisibleDiscontinuities([this](int& number, tagDiscontinuityFixed& record) {
             if (number >= int(cracks.size()))
                 return false;

@@ -3,6 +3,7 @@
 #include "FakeHoleDirection.h"
 #include "images/ImageWindows.h"
 #include "images/ui/ImgWnLUM.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ protected:
         ASSERT_EQ(WriteLumImage(path, spec), "");
         window = std::make_unique<TImageWndLUM>(9, &directions);
         window->resize(700, 600);
-        ASSERT_EQ(window->OpenImage(path, 2), 1);
+        ASSERT_EQ(window->OpenImage(NativePath(path), 2), 1);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         view = window->ThreeDView();

@@ -8,6 +8,7 @@
 #include "images/ui/Lum3DView.h"
 #include "images/ui/LumWnDispOption.h"
 #include "model/DataRecords.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>
@@ -72,7 +73,7 @@ protected:
     {
         window = std::make_unique<TImageWndLUM>(9, &document, &host);
         window->resize(size);
-        ASSERT_EQ(window->OpenImage(Write(), linked), 1);
+        ASSERT_EQ(window->OpenImage(NativePath(Write()), linked), 1);
         window->SetVisibleDiscontinuities([this](int& number, tagDiscontinuityFixed& record) {
             if (number >= int(cracks.size()))
                 return false;
@@ -139,7 +140,7 @@ TEST_F(Lum3DWindowTest, ViewItemsSwitchAndOpeningStartsFlatAgain)
     window->ThreeDView()->StartAutoRotation();
     ASSERT_TRUE(window->ThreeDView()->AutoRotating());
 
-    ASSERT_EQ(window->OpenImage(Write(), 2), 1);
+    ASSERT_EQ(window->OpenImage(NativePath(Write()), 2), 1);
     EXPECT_EQ(window->ThreeDView()->ViewKind(), 0);
     EXPECT_EQ(window->ThreeDView()->Angle(), 0);
     EXPECT_EQ(window->ThreeDView()->Direction(), 0);
@@ -220,7 +221,7 @@ TEST_F(Lum3DWindowTest, APlaneAlongTheHoleDrawsNoTraceOnTheCylinder)
 {
     window = std::make_unique<TImageWndLUM>(9, &document, &host);
     window->resize(700, 600);
-    ASSERT_EQ(window->OpenImage(Write(8000), 1), 1);
+    ASSERT_EQ(window->OpenImage(NativePath(Write(8000)), 1), 1);
     window->SetVisibleDiscontinuities([this](int& number, tagDiscontinuityFixed& record) {
         if (number >= int(cracks.size()))
             return false;

@@ -118,7 +118,7 @@ TEST(LumPlaneTrace, TheStoredPlaneIsTheOneTheGeneratorDrew)
             r.dip = document.stored.dip;
             overlay.AddCrackMark(1, r);
         });
-        ASSERT_EQ(window.OpenImage(path, 1), 1);
+        ASSERT_EQ(window.OpenImage(NativePath(path), 1), 1);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const double centre = kStart / 100000.0 + centreLine * step;
@@ -191,7 +191,7 @@ TEST(LumPlaneTrace, MarksOfAHalfTurnImageInPixelDisplayLieOnItsTrace)
     TImageWndLUM window(9, &directions);
     window.resize(900, 900);
     window.SetTraceDocument(&document);
-    ASSERT_EQ(window.OpenImage(path, 1), 1);
+    ASSERT_EQ(window.OpenImage(NativePath(path), 1), 1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(window.Layout().shownWidth, 360);

@@ -6,6 +6,7 @@
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/LumTraceController.h"
 #include "model/Orientation.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ protected:
         window->resize(800, 700);
         window->SetTraceDocument(&records);
         window->SetMarkFiller([this](TDrawLines& overlay) { records.Fill(overlay); });
-        ASSERT_EQ(window->OpenImage(path, 1), 1);
+        ASSERT_EQ(window->OpenImage(NativePath(path), 1), 1);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         controller = window->TraceController();

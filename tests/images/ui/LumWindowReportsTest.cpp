@@ -9,6 +9,7 @@
 #include "images/ui/LumWnDispOption.h"
 #include "images/ui/MoveFrame.h"
 #include "model/LumImageHeader.h"
+#include "platform/Paths.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QAbstractButton>
@@ -137,10 +138,10 @@ protected:
         EXPECT_EQ(WriteLumImage(path, spec), "");
         if (oriented) {
             tagLumImageHeader header {};
-            EXPECT_EQ(ReadLumImageHeader(path.c_str(), &header), 8);
+            EXPECT_EQ(ReadLumImageHeader(NativePath(path), &header), 8);
             header.oriented = 1;
             header.inclination = -90;
-            EXPECT_EQ(WriteLumImageHeader(path.c_str(), &header), 2);
+            EXPECT_EQ(WriteLumImageHeader(NativePath(path), &header), 2);
         }
         return path;
     }
@@ -155,7 +156,7 @@ protected:
     std::unique_ptr<TImageWndLUM> Open(const std::string& path, int linked)
     {
         auto window = Make();
-        EXPECT_EQ(window->OpenImage(path, linked), 1);
+        EXPECT_EQ(window->OpenImage(NativePath(path), linked), 1);
         return window;
     }
 
@@ -267,7 +268,7 @@ TEST_F(LumWindowReportsTest, ARangeDrawnEnablesClipAndSetsTheCaptureUntilTheMode
     TCaptureOnly capture;
     auto w = Make();
     w->SetTraceDocument(&capture);
-    ASSERT_EQ(w->OpenImage(Write(), 1), 1);
+    ASSERT_EQ(w->OpenImage(NativePath(Write()), 1), 1);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QMenu* clip = w->EditMenu()->findChild<QMenu*>(QStringLiteral("emCopy"));
@@ -324,7 +325,7 @@ TEST_F(LumWindowReportsTest, ARangeIsDrawnOnA3DViewWhereTracesAreNotEdited)
     TCaptureOnly capture;
     auto w = Make();
     w->SetTraceDocument(&capture);
-    ASSERT_EQ(w->OpenImage(Write(), 1), 1);
+    ASSERT_EQ(w->OpenImage(NativePath(Write()), 1), 1);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QMenu* clip = w->EditMenu()->findChild<QMenu*>(QStringLiteral("emCopy"));
@@ -370,7 +371,7 @@ protected:
             const double top = overlay.TopDepth();
             overlay.AddRangeBox(kLink, -30.0, -90.0, top + 0.04, top + 0.02);
         });
-        ASSERT_EQ(window->OpenImage(Write(), 1), 1);
+        ASSERT_EQ(window->OpenImage(NativePath(Write()), 1), 1);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->RenderClient();

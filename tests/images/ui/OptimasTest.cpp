@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<TOptimasDlg> Show(const std::string& path, int language = 9)
     {
         auto dialog = std::make_unique<TOptimasDlg>(language);
-        EXPECT_EQ(dialog->OpenImage(path, 0, 0, 0), 1);
+        EXPECT_EQ(dialog->OpenImage(NativePath(path), 0, 0, 0), 1);
         dialog->show();
         QApplication::processEvents();
         return dialog;
@@ -164,7 +164,7 @@ TEST_F(OptimasTest, SaveAsWritesANewFileOnlyWhereNoneIs)
     ASSERT_TRUE(d->SaveAsClick());
     EXPECT_TRUE(d->Saved());
     RLumImageFile written;
-    ASSERT_EQ(written.Open((target + ".LUM").c_str(), 0), 8) << "a name without extension gets .LUM";
+    ASSERT_EQ(written.Open(NativePath((target + ".LUM")), 0), 8) << "a name without extension gets .LUM";
     EXPECT_EQ(written.RecordCount(), 768);
     EXPECT_EQ(d->LinesRead(), 360) << "the page shown again after the save";
 
@@ -209,16 +209,16 @@ TEST_F(OptimasTest, GreyAndUnreadableImagesAreNotOpened)
 {
     TOptimasDlg d(9);
     prompts.ExpectMessage(PromptAnswer::Ok, "one byte a pixel");
-    EXPECT_EQ(d.OpenImage(Write("grey.LUM", 100, 1), 0, 0, 0), 0);
+    EXPECT_EQ(d.OpenImage(NativePath(Write("grey.LUM", 100, 1)), 0, 0, 0), 0);
     WriteWholeFile(dir.File("junk.LUM"), std::string(600, 'x'));
-    EXPECT_EQ(d.OpenImage(dir.File("junk.LUM"), 0, 0, 0), 0);
+    EXPECT_EQ(d.OpenImage(NativePath(dir.File("junk.LUM")), 0, 0, 0), 0);
 }
 
 TEST_F(OptimasTest, FilteringFromALumWindowSavesAnImageThatOpens)
 {
     const std::string source = Write("hole.LUM", 800);
     std::unique_ptr<TImageWndLUM> window(CreateLumImageWindow(nullptr, nullptr, nullptr));
-    ASSERT_EQ(window->OpenImage(source, 2), 1);
+    ASSERT_EQ(window->OpenImage(NativePath(source), 2), 1);
     QAction* filtering = window->CorrectMenu()->findChild<QAction*>(QStringLiteral("cmSpecial"));
     ASSERT_TRUE(filtering->isEnabled());
     const std::string target = dir.File("smooth.LUM");
@@ -237,7 +237,7 @@ TEST_F(OptimasTest, FilteringFromALumWindowSavesAnImageThatOpens)
     filtering->trigger();
     EXPECT_TRUE(ran);
     std::unique_ptr<TImageWndLUM> revised(CreateLumImageWindow(nullptr, nullptr, nullptr));
-    EXPECT_EQ(revised->OpenImage(target, 2), 1);
+    EXPECT_EQ(revised->OpenImage(NativePath(target), 2), 1);
 }
 
 } // namespace

@@ -79,8 +79,9 @@ protected:
         bitmap.FillRows(0, height, 200, 40, 10);
         const std::string path = folder.File(name);
         const bool tiff = name.size() > 4 && name.substr(name.size() - 4) == ".TIF";
-        EXPECT_NE(
-            tiff ? bitmap.WriteTiffFile(path.c_str(), status) : bitmap.WriteBmpFile(path.c_str(), status), 0)
+        EXPECT_NE(tiff ? bitmap.WriteTiffFile(NativePath(path), status)
+                       : bitmap.WriteBmpFile(NativePath(path), status),
+            0)
             << name;
         return path;
     }
@@ -93,10 +94,17 @@ protected:
         Window().SelectPhotoClick();
         Settle();
     }
-    std::string LocImage() const
+    // The photo the document keeps, in its stored form.
+    std::string StoredLocImage() const
     {
         const tagGeometryInfo g = Geometry();
         return std::string(g.Loc_img, strnlen(g.Loc_img, sizeof g.Loc_img));
+    }
+    // The same as the file it opens.
+    std::string LocImage() const
+    {
+        const std::optional<NativePath> native = ToNativePath(DocumentPath(StoredLocImage()));
+        return native ? native->Text() : std::string();
     }
 };
 
@@ -368,6 +376,8 @@ TEST_F(InformationWindowTest, PhotosPaintInTheFrameAtTheirProportions)
     }
     ShowPage(kBorehole);
     const std::string kept = LocImage();
+    EXPECT_EQ(StoredLocImage(), ToDocumentPath(NativePath(kept))->Bytes())
+        << "Shift-JIS, as the file keeps it";
     EXPECT_EQ(kept, folder.File("wide.TIF"));
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen());
     EXPECT_EQ(LocImage(), kept);

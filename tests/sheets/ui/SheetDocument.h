@@ -85,7 +85,7 @@ protected:
         tagSampleDocumentSpec sample;
         sample.folder = folder.File("sample");
         ASSERT_EQ(MakeSampleDocument(sample), "");
-        ASSERT_TRUE(manager->OpenDocument(sample.folder + "/SAMPLE.LMI"));
+        ASSERT_TRUE(manager->OpenDocument(NativePath(sample.folder + "/SAMPLE.LMI")));
     }
     TDataManager& Data() { return *manager->DataSide()->DataStore(); }
 
