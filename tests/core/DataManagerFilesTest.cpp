@@ -176,6 +176,7 @@ TEST_F(SampleFolder, OpensWithAllItsRecords)
     tagImageLinkInfo lum {};
     ASSERT_TRUE(data.GetImageLink(1, lum));
     EXPECT_EQ(LinkNativePath(lum), folder.Native("SAMPLE.LUM"));
+    EXPECT_NE(folder.Read("SAMPLE.LMI").find("\r\nLum, %LMIDIR%\\SAMPLE.LUM, "), std::string::npos);
     EXPECT_STREQ(lum.FileName, "SAMPLE.LUM");
     EXPECT_EQ(data.Discontinuities()->GetCount(), 3);
     EXPECT_EQ(data.Widths()->GetCount(), 2);
@@ -262,6 +263,16 @@ TEST_F(SampleFolder, AFailedReadIsReported)
     std::string reason;
     TDataManager again;
     EXPECT_EQ(again.ReadDocument(NativePath(folder.File("cut.LMI")), reason), 0);
+
+    // An image line passed over leaves every record read but the read not complete.
+    folder.Write("bad.LMI", Altered(", LUM, -LMS, ", ", BMP, -LMS, "));
+    TDataManager passed;
+    message.clear();
+    EXPECT_EQ(passed.OpenDataFile(NativePath(folder.File("bad.LMI")), message), TDocumentRead::Partial);
+    EXPECT_NE(message.find("only in part"), std::string::npos) << message;
+    EXPECT_NE(message.find("SAMPLE.LUM, 0000, BMP"), std::string::npos) << message;
+    EXPECT_EQ(passed.GetImageLinkCount(), 1);
+    EXPECT_EQ(passed.Comments()->GetCount(), 2);
 }
 
 TEST_F(SampleFolder, WidthLinksPastTheWidthsAreUndoneOnOpen)

@@ -131,6 +131,7 @@ TEST_F(LmiDataTest, HandWrittenFileReadsIntoTheExpectedValues)
     tagImageLinkInfo links[kMaxImageLinks];
     ASSERT_TRUE(lmi.ReadImageList(count, links)) << lmi.GetError();
     ASSERT_EQ(count, 9);
+    EXPECT_NE(lmi.GetWarnings().find("skipped.lum"), std::string::npos) << "passed over, and said so";
     struct Expected {
         int kind, version, number, sensor;
         std::string folder, name;

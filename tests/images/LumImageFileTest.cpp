@@ -114,8 +114,7 @@ TEST(LumImageFile, EveryLayoutDeliversTheRightRecordAndColumn)
         ASSERT_EQ(lum.ReadLine(line.data()), 8);
         EXPECT_TRUE(IsLine(line.data(), 37, 41));
 
-        if (c.bytesPerPixel != 3)
-            continue;
+        // Ranges too, for 4-byte pixels with a spare byte as well.
         for (int step : { 1, 2, 5 }) {
             SCOPED_TRACE(::testing::Message() << "line step " << step);
             lum.LineStep = step;

@@ -167,6 +167,26 @@ TEST_F(ImgWnLUMTest, OpensAtTheStartDepthAndDrawsTheFirstLinesAtTheTop)
     EXPECT_EQ(w->RowsLoaded(), w->Sampling().rows);
 }
 
+TEST_F(ImgWnLUMTest, AnImageOfFourBytesAPixelShowsAsItsThreeByteTwin)
+{
+    tagLumImageSpec spec;
+    spec.width = 360;
+    spec.lines = 3000;
+    spec.startDepth = kStart;
+    spec.depthStep = kStep;
+    spec.textured = true;
+    ASSERT_EQ(WriteLumImage(dir.File("three.LUM"), spec), "");
+    spec.version = 4.1;
+    spec.bytesPerPixel = 4;
+    ASSERT_EQ(WriteLumImage(dir.File("four.LUM"), spec), "");
+    auto three = Open(dir.File("three.LUM"));
+    auto four = Open(dir.File("four.LUM"));
+    ASSERT_GT(four->RowsLoaded(), 0);
+    const TLumLayout& l = four->Layout();
+    const QRect picture(ImageX(*four, 0), l.imageTop, 360, l.imageHeight);
+    EXPECT_EQ(four->RenderClient().copy(picture), three->RenderClient().copy(picture));
+}
+
 // The picture, the depth scale and the marks agree at every zoom: the row a
 // depth is drawn at shows the image line of that depth.
 TEST_F(ImgWnLUMTest, ImageRowsAndMarksFollowTheDepthAtEveryZoom)
