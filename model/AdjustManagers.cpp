@@ -19,6 +19,19 @@ bool Near(double a, double b)
     return std::fabs(a - b) < kNear;
 }
 
+// The lists search their keys with a tolerance: a depth within it of
+// another is the same depth, so neither may follow the other.
+bool Deeper(double deeper, double than)
+{
+    return deeper - than > kKeyTolerance;
+}
+
+bool Follows(const tagDepthAdjustPoint& later, const tagDepthAdjustPoint& earlier)
+{
+    return Deeper(later.recordedDepth, earlier.recordedDepth)
+        && Deeper(later.adjustedDepth, earlier.adjustedDepth);
+}
+
 } // namespace
 
 double ConvertToAdjusted(IRecordStoreOwner* owner, double recorded)
@@ -217,7 +230,11 @@ int32_t TDepthAdjustManager::InsertPoint(
     const int32_t place = PlaceFor(recorded, adjusted);
     if (place == 0)
         return 0;
+    // Both depths stay strictly increasing.
     const tagDepthAdjustPoint point { recorded, adjusted };
+    if ((place > 1 && !Follows(point, PointAt(place - 1)))
+        || (place <= GetCount() && !Follows(PointAt(place), point)))
+        return 0;
     try {
         if (place > GetCount())
             points_->Add(&point);
@@ -428,7 +445,8 @@ int32_t TDirectionAdjustManager::InsertPoint(
     } else {
         stored.recordedDepth = SnapToTop(point.recordedDepth);
         place = PlaceFor(stored);
-        if (place == 0)
+        if (place == 0 || (place > 1 && !Deeper(stored.recordedDepth, PointAt(place - 1).recordedDepth))
+            || (place <= GetCount() && !Deeper(PointAt(place).recordedDepth, stored.recordedDepth)))
             return 0;
     }
     try {

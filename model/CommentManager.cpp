@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t kCapacity = 32000;
 constexpr uint32_t kStep = 128;
-constexpr double kKeyTolerance = 1e-8;
 
 void StoreText(char (&target)[kCommentTextSize], const char* text)
 {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kKeyTolerance = 1e-8;
-
 [[noreturn]] void Throw(TListError code)
 {
     throw static_cast<int>(code);
@@ -487,6 +485,11 @@ bool TVariableListSortDouble::Sort()
     return true;
 }
 
+bool TVariableListSortDouble::HoldsKey(const TVirtualListEx& column, uint32_t keyOffset)
+{
+    return keyOffset <= column.RecordSize() && column.RecordSize() - keyOffset >= sizeof(double);
+}
+
 int32_t TVariableListSortDouble::AddColumn(uint32_t recordSize, const void* defaultRecord)
 {
     if (columnCount_ >= kMaxColumns)
@@ -506,9 +509,12 @@ int32_t TVariableListSortDouble::AddColumn(uint32_t recordSize, const void* defa
 
 bool TVariableListSortDouble::RemoveColumn(int32_t n)
 {
-    if (n < 1 || n > columnCount_)
+    // Every read goes through the key's column, so one must stay that holds it.
+    if (n < 1 || n > columnCount_ || columnCount_ == 1)
         return false;
     const bool wasKey = columns_[n - 1].get() == keyStore_;
+    if (wasKey && !HoldsKey(*columns_[n == 1 ? 1 : 0], keyOffset_))
+        return false;
     std::move(columns_.begin() + n, columns_.begin() + columnCount_, columns_.begin() + n - 1);
     columns_[--columnCount_].reset();
     if (wasKey)
@@ -547,7 +553,7 @@ int32_t TVariableListSortDouble::MoveColumn(int32_t n, int32_t m)
 
 bool TVariableListSortDouble::SetKey(int32_t column, uint32_t keyOffset)
 {
-    if (column < 1 || column > columnCount_)
+    if (column < 1 || column > columnCount_ || !HoldsKey(*columns_[column - 1], keyOffset))
         return false;
     keyStore_ = columns_[column - 1].get();
     keyOffset_ = keyOffset;

@@ -23,12 +23,16 @@
 // owners keep the order by inserting where FindPosition points, or by
 // appending and calling Sort once.
 //
-// TVariableListSortDouble stores each record as up to 32 columns, each column
+// TVariableListSortDouble stores each record as up to 33 columns (the key's
+// column and one for each of a template's 32 user items), each column
 // in its own TVirtualListEx, indexed by a 4-byte record identifier. The key
 // order lives only in the identifier list: sorting and inserting move
 // identifiers, never column records. Identifiers of deleted records wait
 // after the live ones and are reused by the next add, so identifier n always
 // has a record in every column (except columns made by InsertColumn).
+
+// Keys closer than this are one key to the sorted lists' searches.
+inline constexpr double kKeyTolerance = 1e-8;
 
 enum TListError : int {
     ListReserveFailed = 1,
@@ -124,13 +128,13 @@ public:
     int32_t GetInt(int32_t recordNumber, uint32_t offset) const;
 };
 
-// The discontinuity store: records of up to 32 columns, kept in key order
+// The discontinuity store: records of up to 33 columns, kept in key order
 // through the identifier list. A record is passed as an array of pointers,
 // one per column, each to the caller's buffer for that column's part.
 // Owns its column stores.
 class TVariableListSortDouble {
 public:
-    static constexpr int32_t kMaxColumns = 32;
+    static constexpr int32_t kMaxColumns = 33;
     static constexpr double kInitialSmallest = 999999.999;
     static constexpr double kInitialLargest = -999999.999;
 
@@ -161,9 +165,12 @@ public:
     int32_t AddSorted(const void* const* columns);
 
     int32_t AddColumn(uint32_t recordSize, const void* defaultRecord);
+    // Refuses the last column, and the key's column when the column that
+    // would take the key over cannot hold it.
     bool RemoveColumn(int32_t n);
     int32_t InsertColumn(int32_t n, uint32_t recordSize);
     int32_t MoveColumn(int32_t n, int32_t m);
+    // False when the column's records cannot hold a double at the offset.
     bool SetKey(int32_t column, uint32_t keyOffset);
     int32_t ColumnCount() const { return columnCount_; }
 
@@ -183,6 +190,7 @@ private:
     double KeyOfId(int32_t id) const { return keyStore_->GetDouble(id, keyOffset_); }
     double KeyOfColumns(const void* const* columns) const;
     int32_t KeyColumnIndex() const;
+    static bool HoldsKey(const TVirtualListEx& column, uint32_t keyOffset);
     // First live position whose key is above `key`, skipping `skip`; 0 when none.
     int32_t FirstAbove(double key, int32_t skip) const;
     // Moves the identifier at `from` to `to`, shifting those between.

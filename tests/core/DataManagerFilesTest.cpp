@@ -541,3 +541,34 @@ TEST(DataManagerTemplates, ANewDocumentSavesTheSameBytesAgainAfterReopening)
             << (linked ? "linked" : "empty");
     }
 }
+
+TEST(DataManagerTemplates, ATemplateOfThirtyTwoUserItemsKeepsEveryValue)
+{
+    TLumTemplate tpl;
+    tpl.Reset();
+    tpl.SetTitle("Thirty-two", 405);
+    for (int k = 1; k <= kMaxTemplateItems; ++k) {
+        const std::string id = "U" + std::to_string(k);
+        tpl.AddItem(id.c_str(), ("Item " + std::to_string(k)).c_str(), ITEM_LENGTH, nullptr);
+    }
+    ASSERT_EQ(tpl.ItemCount, 32);
+    TDataManager data;
+    ASSERT_TRUE(data.ApplyTemplate(tpl, -1));
+    ASSERT_EQ(data.Discontinuities()->UserItemCount(), 32);
+    tagDiscontinuityRecord record {};
+    record.recordedDepth = record.adjustedDepth = 10.5;
+    for (int k = 0; k < kUserValueSlots; ++k)
+        record.userValues[k].real = k + 0.25;
+    ASSERT_EQ(data.Discontinuities()->AddRecord(record), 1);
+
+    ScratchFolder folder;
+    std::string message;
+    ASSERT_EQ(data.WriteDocument(NativePath(folder.File("u.LMI")), message), 1) << message;
+    TDataManager reread;
+    ASSERT_EQ(reread.OpenDataFile(NativePath(folder.File("u.LMI")), message), TDocumentRead::Complete)
+        << message;
+    tagDiscontinuityRecord back {};
+    ASSERT_NE(reread.Discontinuities()->GetRecord(1, back), 0);
+    for (int k = 0; k < kUserValueSlots; ++k)
+        EXPECT_EQ(back.userValues[k].real, k + 0.25) << "user item " << k + 1;
+}

@@ -169,6 +169,13 @@ TEST(DepthAdjust, InsertRefusalsKeepThePoints)
         { 15, 20.2, 0, 0 }, // nor below the next
         { 5, 10.5, 0, 0 },
         { 25, 20.2, 0, 0 },
+        // Within the lists' key tolerance of a point: the same depth, on
+        // either side of it.
+        { 10 + 5e-9, 15, 0, 0 },
+        { 10 - 5e-9, 5, 0, 0 },
+        { 20 - 5e-9, 25, 0, 0 },
+        { 20 + 5e-9, 25, 0, 0 },
+        { 15, 10.5 + 5e-9, 0, 0 },
         { 15, 15, 1, 2 },
         { 5, 6, 1, 1 },
         { 25, 26, 1, 3 },
@@ -296,6 +303,10 @@ TEST(DirectionAdjust, SnapsToTheTopAndKeepsOrder)
     EXPECT_EQ(e.end, 40);
     EXPECT_EQ(InsertDir(m, Dir(30, 5)).result, 0);
     EXPECT_EQ(InsertDir(m, Dir(35, 5, -60, 29)).result, 0);
+    // A depth within the lists' key tolerance of a point is that point's depth.
+    EXPECT_EQ(InsertDir(m, Dir(30 + 5e-9, 6, -60, 31)).result, 0);
+    EXPECT_EQ(InsertDir(m, Dir(30 - 5e-9, 6, -60, 31)).result, 0);
+    EXPECT_EQ(InsertDir(m, Dir(40 + 5e-9, 6, -60, 41)).result, 0);
     std::vector<int32_t> azimuths;
     for (int32_t i = 1; i <= m.GetCount(); ++i) {
         tagDirectionPoint p;

@@ -366,20 +366,46 @@ TEST(RecordLists, VariableColumns)
     list.Add(in);
     EXPECT_EQ(list.Count(), 7);
 
-    for (int32_t c = 4; c <= TVariableListSortDouble::kMaxColumns; ++c)
+    // The key's column and one for each of 32 user items.
+    constexpr int32_t kMax = TVariableListSortDouble::kMaxColumns;
+    EXPECT_EQ(kMax, 33);
+    for (int32_t c = 4; c <= kMax; ++c)
         EXPECT_EQ(list.AddColumn(4, nullptr), c);
     EXPECT_EQ(list.AddColumn(4, nullptr), 0);
     EXPECT_EQ(list.InsertColumn(1, 4), 0);
-    EXPECT_FALSE(list.RemoveColumn(33));
-    EXPECT_TRUE(list.RemoveColumn(32));
-    EXPECT_EQ(list.ColumnCount(), 31);
+    EXPECT_FALSE(list.RemoveColumn(kMax + 1));
+    EXPECT_TRUE(list.RemoveColumn(kMax));
+    EXPECT_EQ(list.ColumnCount(), kMax - 1);
     EXPECT_EQ(list.MoveColumn(1, 3), 3);
     EXPECT_EQ(list.MoveColumn(3, 0), 1);
     EXPECT_EQ(list.MoveColumn(0, 1), 0);
-    EXPECT_EQ(list.MoveColumn(1, 32), 0);
+    EXPECT_EQ(list.MoveColumn(1, kMax), 0);
     EXPECT_FALSE(list.SetKey(0, 0));
     EXPECT_TRUE(list.SetKey(1, 0));
     EXPECT_EQ(list.FindPosition(1), 1);
+}
+
+TEST(RecordLists, VariableListsKeepAColumnThatHoldsTheKey)
+{
+    auto listOwner = VariableList({ 10, 20, 30 });
+    auto& list = *listOwner;
+    // Column 2 holds four bytes: no double fits at any offset.
+    EXPECT_FALSE(list.SetKey(2, 0));
+    EXPECT_FALSE(list.SetKey(1, sizeof(Rec) - 4));
+    EXPECT_FALSE(list.SetKey(1, 0xFFFFFFF0u));
+    EXPECT_FALSE(list.RemoveColumn(1)) << "the four-byte column cannot take the key over";
+    EXPECT_EQ(list.ColumnCount(), 2);
+    EXPECT_TRUE(list.RemoveColumn(2));
+    EXPECT_FALSE(list.RemoveColumn(1)) << "the last column stays";
+    EXPECT_EQ(list.ColumnCount(), 1);
+    // The list goes on working.
+    Rec fixed = R(15, 4);
+    const void* in[1] = { &fixed };
+    EXPECT_EQ(list.Add(in), 2);
+    EXPECT_EQ(list.FindPosition(30), 4);
+    void* out[1] = { &fixed };
+    ASSERT_NE(list.Get(2, out), 0);
+    EXPECT_EQ(fixed.tag, 4);
 }
 
 TEST(RecordLists, VariableMoveColumnKeepsTheKeyColumn)
