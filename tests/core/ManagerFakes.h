@@ -127,6 +127,7 @@ struct FakeDocumentScript {
     bool templateLoads = true;
     int firstLumLink = 1;
     int headerFailures = 0; // reads that fail before one succeeds
+    std::string imageFolder = "/img"; // where the linked images are
     bool lacksDirection = false;
     TDocumentRead read = TDocumentRead::Complete;
     std::string readMessage;
@@ -162,7 +163,10 @@ public:
         return s_.firstLumLink;
     }
     NativePath LinkPath(int link) override { return NativePath(LinkText(link)); }
-    std::string LinkText(int link) override { return "/img/hole" + std::to_string(link) + ".LUM"; }
+    std::string LinkText(int link) override
+    {
+        return s_.imageFolder + "/hole" + std::to_string(link) + ".LUM";
+    }
     bool ReadHeader(int) override
     {
         log_.push_back("read header");

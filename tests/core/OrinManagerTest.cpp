@@ -7,9 +7,12 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "tests/fixtures/ScratchFolder.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -208,6 +211,24 @@ TEST_F(ManagerTest, OpenTakesTheDocumentWidthSettingsByVersion)
     }
 }
 
+TEST_F(ManagerTest, ADocumentNamedRelativeIsOpenedAndSavedByItsAbsolutePath)
+{
+    ScratchFolder here;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here.Path());
+    auto m = MakeManager(false);
+    log.clear();
+    const bool opened = m->OpenDocument(NativePath("調査/../調査/ソ.LMI"));
+    const bool saved = m->SaveDocument(NativePath("表示/コピー.LMI"));
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(opened);
+    EXPECT_NE(Find(log, "read " + here.File("調査/ソ.LMI")), -1);
+    EXPECT_NE(Find(log, "caption LUMO Image Processing - (" + here.File("調査/ソ.LMI") + ")"), -1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(m->GetDocumentPath(), here.Native("表示/コピー.LMI"));
+    EXPECT_NE(Find(log, "write " + here.File("表示/コピー.LMI")), -1);
+}
+
 TEST_F(ManagerTest, OpenRefusedByAnAddOnTouchesNothing)
 {
     addOns.refuse = "can open /d/a.LMI";
@@ -233,6 +254,19 @@ TEST_F(ManagerTest, OpenOfAnOldFileAsksForLinksFirst)
     auto fresh = MakeManager(false);
     EXPECT_FALSE(fresh->OpenDocument(NativePath("/d/old.LMD")));
     EXPECT_FALSE(fresh->IsDocumentOpen());
+}
+
+TEST_F(ManagerTest, AFirstImageThatIsThereButUnreadableIsNoMissingDisk)
+{
+    ScratchFolder images;
+    images.Write("hole1.LUM", "not a Lum header");
+    script.imageFolder = images.Path();
+    script.headerFailures = 100;
+    prompts.ExpectMessage(
+        PromptAnswer::Cancel, "hole1.LUM cannot be read as a LUM image.\nPlease check the file.");
+    auto m = MakeManager(false);
+    EXPECT_TRUE(m->OpenDocument(NativePath("/d/a.LMI")));
+    EXPECT_EQ(Count(log, "read header"), 1);
 }
 
 TEST_F(ManagerTest, MissingFirstImageIsAskedAgainUntilCancel)

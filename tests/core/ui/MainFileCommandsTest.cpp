@@ -128,6 +128,20 @@ TEST_F(MainFileCommandsTest, OpenAsksForTheFileAndOpensIt)
     EXPECT_EQ(w->Manager()->GetDocumentPath().Text(), "/d/b.LMI");
 }
 
+TEST_F(MainFileCommandsTest, AFailedOpenLeavesACaptionThatNamesNoDocument)
+{
+    auto w = Make({ "/US" });
+    script.read = TDocumentRead::Failed;
+    script.readMessage = "could not be read";
+    prompts.ExpectOpenFile("/d/broken.LMI").ExpectMessage(PromptAnswer::Ok, "could not be read");
+    w->fmOpenDocClick();
+    EXPECT_FALSE(w->DocumentShown());
+    EXPECT_EQ(w->windowTitle(), "LUMO Image Processing");
+    EXPECT_FALSE(w->Item("fmCloseDoc")->isEnabled());
+    // Open puts the file into the history before it reads it.
+    EXPECT_EQ(Action(*w, "fmStackE1")->text(), "&1 /d/broken.LMI");
+}
+
 TEST_F(MainFileCommandsTest, SaveOfANewDocumentAsksForTheName)
 {
     auto w = WithNewDocument();
@@ -192,11 +206,13 @@ TEST_F(MainFileCommandsTest, CloseMakesAFreshManager)
 {
     auto w = WithNewDocument();
     w->MdiArea()->addSubWindow(new QWidget)->show();
-    const TOrinManager* before = w->Manager();
+    // A mark on the old manager that a new one does not carry (the address of
+    // a deleted object says nothing: the new one may take its place).
+    w->Manager()->SetLinkImageAndSheet(true);
     Action(*w, "fmCloseDoc1")->trigger();
     EXPECT_FALSE(w->DocumentShown());
-    EXPECT_NE(w->Manager(), nullptr);
-    EXPECT_NE(w->Manager(), before);
+    ASSERT_NE(w->Manager(), nullptr);
+    EXPECT_FALSE(w->Manager()->GetLinkImageAndSheet());
     EXPECT_EQ(TOrinManager::Current(), w->Manager());
     EXPECT_EQ(w->Manager()->GetCaptionBase(), "LUMO Image Processing");
     EXPECT_EQ(w->Manager()->GetLanguage(), 9);
