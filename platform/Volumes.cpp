@@ -235,6 +235,15 @@ bool Volumes::Read(std::vector<VolumeInfo>& out, std::string& error) const
         error = "cannot read the mount table " + mountInfoPath_;
         return false;
     }
+    // The root of a chroot or container is no mount of its own, so the table
+    // leaves it out; the system still stands on it.
+    if (std::none_of(out.begin(), out.end(), [](const VolumeInfo& v) { return v.MountPoint == "/"; })) {
+        VolumeInfo root;
+        root.MountPoint = "/";
+        root.Type = VolumeType::Fixed;
+        FreeSpace(root.MountPoint, root.TotalBytes, root.FreeBytes);
+        out.insert(out.begin(), std::move(root));
+    }
     return true;
 }
 

@@ -25,7 +25,9 @@ struct VolumeInfo {
 // device's disk under sysBlockDir (sr* is a CD-ROM drive, "removable" 1 a
 // removable one); labels from the links in labelDir. The paths are
 // parameters so tests read a fake kernel. Sizes are read with statvfs and
-// stay 0 where that fails. Texts are native (UTF-8). Holds only the paths;
+// stay 0 where that fails. A root that the table does not list (the root of
+// a chroot or a container) is still a volume, a fixed one without device.
+// Texts are native (UTF-8). Holds only the paths;
 // reads afresh on every call.
 class Volumes {
 public:

@@ -135,6 +135,25 @@ TEST_F(VolumesTest, FindsVolumesByTypeAndByPath)
     EXPECT_FALSE(v.VolumeOf("relative/path"));
 }
 
+TEST_F(VolumesTest, ARootTheTableDoesNotListIsStillAVolume)
+{
+    // The table of a chroot: the mounts bound into it, none at "/".
+    std::ofstream(dir_ / "mountinfo") << "23 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+                                      << "25 22 0:21 / /dev/shm rw - tmpfs tmpfs rw\n"
+                                      << "26 22 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n";
+    std::vector<VolumeInfo> all;
+    std::string error;
+    ASSERT_TRUE(Fake().Read(all, error)) << error;
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].MountPoint, "/");
+    EXPECT_EQ(all[0].Type, VolumeType::Fixed);
+    EXPECT_GT(all[0].TotalBytes, 0u);
+    auto root = Fake().VolumeOf("/home/u/x.LMI");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->MountPoint, "/");
+    EXPECT_EQ(Fake().VolumeOf("/media/usb/a.LUM")->MountPoint, "/media/usb");
+}
+
 TEST_F(VolumesTest, UnreadableTableIsAnError)
 {
     Volumes v((dir_ / "missing").string(), (dir_ / "block").string());
