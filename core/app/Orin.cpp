@@ -18,6 +18,7 @@
 #include "images/ui/ImgWnLUM.h"
 #include "images/ui/LumWnDispOption.h"
 #include "platform/Prompts.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/ProgramPrinter.h"
 #include "platform/ui/QtPrompts.h"
 #include "sheets/ui/PrinterTarget.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LUMO Data Processing Program"));
+    InstallFontSubstitutions();
 
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments())

@@ -371,6 +371,7 @@ TEST_F(ImgWnLUMTest, ALinkedWindowWritesEachMarkLabelInTheLabelColumn)
     spec.textured = true;
     ASSERT_EQ(WriteLumImage(dir.File("wall.LUM"), spec), "");
     auto w = Open(dir.File("wall.LUM"), 1);
+    const QImage unmarked = w->RenderClient();
     w->SetMarkFiller([](TDrawLines& overlay) {
         for (int i = 0; i < 3; ++i) {
             tagDiscontinuityRecord record {};
@@ -390,11 +391,13 @@ TEST_F(ImgWnLUMTest, ALinkedWindowWritesEachMarkLabelInTheLabelColumn)
     const QImage client = w->RenderClient();
     const TLumLayout& l = w->Layout();
     const int left = l.pictureLeft + l.labelColumnLeft;
-    int textPixels = 0;
+    // Ink: what the labels changed in the column, whatever the font's
+    // antialiasing made of their edges.
+    int inked = 0;
     for (int y = l.imageTop; y < l.imageTop + l.imageHeight; ++y)
         for (int x = left; x < left + 60 && x < client.width(); ++x)
-            textPixels += (client.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
-    EXPECT_GT(textPixels, 30);
+            inked += client.pixel(x, y) != unmarked.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(inked, 30);
 
     if (const char* screens = std::getenv("ORIN_SCREENS_DIR")) {
         w->show();
@@ -684,12 +687,15 @@ TEST_F(ImgWnLUMTest, AWindowStartsWithTheProgramsDisplayOptions)
     EXPECT_EQ(client.pixel(1, 1) & 0xFFFFFF, 0x00FF00u); // the background
     // The depth scale's line in the grid colour (blue), its labels in the text colour (red).
     const TLumLayout& l = w.Layout();
+    // The line is drawn without antialiasing; a glyph's pixels are the text
+    // colour over the background by their coverage, mostly red where inked.
     bool grid = false;
     bool text = false;
     for (int y = 0; y < l.pictureHeight; ++y)
         for (int x = 0; x < l.pictureLeft; ++x) {
-            grid = grid || (client.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
-            text = text || (client.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+            const QRgb p = client.pixel(x, y);
+            grid = grid || (p & 0xFFFFFF) == 0x0000FFu;
+            text = text || (qRed(p) >= 128 && qRed(p) > qGreen(p) && qBlue(p) < 64);
         }
     EXPECT_TRUE(grid);
     EXPECT_TRUE(text);
