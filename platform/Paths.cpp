@@ -120,8 +120,10 @@ NativePath NativePath::WithoutExtension() const
 
 NativePath AbsoluteNativePath(const NativePath& path)
 {
-    if (path.Empty() || path.IsAbsolute())
+    if (path.Empty())
         return path;
+    if (path.IsAbsolute())
+        return NativePath(std::filesystem::path(path.Text()).lexically_normal().string());
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
     if (error)

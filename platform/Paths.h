@@ -59,7 +59,8 @@ private:
     std::string text_;
 };
 
-// Made absolute against the working folder; absolute and empty paths stay.
+// Made absolute against the working folder, without "." and ".." steps (as
+// the shell takes them); an empty path stays empty.
 NativePath AbsoluteNativePath(const NativePath& path);
 
 // Where a component of an absolute path is missing under its exact name, the

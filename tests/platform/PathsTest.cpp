@@ -129,5 +129,6 @@ TEST(PathsTest, RelativeNativePathsAreMadeAbsoluteAgainstTheWorkingFolder)
     EXPECT_EQ(AbsoluteNativePath(NativePath("./調査/x/../表示/ソ.LMI")).Text(), dir.File("調査/表示/ソ.LMI"));
     std::filesystem::current_path(here);
     EXPECT_EQ(AbsoluteNativePath(NativePath("/a/b")).Text(), "/a/b");
+    EXPECT_EQ(AbsoluteNativePath(NativePath("/a/other/../b/./c.LMI")).Text(), "/a/b/c.LMI");
     EXPECT_TRUE(AbsoluteNativePath(NativePath()).Empty());
 }
