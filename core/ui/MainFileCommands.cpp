@@ -437,7 +437,7 @@ void TAppMain::hmContentsClick()
 {
     const std::string path
         = HelpDocumentPath(QCoreApplication::applicationFilePath().toStdString(), language_);
-    if (!QFileInfo::exists(QString::fromStdString(path))) {
+    if (!CheckFileExists(NativePath(path))) {
         const bool jp = IsJapanese(language_);
         Prompts::Current().Message(jp ? "ヘルプ" : "Help",
             jp ? "マニュアルがインストールされていません。" : "The manual is not installed.",
