@@ -10,12 +10,6 @@
 
 namespace {
 
-// A drive letter's colon ("C:") ends a path piece as a separator does.
-bool IsSeparator(const char* path, std::size_t i)
-{
-    return path[i] == '\\' || path[i] == '/' || (i == 1 && path[i] == ':');
-}
-
 // Steps over double-byte characters so that a trail byte 0x5C is not
 // taken for '\'.
 std::size_t CharacterLength(const char* text, std::size_t i)
@@ -23,15 +17,11 @@ std::size_t CharacterLength(const char* text, std::size_t i)
     return IsSjisLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
 }
 
-// Offset just past the last path separator, 0 when none.
+// Offset just past the last path separator, 0 when none: the document
+// form's own rule, so a trail byte 0x5C is no separator.
 std::size_t FileNameStart(const char* path)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; path[i] != '\0'; i += CharacterLength(path, i)) {
-        if (IsSeparator(path, i))
-            start = i + 1;
-    }
-    return start;
+    return DocumentPath(path).Folder().Bytes().size();
 }
 
 // Offset of the point that starts the last component's extension, or the

@@ -58,23 +58,12 @@ public:
     // Converts in whole; false at the first sequence iconv refuses.
     bool RunExact(std::string_view in, std::string& out)
     {
-        out.clear();
-        char* src = const_cast<char*>(in.data());
-        std::size_t left = in.size();
-        char buffer[256];
-        while (left > 0) {
-            char* dst = buffer;
-            std::size_t room = sizeof buffer;
-            const std::size_t r = iconv(cd_, &src, &left, &dst, &room);
-            out.append(buffer, dst - buffer);
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG)
-                return false;
-        }
-        char* dst = buffer;
-        std::size_t room = sizeof buffer;
-        iconv(cd_, nullptr, nullptr, &dst, &room);
-        out.append(buffer, dst - buffer);
-        return true;
+        bool refused = false;
+        out = Run(in, "", [&refused](std::string_view rest) {
+            refused = true;
+            return rest.size();
+        });
+        return !refused;
     }
 
 private:
@@ -115,11 +104,16 @@ std::string AsciiOnly(std::string_view in, char replacement)
     return out;
 }
 
-// Without a converter only ASCII, which both forms share, is certain.
-std::optional<std::string> AsciiOrNothing(std::string_view in)
+// The whole text converted, or nothing. Without a converter only ASCII,
+// which both forms share, is certain.
+std::optional<std::string> ConvertExactly(const char* to, const char* from, std::string_view in)
 {
-    for (char c : in)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    Converter c(to, from);
+    std::string out;
+    if (c.ok())
+        return c.RunExact(in, out) ? std::optional<std::string>(std::move(out)) : std::nullopt;
+    for (char ch : in)
+        if (static_cast<unsigned char>(ch) >= 0x80)
             return std::nullopt;
     return std::string(in);
 }
@@ -146,24 +140,12 @@ std::string FromUtf8(std::string_view utf8)
 
 std::optional<std::string> ExactToUtf8(std::string_view sjis)
 {
-    Converter c("UTF-8", "CP932");
-    std::string out;
-    if (!c.ok())
-        return AsciiOrNothing(sjis);
-    if (!c.RunExact(sjis, out))
-        return std::nullopt;
-    return out;
+    return ConvertExactly("UTF-8", "CP932", sjis);
 }
 
 std::optional<std::string> ExactFromUtf8(std::string_view utf8)
 {
-    Converter c("CP932", "UTF-8");
-    std::string out;
-    if (!c.ok())
-        return AsciiOrNothing(utf8);
-    if (!c.RunExact(utf8, out))
-        return std::nullopt;
-    return out;
+    return ConvertExactly("CP932", "UTF-8", utf8);
 }
 
 std::size_t CutLength(const char* text, std::size_t maxBytes)
