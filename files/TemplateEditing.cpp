@@ -18,11 +18,10 @@ bool IsOrientation(int type)
     return type == ITEM_STRIKE_DIP || type == ITEM_DIPDIR_DIP || type == ITEM_STR_RIGHT;
 }
 
-// Paths here are native, as the file dialogs give them; the template file
-// routines take the program's form.
-std::string FilePath(const std::string& native)
+// Paths here are native, as the file dialogs give them.
+NativePath FilePath(const std::string& native)
 {
-    return ProgramPath(native);
+    return NativePath(native);
 }
 
 // The language's standard template beside the program.

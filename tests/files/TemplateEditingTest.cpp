@@ -187,7 +187,7 @@ TEST(TemplateEditing, SaveWithoutANameRunsSaveAsAndWritesByTheExtension)
     }
     TLumTemplate back;
     TLumTemplateFile file;
-    ASSERT_EQ(file.LoadFromFile(folder.File("t.TPL"), back), 1);
+    ASSERT_EQ(file.LoadFromFile(NativePath(folder.File("t.TPL")), back), 1);
     EXPECT_STREQ(back.Title, "title");
     EXPECT_STREQ(back.Identifiers[1], "ATR_SORT");
     // Any other kind fails and says so.
@@ -209,8 +209,8 @@ TEST(TemplateEditing, OpeningADataFileFailsAndKeepsTheTemplate)
     TLumTemplate saved;
     AddItems(saved, { { "FROM_FILE", ITEM_STRING } });
     TLumTemplateFile file;
-    ASSERT_EQ(file.SaveToFile(folder.File("doc.LMI"), saved), 1);
-    ASSERT_EQ(file.SaveToFile(folder.File("ok.tpl"), saved), 1);
+    ASSERT_EQ(file.SaveToFile(NativePath(folder.File("doc.LMI")), saved), 1);
+    ASSERT_EQ(file.SaveToFile(NativePath(folder.File("ok.tpl")), saved), 1);
     ScriptedPrompts prompts;
     prompts.ExpectMessage(PromptAnswer::No, kSaveQuestion)
         .ExpectOpenFile(folder.File("doc.LMI"))

@@ -214,7 +214,7 @@ TEST_F(TemplateProgramTest, AnOldDocumentTakesTheTemplateFileChosenForIt)
     own.AddItem("OWN_TEXT", "Own", ITEM_STRING, nullptr);
     TLumTemplateFile file;
     const std::string tpl = folder.File("own.TPL");
-    ASSERT_EQ(file.SaveToFile(ProgramPath(tpl), own), 1);
+    ASSERT_EQ(file.SaveToFile(NativePath(tpl), own), 1);
     prompts.ExpectSaveFile(folder.File("old.LMD")).ExpectMessage(PromptAnswer::Ok, "loses");
     WhileModal<TLmdDepthCheckDlg>(
         [](TLmdDepthCheckDlg& d) { d.accept(); }, [&] { main->Item("fmSaveAsDoc")->trigger(); });

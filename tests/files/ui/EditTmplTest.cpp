@@ -288,7 +288,7 @@ TEST_F(EditTmplTest, OpeningADataFileFailsAndKeepsTheList)
     TLumTemplate other;
     other.AddItem("FROM_FILE", "x", ITEM_STRING, nullptr);
     TLumTemplateFile file;
-    ASSERT_EQ(file.SaveToFile(folder.File("doc.LMI"), other), 1);
+    ASSERT_EQ(file.SaveToFile(NativePath(folder.File("doc.LMI")), other), 1);
     Make(17);
     OpenDocument();
     ASSERT_NO_FATAL_FAILURE(Show());

@@ -181,7 +181,7 @@ TEST(TemplateRoundTrip, ATemplateMadeInTheDialogsReopensAsTplAndAsWhatAtrKeeps)
     ASSERT_FALSE(editor.Editing().Modified());
     TLumTemplate back;
     TLumTemplateFile file;
-    ASSERT_EQ(file.LoadFromFile(ProgramPath(tpl), back), 1) << file.GetError();
+    ASSERT_EQ(file.LoadFromFile(NativePath(tpl), back), 1) << file.GetError();
     ExpectEqual(made, back);
     prompts.ExpectOpenFile(tpl);
     editor.findChild<QAction*>("fmNewAtr")->trigger();
