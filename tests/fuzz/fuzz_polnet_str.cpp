@@ -1,24 +1,14 @@
 // The STR attribute reader on any bytes: a plan or a message, never a
 // crash; a plan applies to the document it was made for.
-#include "files/FileHandle.h"
-#include "files/Vnexport.h"
-#include "model/DiscontinuityManager.h"
+#include "PolnetFuzzTarget.h"
 #include "model/LumTemplate.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const int fd = ::memfd_create("polnet_str", MFD_CLOEXEC);
-    if (fd < 0)
+    std::optional<FileHandle> input = MemoryFile("polnet_str", data, size);
+    if (!input)
         return 0;
-    FileHandle file = FileHandle::Adopt(fd);
-    if (size > 0 && !file.Write(data, size))
-        return 0;
-    file.Seek(0, FileHandle::Origin::Begin);
+    FileHandle& file = *input;
 
     TLumTemplate layout;
     tagItemChoiceList sort {};
@@ -34,19 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.SetTemplate(layout);
     TImportTarget target;
     target.layout = &layout;
-    const int attitudes[][2] = { { 45, 90 }, { 200, 30 }, { 0, 0 } };
-    for (const auto& a : attitudes) {
-        tagDiscontinuityRecord record {};
-        record.recordedDepth = 10 + a[1];
-        record.dipDirection = a[0];
-        record.dip = a[1];
-        store.AddRecord(record);
-    }
-    tagDiscontinuityFixed fixed {};
-    for (int n = 1; n <= store.GetCount(); ++n) {
-        store.GetFixed(n, fixed);
-        target.attitudes.push_back({ fixed.dipDirection, fixed.dip });
-    }
+    AddAttitudes(store, target, { { 45, 90 }, { 200, 30 }, { 0, 0 } });
 
     TPolnetImport plan;
     std::string message;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "files/FileHandle.h"
+#include "files/Vnexport.h"
+#include "model/DiscontinuityManager.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <sys/mman.h>
+
+// What the two attribute-file harnesses share: the input as an open file
+// that never touches the disk, and a document whose attitudes the readers
+// match their lines against.
+
+inline std::optional<FileHandle> MemoryFile(const char* name, const uint8_t* data, size_t size)
+{
+    const int fd = ::memfd_create(name, MFD_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    FileHandle file = FileHandle::Adopt(fd);
+    if (size > 0 && !file.Write(data, size))
+        return std::nullopt;
+    file.Seek(0, FileHandle::Origin::Begin);
+    return file;
+}
+
+// Adds one record per {dip direction, dip} and lists their stored attitudes
+// in the target.
+inline void AddAttitudes(
+    TDiscontinuityManager& store, TImportTarget& target, std::initializer_list<std::array<int, 2>> attitudes)
+{
+    for (const auto& a : attitudes) {
+        tagDiscontinuityRecord record {};
+        record.recordedDepth = 10 + a[1];
+        record.dipDirection = a[0];
+        record.dip = a[1];
+        store.AddRecord(record);
+    }
+    tagDiscontinuityFixed fixed {};
+    for (int n = 1; n <= store.GetCount(); ++n) {
+        store.GetFixed(n, fixed);
+        target.attitudes.push_back({ fixed.dipDirection, fixed.dip });
+    }
+}
