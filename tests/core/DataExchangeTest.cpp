@@ -64,26 +64,6 @@ public:
     TFileManager files;
 };
 
-class ExchangeDataFactory : public TDocumentDataFactory {
-public:
-    ExchangeDataFactory(CallLog& log, FakeDocumentScript& s)
-        : log_(log)
-        , s_(s)
-    {
-    }
-    std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override
-    {
-        auto side = std::make_unique<ExchangeDocumentSide>(log_, s_);
-        last = side.get();
-        return side;
-    }
-    ExchangeDocumentSide* last = nullptr;
-
-private:
-    CallLog& log_;
-    FakeDocumentScript& s_;
-};
-
 // The views that a refresh and a template change reach.
 class RefreshedSheets : public FakeDataWindows {
 public:
@@ -215,7 +195,7 @@ protected:
     CallLog log;
     FakeDocumentScript script;
     FakeMainWindow main { log };
-    ExchangeDataFactory dataFactory { log, script };
+    FakeDataFactory<ExchangeDocumentSide> dataFactory { log, script };
     RefreshedWindows windowFactory { log };
     ScriptedPrompts prompts;
     TDataExchange exchange;

@@ -224,7 +224,8 @@ private:
     int headerReads_ = 0;
 };
 
-class FakeDataFactory : public TDocumentDataFactory {
+// Makes document sides of type Side (a FakeDocument); last is the newest.
+template <class Side = FakeDocument> class FakeDataFactory : public TDocumentDataFactory {
 public:
     FakeDataFactory(CallLog& log, FakeDocumentScript& s)
         : log_(log)
@@ -233,8 +234,11 @@ public:
     }
     std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override
     {
-        return std::make_unique<FakeDocument>(log_, s_);
+        auto side = std::make_unique<Side>(log_, s_);
+        last = side.get();
+        return side;
     }
+    Side* last = nullptr;
 
 private:
     CallLog& log_;

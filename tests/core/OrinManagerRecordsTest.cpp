@@ -60,26 +60,6 @@ public:
     TFileManager files;
 };
 
-class RecordsDataFactory : public TDocumentDataFactory {
-public:
-    RecordsDataFactory(CallLog& log, FakeDocumentScript& s)
-        : log_(log)
-        , s_(s)
-    {
-    }
-    std::unique_ptr<TDocumentDataSeam> CreateDocumentData() override
-    {
-        auto document = std::make_unique<RecordsDocument>(log_, s_);
-        last = document.get();
-        return document;
-    }
-    RecordsDocument* last = nullptr;
-
-private:
-    CallLog& log_;
-    FakeDocumentScript& s_;
-};
-
 struct ViewScript {
     bool refreshSheet = true;
     bool templateTaken = true;
@@ -283,7 +263,7 @@ protected:
     ViewScript views;
     FakeDocumentScript script;
     ActiveChildMain main { log };
-    RecordsDataFactory dataFactory { log, script };
+    FakeDataFactory<RecordsDocument> dataFactory { log, script };
     LoggingWindowFactory windowFactory { log, views };
     LoggingAddOns addOns { log };
     ScriptedPrompts prompts;
@@ -910,7 +890,7 @@ TEST(RecordsWithoutDocument, AnswerNothing)
     CallLog log;
     FakeDocumentScript script;
     FakeMainWindow main { log };
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeWindowFactory windowFactory { log };
     TOrinManager m(main, dataFactory, windowFactory);
     int n = 0;

@@ -22,7 +22,7 @@ protected:
     CallLog log;
     FakeDocumentScript script;
     FakeMainWindow main { log };
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeWindowFactory windowFactory { log };
     FakeAddOns addOns { log };
     ScriptedPrompts prompts;

@@ -70,7 +70,7 @@ protected:
     CallLog log;
     FakeDocumentScript script;
     FakeMainWindow main { log };
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeWindowFactory windowFactory { log };
     ScriptedPrompts prompts;
     FakeAddOnUi ui;

@@ -114,7 +114,7 @@ struct ControlFixture : testing::Test {
     TempRegistry registry;
     CallLog log;
     FakeDocumentScript script;
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeWindowFactory windowFactory { log };
     FakeMainWindow main { log };
     TOrinManager manager { main, dataFactory, windowFactory };

@@ -20,7 +20,7 @@ protected:
     TempRegistry registry;
     CallLog log;
     FakeDocumentScript script;
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeWindowFactory windowFactory { log };
     ScriptedPrompts prompts;
     std::vector<std::pair<QString, QStringList>> started;

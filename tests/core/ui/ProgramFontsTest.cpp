@@ -47,7 +47,7 @@ TEST(ProgramFonts, EachManagerHandsOutTheFontsOfItsWindowFactory)
     TempRegistry registry;
     CallLog log;
     FakeDocumentScript script;
-    FakeDataFactory dataFactory { log, script };
+    FakeDataFactory<> dataFactory { log, script };
     FakeMainWindow main { log };
     FontFactory withFonts { log };
     TOrinManager manager(main, dataFactory, withFonts);
