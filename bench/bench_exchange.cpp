@@ -1,3 +1,4 @@
+#include "bench/BenchFolder.h"
 #include "files/Vnexport.h"
 #include "model/CommentManager.h"
 #include "model/DataRecords.h"
@@ -71,17 +72,7 @@ struct BenchDocument {
         d.elevationAtDepth = [](double depth) { return 100.0 - depth; };
         return d;
     }
-    TImportTarget Target()
-    {
-        TImportTarget t;
-        t.layout = &layout;
-        tagDiscontinuityFixed fixed {};
-        for (int n = 1; n <= store.GetCount(); ++n) {
-            store.GetFixed(n, fixed);
-            t.attitudes.push_back({ fixed.dipDirection, fixed.dip });
-        }
-        return t;
-    }
+    TImportTarget Target() { return ImportTargetOf(store, layout); }
 };
 
 BenchDocument& Document()
@@ -89,24 +80,6 @@ BenchDocument& Document()
     static BenchDocument document;
     return document;
 }
-
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orin-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const char* name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 const char* const kNames[] = { "bench.STR", "bench.DSD", "bench.CSV", "bench.HTM" };
 
@@ -119,12 +92,12 @@ void Report(benchmark::State& state, const std::string& path)
 
 void BM_Export(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     const std::string path = folder.File(kNames[state.range(0)]);
     const TExchangeDocument source = Document().Source();
     std::string message;
     for (auto _ : state)
-        if (ExportDocumentData(path, source, 2, 9, message) != 1)
+        if (ExportDocumentData(NativePath(path), source, 2, 9, message) != 1)
             state.SkipWithError(message.c_str());
     state.SetLabel(kNames[state.range(0)]);
     Report(state, path);
@@ -134,10 +107,10 @@ BENCHMARK(BM_Export)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // The anchor of an export: the same lines written one by one with stdio.
 void BM_AnchorWriteLines(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     const std::string path = folder.File(kNames[state.range(0)]);
     std::string message;
-    ExportDocumentData(path, Document().Source(), 2, 9, message);
+    ExportDocumentData(NativePath(path), Document().Source(), 2, 9, message);
     std::vector<std::string> lines;
     {
         std::ifstream in(path, std::ios::binary);
@@ -159,14 +132,14 @@ BENCHMARK(BM_AnchorWriteLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // Reading and checking the whole file into a plan, then storing the values.
 void BM_Import(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     const std::string path = folder.File(kNames[state.range(0)]);
     std::string message;
-    ExportDocumentData(path, Document().Source(), 2, 9, message);
+    ExportDocumentData(NativePath(path), Document().Source(), 2, 9, message);
     const TImportTarget target = Document().Target();
     for (auto _ : state) {
         TPolnetImport plan;
-        if (ImportDocumentData(path, target, 9, plan, message) != 1)
+        if (ImportDocumentData(NativePath(path), target, 9, plan, message) != 1)
             state.SkipWithError(message.c_str());
         benchmark::DoNotOptimize(ApplyImportPlan(Document().store, plan));
     }
@@ -178,10 +151,10 @@ BENCHMARK(BM_Import)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 // The anchor of an import: the same file's lines read with std::getline.
 void BM_AnchorReadLines(benchmark::State& state)
 {
-    Folder folder;
+    BenchFolder folder;
     const std::string path = folder.File(kNames[state.range(0)]);
     std::string message;
-    ExportDocumentData(path, Document().Source(), 2, 9, message);
+    ExportDocumentData(NativePath(path), Document().Source(), 2, 9, message);
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::size_t bytes = 0;

@@ -28,15 +28,6 @@ int TDataExchange::ExportData(TDataManager& data, const NativePath& path, int la
 int TDataExchange::ReadPolnetData(
     TDataManager& data, const NativePath& path, int language, TPolnetImport& plan, std::string& message)
 {
-    TImportTarget target;
-    target.layout = &data.Template();
-    TDiscontinuityManager& discontinuities = *data.Discontinuities();
-    const int32_t count = discontinuities.GetCount();
-    target.attitudes.reserve(static_cast<std::size_t>(count));
-    tagDiscontinuityFixed fixed {};
-    for (int32_t n = 1; n <= count; ++n) {
-        discontinuities.GetFixed(n, fixed);
-        target.attitudes.push_back({ fixed.dipDirection, fixed.dip });
-    }
+    const TImportTarget target = ImportTargetOf(*data.Discontinuities(), data.Template());
     return ImportDocumentData(path, target, language, plan, message);
 }

@@ -478,6 +478,20 @@ int ReadStrFile(
 
 // ---- Applying a plan ----
 
+TImportTarget ImportTargetOf(TDiscontinuityManager& store, const TLumTemplate& layout)
+{
+    TImportTarget target;
+    target.layout = &layout;
+    const int32_t count = store.GetCount();
+    target.attitudes.reserve(static_cast<std::size_t>(count));
+    tagDiscontinuityFixed fixed {};
+    for (int32_t n = 1; n <= count; ++n) {
+        store.GetFixed(n, fixed);
+        target.attitudes.push_back({ fixed.dipDirection, fixed.dip });
+    }
+    return target;
+}
+
 int ApplyImportPlan(TDiscontinuityManager& store, const TPolnetImport& plan)
 {
     const int32_t users = store.UserItemCount();

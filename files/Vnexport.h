@@ -145,6 +145,9 @@ struct TImportTarget {
     std::vector<TOrientationPair> attitudes;
 };
 
+// The target of an import into the store's records under that template.
+TImportTarget ImportTargetOf(TDiscontinuityManager& store, const TLumTemplate& layout);
+
 // The four values a line gives discontinuity `number`.
 struct TImportRow {
     int32_t number = 0;

@@ -104,17 +104,7 @@ struct ExchangeDocument {
         d.elevationAtDepth = [](double depth) { return 100.0 - depth; };
         return d;
     }
-    TImportTarget Target()
-    {
-        TImportTarget t;
-        t.layout = &layout;
-        tagDiscontinuityFixed fixed {};
-        for (int n = 1; n <= store.GetCount(); ++n) {
-            store.GetFixed(n, fixed);
-            t.attitudes.push_back({ fixed.dipDirection, fixed.dip });
-        }
-        return t;
-    }
+    TImportTarget Target() { return ImportTargetOf(store, layout); }
     std::vector<int32_t> Values(int n)
     {
         tagDiscontinuityRecord r {};

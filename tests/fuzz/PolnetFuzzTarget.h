@@ -12,7 +12,7 @@
 #include <sys/mman.h>
 
 // What the two attribute-file harnesses share: the input as an open file
-// that never touches the disk, and a document whose attitudes the readers
+// that never touches the disk, and records whose attitudes the readers
 // match their lines against.
 
 inline std::optional<FileHandle> MemoryFile(const char* name, const uint8_t* data, size_t size)
@@ -27,10 +27,8 @@ inline std::optional<FileHandle> MemoryFile(const char* name, const uint8_t* dat
     return file;
 }
 
-// Adds one record per {dip direction, dip} and lists their stored attitudes
-// in the target.
-inline void AddAttitudes(
-    TDiscontinuityManager& store, TImportTarget& target, std::initializer_list<std::array<int, 2>> attitudes)
+// Adds one record per {dip direction, dip}.
+inline void AddAttitudes(TDiscontinuityManager& store, std::initializer_list<std::array<int, 2>> attitudes)
 {
     for (const auto& a : attitudes) {
         tagDiscontinuityRecord record {};
@@ -38,10 +36,5 @@ inline void AddAttitudes(
         record.dipDirection = a[0];
         record.dip = a[1];
         store.AddRecord(record);
-    }
-    tagDiscontinuityFixed fixed {};
-    for (int n = 1; n <= store.GetCount(); ++n) {
-        store.GetFixed(n, fixed);
-        target.attitudes.push_back({ fixed.dipDirection, fixed.dip });
     }
 }

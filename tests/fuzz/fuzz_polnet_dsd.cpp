@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.AddItem(WRT_COMMENT, "Comment", ITEM_STRING, nullptr);
     TDiscontinuityManager store(nullptr);
     store.SetTemplate(layout);
-    TImportTarget target;
-    target.layout = &layout;
-    AddAttitudes(store, target, { { 45, 90 }, { 200, 30 } });
+    AddAttitudes(store, { { 45, 90 }, { 200, 30 } });
+    const TImportTarget target = ImportTargetOf(store, layout);
 
     TPolnetImport plan;
     std::string message;

@@ -22,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.AddItem("ATR_FILL", "Filling", ITEM_ATTR, &fill);
     TDiscontinuityManager store(nullptr);
     store.SetTemplate(layout);
-    TImportTarget target;
-    target.layout = &layout;
-    AddAttitudes(store, target, { { 45, 90 }, { 200, 30 }, { 0, 0 } });
+    AddAttitudes(store, { { 45, 90 }, { 200, 30 }, { 0, 0 } });
+    const TImportTarget target = ImportTargetOf(store, layout);
 
     TPolnetImport plan;
     std::string message;
