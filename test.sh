@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test without a display, then
-# builds the Release configuration users run and runs every test again.
+# builds the Release configuration users run and runs every test again (the
+# benchmarks are built there too, so they keep up with the code).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -19,6 +20,7 @@ cmake --build build-test --parallel ${ORIN_JOBS:-}
     ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 600
 )
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORIN_SANITIZE=OFF -DORIN_TESTS=ON >/dev/null
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORIN_SANITIZE=OFF -DORIN_TESTS=ON \
+    -DORIN_BENCH=ON >/dev/null
 cmake --build build-release --parallel ${ORIN_JOBS:-}
 ctest --test-dir build-release --output-on-failure --parallel "$jobs" --timeout 600

@@ -81,7 +81,7 @@ void BM_WriteLmd(benchmark::State& state)
     BenchFolder folder;
     auto data = Filled();
     for (auto _ : state) {
-        if (!data->WriteOldFormat(folder.File("bench.LMD"), 2))
+        if (!data->WriteOldFormat(NativePath(folder.File("bench.LMD")), 2))
             state.SkipWithError("write failed");
     }
     Report(state, folder.File("bench.LMD"));
@@ -91,12 +91,12 @@ BENCHMARK(BM_WriteLmd)->Unit(benchmark::kMillisecond);
 void BM_ReadLmd(benchmark::State& state)
 {
     BenchFolder folder;
-    Filled()->WriteOldFormat(folder.File("bench.LMD"), 2);
+    Filled()->WriteOldFormat(NativePath(folder.File("bench.LMD")), 2);
     for (auto _ : state) {
         state.PauseTiming();
         auto data = Prepare();
         state.ResumeTiming();
-        if (!data->ImportOldFormat(folder.File("bench.LMD")))
+        if (!data->ImportOldFormat(NativePath(folder.File("bench.LMD"))))
             state.SkipWithError("read failed");
     }
     Report(state, folder.File("bench.LMD"));
@@ -110,7 +110,7 @@ void BM_WriteLmiOfTheSameDocument(benchmark::State& state)
     auto data = Filled();
     std::string message;
     for (auto _ : state) {
-        if (data->WriteDocument(folder.File("bench.LMI"), message) != 1)
+        if (data->WriteDocument(NativePath(folder.File("bench.LMI")), message) != 1)
             state.SkipWithError("write failed");
     }
     Report(state, folder.File("bench.LMI"));
@@ -121,12 +121,12 @@ void BM_ReadLmiOfTheSameDocument(benchmark::State& state)
 {
     BenchFolder folder;
     std::string message;
-    Filled()->WriteDocument(folder.File("bench.LMI"), message);
+    Filled()->WriteDocument(NativePath(folder.File("bench.LMI")), message);
     for (auto _ : state) {
         state.PauseTiming();
         auto data = std::make_unique<TDataManager>();
         state.ResumeTiming();
-        if (data->ReadDocument(folder.File("bench.LMI"), message) == 0)
+        if (data->ReadDocument(NativePath(folder.File("bench.LMI")), message) == 0)
             state.SkipWithError("read failed");
     }
     Report(state, folder.File("bench.LMI"));

@@ -62,7 +62,7 @@ public:
             std::abort();
         manager_ = std::make_unique<TOrinManager>(main_, data_, windows_);
         TOrinManager::SetCurrent(manager_.get());
-        if (!manager_->OpenDocument(dir_ + "/SAMPLE.LMI"))
+        if (!manager_->OpenDocument(NativePath(dir_ + "/SAMPLE.LMI")))
             std::abort();
         TDataManager& store = *manager_->DataSide()->DataStore();
         while (store.DepthAdjust()->GetCount() > 0) {
