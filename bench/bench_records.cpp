@@ -1,5 +1,6 @@
 // Sorted record stores at their full size of 32000 records, beside
 // std::lower_bound on a sorted std::vector of the same keys.
+#include "bench/BenchPairs.h"
 #include "model/RecordLists.h"
 
 #include <benchmark/benchmark.h>
@@ -200,7 +201,50 @@ void BM_VectorLowerBound(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A hole of 1000 m whose depth points all but two lie in 10 m: the bounds
+// say little about where a key lies.
+std::vector<double> ClusteredKeys(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> depth(500, 510);
+    std::vector<double> keys(kRecords);
+    for (double& k : keys)
+        k = depth(random);
+    keys.front() = 0;
+    keys.back() = 1000;
+    return keys;
+}
+
+void BM_ClusteredFindPosition(benchmark::State& state)
+{
+    auto list = Store<16, 0>::Make();
+    Store<16, 0>::Fill(*list, ClusteredKeys(1));
+    const auto probes = ClusteredKeys(2);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list->FindPosition(probes[i]));
+        i = (i + 1) % probes.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ClusteredLowerBound(benchmark::State& state)
+{
+    auto sorted = ClusteredKeys(1);
+    std::sort(sorted.begin(), sorted.end());
+    const auto probes = ClusteredKeys(2);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::lower_bound(sorted.begin(), sorted.end(), probes[i]));
+        i = (i + 1) % probes.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
+
+BENCHMARK(BM_ClusteredFindPosition)->Name("Clustered/DepthPoints/FindPosition");
+BENCHMARK(BM_ClusteredLowerBound)->Name("Clustered/std::vector/lower_bound");
 
 BENCHMARK(BM_StaticAddSorted<16, 0>)->Name("DepthPoints/AddSorted");
 BENCHMARK(BM_StaticAddSorted<32, 0>)->Name("DirectionPoints/AddSorted");
@@ -222,4 +266,9 @@ BENCHMARK(BM_StaticGet<72, 0>)->Name("Widths/Get");
 BENCHMARK(BM_StaticGet<200, 8>)->Name("Comments/Get");
 BENCHMARK(BM_DiscontinuityGet)->Name("Discontinuities/Get");
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchPairs(argc, argv,
+        { { "FindPosition, 32000 depth points clustered in 10 m of a 1000 m hole",
+            "Clustered/DepthPoints/FindPosition", "Clustered/std::vector/lower_bound", 1.5 } });
+}

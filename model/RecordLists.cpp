@@ -27,11 +27,11 @@ int32_t InterpolatedIndex(double key, double smallest, double largest, uint32_t 
     return static_cast<int32_t>(std::trunc(guess));
 }
 
-// The first of positions 1..last where `before` no longer holds, last + 1
+// The first of positions first..last where `before` no longer holds, last + 1
 // when it holds throughout; `before` holds for a leading run of positions.
-template <class Before> int32_t FirstNotBefore(int32_t last, Before before)
+template <class Before> int32_t FirstNotBefore(int32_t first, int32_t last, Before before)
 {
-    int32_t low = 1;
+    int32_t low = first;
     int32_t high = last + 1;
     while (low < high) {
         const int32_t mid = low + (high - low) / 2;
@@ -41,6 +41,27 @@ template <class Before> int32_t FirstNotBefore(int32_t last, Before before)
             high = mid;
     }
     return low;
+}
+
+template <class Before> int32_t FirstNotBefore(int32_t last, Before before)
+{
+    return FirstNotBefore(1, last, before);
+}
+
+// The same answer as FirstNotBefore(last, before) where `before` holds for a
+// leading run, without a branch to mispredict at each step.
+template <class Before> int32_t FirstNotBeforeEvenly(int32_t last, Before before)
+{
+    if (last <= 0)
+        return 1;
+    int32_t low = 1;
+    int32_t length = last;
+    while (length > 1) {
+        const int32_t half = length / 2;
+        low = before(low + half - 1) ? low + half : low;
+        length -= half;
+    }
+    return before(low) ? low + 1 : low;
 }
 
 } // namespace
@@ -200,20 +221,21 @@ int32_t TStaticListSortDouble::FindPosition(double key) const
     if (key <= smallest_)
         return 1;
     const int32_t count = static_cast<int32_t>(count_);
-    int32_t i = std::clamp(InterpolatedIndex(key, smallest_, largest_, count_) - 1, 0, count - 1);
-    if (i == count - 1 && KeyAt(count) == key)
+    // A key that interpolates to the end and equals the last record finds
+    // that record, not the first of its equals.
+    const int32_t start = std::clamp(InterpolatedIndex(key, smallest_, largest_, count_) - 1, 0, count - 1);
+    if (start == count - 1 && KeyAt(count) == key)
         return count;
-    // 0-based index i is position i + 1; both walks stay inside the list.
-    while (key - KeyAt(i + 1) <= kKeyTolerance) {
-        if (i == 0)
-            return 1;
-        --i;
-    }
-    while (i + 1 < count && key - KeyAt(i + 2) > kKeyTolerance)
-        ++i;
-    if (i + 1 < count && std::fabs(KeyAt(i + 2) - key) < kKeyTolerance)
-        return i + 2;
-    return i + 1;
+    // The last record more than the tolerance below the key, then the next
+    // one when it lies within the tolerance; a search, so uneven depths cost
+    // no more than even ones.
+    const int32_t below
+        = FirstNotBeforeEvenly(count, [&](int32_t p) { return key - KeyAt(p) > kKeyTolerance; }) - 1;
+    if (below == 0)
+        return 1;
+    if (below < count && std::fabs(KeyAt(below + 1) - key) < kKeyTolerance)
+        return below + 1;
+    return below;
 }
 
 int32_t TStaticListSortDouble::AddSorted(const void* record)
@@ -263,8 +285,12 @@ int32_t RangeIndexes(
         return 1;
     }
     last = list.FindPosition(bottom);
-    while (last < count && std::fabs(list.KeyAt(last + 1) - bottom) < kKeyTolerance)
-        ++last;
+    // Over the records that equal bottom within the tolerance; past the
+    // first of them only their distance above bottom can end the run.
+    if (last < count && std::fabs(list.KeyAt(last + 1) - bottom) < kKeyTolerance)
+        last = FirstNotBefore(last + 2, count, [&](int32_t p) {
+            return list.KeyAt(p) - bottom < kKeyTolerance;
+        }) - 1;
     return 1;
 }
 
