@@ -58,18 +58,6 @@ int32_t TranslateChoice(int32_t b, const tagItemChoiceList* from, const tagItemC
     return 0;
 }
 
-// A change for ForEachFixed: one link field follows a record moved from `from` to `to`.
-auto MoveLink(int32_t tagDiscontinuityFixed::*field, int32_t from, int32_t to)
-{
-    return [field, from, to](tagDiscontinuityFixed& f) {
-        const int32_t link = MovedNumber(f.*field, from, to);
-        if (link == f.*field)
-            return false;
-        f.*field = link;
-        return true;
-    };
-}
-
 } // namespace
 
 bool CreateDiscontinuityList(std::unique_ptr<TVariableListSortDouble>& list, const TLumTemplate& source,
@@ -131,6 +119,7 @@ void TDiscontinuityManager::ChooseStyleItem()
 
 bool TDiscontinuityManager::SetTemplate(const TLumTemplate& source)
 {
+    LinksChanged();
     auto copy = std::make_unique<TLumTemplate>();
     copy->Assign(source);
     std::unique_ptr<TVariableListSortDouble> list;
@@ -148,6 +137,7 @@ bool TDiscontinuityManager::SetTemplate(const TLumTemplate& source)
 
 int32_t TDiscontinuityManager::RemapToTemplate(const TLumTemplate& source, int32_t choiceMode)
 {
+    LinksChanged();
     if (!list_ || list_->Count() == 0)
         return SetTemplate(source) ? 1 : 0;
 
@@ -283,6 +273,7 @@ void TDiscontinuityManager::ApplyLineStyle(const tagUserValue* newValues)
 
 int32_t TDiscontinuityManager::AddRecord(const tagDiscontinuityRecord& record)
 {
+    LinksChanged();
     if (!list_)
         return 0;
     stagedFixed_ = {};
@@ -310,6 +301,7 @@ int32_t TDiscontinuityManager::AddRecord(const tagDiscontinuityRecord& record)
 
 int32_t TDiscontinuityManager::AddFixedRecord(const tagDiscontinuityFixed& fixed)
 {
+    LinksChanged();
     if (!list_)
         return 0;
     stagedFixed_ = fixed;
@@ -325,6 +317,7 @@ int32_t TDiscontinuityManager::AddFixedRecord(const tagDiscontinuityFixed& fixed
 
 int32_t TDiscontinuityManager::ModifyFixed(int32_t n, const tagDiscontinuityFixed& fixed)
 {
+    LinksChanged();
     if (!Stage(n))
         return 0;
     stagedFixed_ = fixed;
@@ -334,6 +327,7 @@ int32_t TDiscontinuityManager::ModifyFixed(int32_t n, const tagDiscontinuityFixe
 
 int32_t TDiscontinuityManager::SetRecord(int32_t n, const tagDiscontinuityRecord& record)
 {
+    LinksChanged();
     if (!Stage(n))
         return 0;
     if (record.widthLink != stagedFixed_.widthLink) {
@@ -351,6 +345,7 @@ int32_t TDiscontinuityManager::SetRecord(int32_t n, const tagDiscontinuityRecord
 
 int32_t TDiscontinuityManager::SetRowValues(int32_t n, double widthValue, const tagUserValue* userValues)
 {
+    LinksChanged();
     if (!Stage(n))
         return 0;
     ApplyLineStyle(userValues);
@@ -414,6 +409,7 @@ bool TDiscontinuityManager::HasRecords(bool& flag, int32_t& count) const
 
 int32_t TDiscontinuityManager::DeleteRecord(int32_t n)
 {
+    LinksChanged();
     if (n < 1 || n > GetCount())
         return 0;
     return list_->Delete(n);
@@ -443,7 +439,10 @@ int32_t TDiscontinuityManager::FindDiscontinuityOfWidth(int32_t w)
 {
     if (w < 1)
         return 0;
-    for (int32_t n = 1; n <= GetCount(); ++n)
+    for (const int32_t n : widthLinked_.Positions(GetCount(), [this](int32_t p) {
+             Stage(p);
+             return stagedFixed_.widthLink;
+         }))
         if (Stage(n) && stagedFixed_.widthLink == w)
             return n;
     return 0;
@@ -456,73 +455,77 @@ template <typename Change> void TDiscontinuityManager::ForEachFixed(Change chang
             Unstage(n);
 }
 
+void TDiscontinuityManager::LinksChanged()
+{
+    commentLinked_.Forget();
+    widthLinked_.Forget();
+}
+
+template <typename Rule>
+void TDiscontinuityManager::ShiftLinks(
+    TLinkedRecords& linked, int32_t tagDiscontinuityFixed::*field, Rule rule)
+{
+    linked.Shift(
+        GetCount(),
+        [this, field](int32_t n) {
+            Stage(n);
+            return stagedFixed_.*field;
+        },
+        [this, field](int32_t n, int32_t link) {
+            Stage(n);
+            stagedFixed_.*field = link;
+            Unstage(n);
+        },
+        rule);
+}
+
 void TDiscontinuityManager::ShiftWidthLinksUp(int32_t w)
 {
-    ForEachFixed([w](tagDiscontinuityFixed& f) {
-        if (f.widthLink < w)
-            return false;
-        ++f.widthLink;
-        return true;
-    });
+    ShiftLinks(widthLinked_, &tagDiscontinuityFixed::widthLink,
+        [w](int32_t link) { return link < w ? link : link + 1; });
 }
 
 void TDiscontinuityManager::ClearWidthLinks(int32_t w)
 {
-    ForEachFixed([w](tagDiscontinuityFixed& f) {
-        if (f.widthLink != w)
-            return false;
-        f.widthLink = 0;
-        return true;
-    });
+    ShiftLinks(
+        widthLinked_, &tagDiscontinuityFixed::widthLink, [w](int32_t link) { return link == w ? 0 : link; });
 }
 
 void TDiscontinuityManager::ShiftWidthLinksDown(int32_t w)
 {
-    ForEachFixed([w](tagDiscontinuityFixed& f) {
-        if (f.widthLink <= w)
-            return false;
-        --f.widthLink;
-        return true;
-    });
+    ShiftLinks(widthLinked_, &tagDiscontinuityFixed::widthLink,
+        [w](int32_t link) { return link <= w ? link : link - 1; });
 }
 
 void TDiscontinuityManager::MoveWidthLinks(int32_t from, int32_t to)
 {
     if (from != to)
-        ForEachFixed(MoveLink(&tagDiscontinuityFixed::widthLink, from, to));
+        ShiftLinks(widthLinked_, &tagDiscontinuityFixed::widthLink,
+            [from, to](int32_t link) { return MovedNumber(link, from, to); });
 }
 
 void TDiscontinuityManager::ShiftCommentLinksUp(int32_t c)
 {
-    ForEachFixed([c](tagDiscontinuityFixed& f) {
-        if (f.commentLink == 0 || f.commentLink < c)
-            return false;
-        ++f.commentLink;
-        return true;
-    });
+    ShiftLinks(commentLinked_, &tagDiscontinuityFixed::commentLink,
+        [c](int32_t link) { return link == 0 || link < c ? link : link + 1; });
 }
 
 void TDiscontinuityManager::ShiftCommentLinksDown(int32_t c)
 {
-    ForEachFixed([c](tagDiscontinuityFixed& f) {
-        if (f.commentLink == c)
-            f.commentLink = 0;
-        else if (f.commentLink > c)
-            --f.commentLink;
-        else
-            return false;
-        return true;
-    });
+    ShiftLinks(commentLinked_, &tagDiscontinuityFixed::commentLink,
+        [c](int32_t link) { return link == c ? 0 : (link > c ? link - 1 : link); });
 }
 
 void TDiscontinuityManager::MoveCommentLinks(int32_t from, int32_t to)
 {
     if (from != to)
-        ForEachFixed(MoveLink(&tagDiscontinuityFixed::commentLink, from, to));
+        ShiftLinks(commentLinked_, &tagDiscontinuityFixed::commentLink,
+            [from, to](int32_t link) { return MovedNumber(link, from, to); });
 }
 
 void TDiscontinuityManager::RefreshWidthValues()
 {
+    LinksChanged();
     TWidthManager* widths = owner_ != nullptr ? owner_->Widths() : nullptr;
     if (widths == nullptr)
         return;
@@ -541,6 +544,7 @@ int32_t TDiscontinuityManager::AttachComment(int32_t n, const char* text)
         return 0;
     stagedFixed_.commentLink = c;
     Unstage(n);
+    LinksChanged();
     return c;
 }
 
@@ -555,6 +559,7 @@ int32_t TDiscontinuityManager::DeleteLinkedComment(int32_t n)
 int32_t TDiscontinuityManager::RecomputeAfterAdjust(
     int32_t reason, int32_t& first, int32_t& last, double endDepth, double startDepth)
 {
+    LinksChanged();
     const int32_t count = GetCount();
     if (count == 0)
         return 0;
@@ -579,6 +584,7 @@ int32_t TDiscontinuityManager::RecomputeAfterAdjust(
 
 int32_t TDiscontinuityManager::RecomputeAll()
 {
+    LinksChanged();
     if (!list_)
         return 0;
     const int32_t count = GetCount();
@@ -595,6 +601,7 @@ int32_t TDiscontinuityManager::RecomputeAll()
 
 void TDiscontinuityManager::RestyleAll()
 {
+    LinksChanged();
     if (styleValueIndex_ == 0)
         return;
     const tagItemChoiceList* choices = template_->ChoiceLists[styleItemNumber_];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DataRecords.h"
+#include "model/LinkedRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,11 @@ public:
 
     // The list and its shape, for the document reader and writer; null list
     // until a template is set.
-    TVariableListSortDouble* List() { return list_.get(); }
+    TVariableListSortDouble* List()
+    {
+        LinksChanged();
+        return list_.get();
+    }
     int32_t UserItemCount() const { return userItemCount_; }
     const int32_t* UserItemTypes() const { return userItemTypes_; }
     const TLumTemplate* Template() const { return template_.get(); }
@@ -87,6 +92,11 @@ private:
     void ChooseStyleItem();
     // Applies `change` to every record's fixed part, storing changed ones.
     template <typename Change> void ForEachFixed(Change change);
+    // Any change but a link shift: the linked records are found again.
+    void LinksChanged();
+    // Applies `rule` (old number to new) to one link of every record.
+    template <typename Rule>
+    void ShiftLinks(TLinkedRecords& linked, int32_t tagDiscontinuityFixed::*field, Rule rule);
 
     double top_ = 0;
     double bottom_ = 0;
@@ -100,6 +110,8 @@ private:
     int32_t userItemTypes_[kUserValueSlots] {};
     int32_t styleValueIndex_ = 0;
     int32_t styleItemNumber_ = 0;
+    TLinkedRecords commentLinked_;
+    TLinkedRecords widthLinked_;
 };
 
 // A new empty list shaped for the template: the fixed part, then one column

@@ -12,17 +12,6 @@ namespace {
 constexpr uint32_t kCapacity = 32000;
 constexpr uint32_t kStep = 128;
 
-// Writes back each width that change says it changed.
-template <typename Change> void ChangeEach(TStaticListSortDouble& list, Change change)
-{
-    for (int32_t i = 1; i <= list.Count(); ++i) {
-        tagWidthRecord record;
-        list.Get(i, &record);
-        if (change(record))
-            list.Set(i, &record);
-    }
-}
-
 // Where a width with this first depth goes: before the first width when it
 // lies above it, after an equal first width, and before an equal last one.
 int32_t PlaceFor(const TStaticListSortDouble& list, double depth)
@@ -50,6 +39,7 @@ TWidthManager::~TWidthManager() = default;
 
 int32_t TWidthManager::InsertRecord(const tagWidthRecord& record)
 {
+    commentLinked_.Forget();
     try {
         const int32_t place = PlaceFor(*list_, record.recordedDepth1);
         if (place > list_->Count())
@@ -69,8 +59,10 @@ int32_t TWidthManager::ModifyRecord(int32_t n, const tagWidthRecord& record)
     const bool inOrder = (n == 1 || list_->KeyAt(n - 1) <= key) && (n == count || key <= list_->KeyAt(n + 1));
     if (inOrder) {
         list_->Set(n, &record);
+        commentLinked_.Forget();
         return n;
     }
+    commentLinked_.Forget();
     // The freed slot stays committed, so the re-insert cannot fail.
     list_->Delete(n);
     const int32_t place = PlaceFor(*list_, key);
@@ -120,6 +112,7 @@ int32_t TWidthManager::DeleteRecord(int32_t n)
 {
     if (n < 1 || n > list_->Count())
         return 0;
+    commentLinked_.Forget();
     return list_->Delete(n);
 }
 
@@ -141,6 +134,7 @@ int32_t TWidthManager::AttachComment(int32_t n, const char* text)
     list_->Get(n, &record);
     record.commentLink = c;
     list_->Set(n, &record);
+    commentLinked_.Forget();
     return c;
 }
 
@@ -153,40 +147,45 @@ int32_t TWidthManager::DeleteLinkedComment(int32_t n)
     return comments->DeleteRecord(record.commentLink);
 }
 
+int32_t TWidthManager::CommentLinkAt(int32_t n) const
+{
+    tagWidthRecord record;
+    list_->Get(n, &record);
+    return record.commentLink;
+}
+
+void TWidthManager::SetCommentLink(int32_t n, int32_t link)
+{
+    tagWidthRecord record;
+    list_->Get(n, &record);
+    record.commentLink = link;
+    list_->Set(n, &record);
+}
+
 void TWidthManager::ShiftCommentLinksUp(int32_t c)
 {
-    ChangeEach(*list_, [c](tagWidthRecord& record) {
-        if (record.commentLink == 0 || record.commentLink < c)
-            return false;
-        ++record.commentLink;
-        return true;
-    });
+    commentLinked_.Shift(
+        list_->Count(), [this](int32_t n) { return CommentLinkAt(n); },
+        [this](int32_t n, int32_t link) { SetCommentLink(n, link); },
+        [c](int32_t link) { return link == 0 || link < c ? link : link + 1; });
 }
 
 void TWidthManager::ShiftCommentLinksDown(int32_t c)
 {
-    ChangeEach(*list_, [c](tagWidthRecord& record) {
-        if (record.commentLink == c)
-            record.commentLink = 0;
-        else if (record.commentLink > c)
-            --record.commentLink;
-        else
-            return false;
-        return true;
-    });
+    commentLinked_.Shift(
+        list_->Count(), [this](int32_t n) { return CommentLinkAt(n); },
+        [this](int32_t n, int32_t link) { SetCommentLink(n, link); },
+        [c](int32_t link) { return link == c ? 0 : (link > c ? link - 1 : link); });
 }
 
 void TWidthManager::MoveCommentLinks(int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    ChangeEach(*list_, [from, to](tagWidthRecord& record) {
-        const int32_t link = MovedNumber(record.commentLink, from, to);
-        if (link == record.commentLink)
-            return false;
-        record.commentLink = link;
-        return true;
-    });
+    commentLinked_.Shift(
+        list_->Count(), [this](int32_t n) { return CommentLinkAt(n); },
+        [this](int32_t n, int32_t link) { SetCommentLink(n, link); },
+        [from, to](int32_t link) { return MovedNumber(link, from, to); });
 }
 
 int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const
@@ -197,6 +196,7 @@ int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first
 int32_t TWidthManager::RecomputeAfterAdjust(
     int32_t reason, int32_t& first, int32_t& last, double endDepth, double startDepth)
 {
+    commentLinked_.Forget();
     const int32_t count = list_->Count();
     int32_t i = 1;
     tagWidthRecord record;
@@ -224,6 +224,7 @@ int32_t TWidthManager::RecomputeAfterAdjust(
 
 int32_t TWidthManager::RecomputeAll()
 {
+    commentLinked_.Forget();
     const int32_t count = list_->Count();
     for (int32_t i = 1; i <= count; ++i) {
         tagWidthRecord record;

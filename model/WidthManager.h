@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LinkedRecords.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -49,13 +51,21 @@ public:
     int32_t RecomputeAll();
 
     // The list itself, which the document reader fills and the writer walks.
-    TStaticListSortDouble& List() { return *list_; }
+    TStaticListSortDouble& List()
+    {
+        commentLinked_.Forget();
+        return *list_;
+    }
     double Top() const { return top_; }
     double Bottom() const { return bottom_; }
 
 private:
+    int32_t CommentLinkAt(int32_t n) const;
+    void SetCommentLink(int32_t n, int32_t link);
+
     double top_ = 0;
     double bottom_ = 0;
     IRecordStoreOwner* owner_;
     std::unique_ptr<TStaticListSortDouble> list_;
+    TLinkedRecords commentLinked_;
 };
