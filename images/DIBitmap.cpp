@@ -247,6 +247,20 @@ void RDIBitmap::CopyConverted(
     rows = std::min(rows, source.header_->height);
     const int width = header_->width;
     const bool eight = header_->bitCount == 8;
+    // No offsets: nothing to clamp, the rows are copied as they are.
+    if (redOffset == 0 && greenOffset == 0 && blueOffset == 0) {
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* s = source.topRow_ - static_cast<std::ptrdiff_t>(row) * source.stride_;
+            std::uint8_t* t = topRow_ - static_cast<std::ptrdiff_t>(row) * stride_;
+            if (!eight) {
+                std::memcpy(t, s, static_cast<std::size_t>(width) * 3);
+                continue;
+            }
+            for (int x = 0; x < width; ++x, s += 3)
+                t[x] = Rgb332(s[2], s[1], s[0]);
+        }
+        return;
+    }
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* s = source.topRow_ - static_cast<std::ptrdiff_t>(row) * source.stride_;
         std::uint8_t* t = topRow_ - static_cast<std::ptrdiff_t>(row) * stride_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace {
 void SetPixel(RDIBitmap& b, int x, int y, int red, int green, int blue)
@@ -166,6 +167,54 @@ TEST(DIBitmap, CopyConvertedAddsOffsetsAndClamps)
     EXPECT_EQ(Pixel(wide, 0, 0), 0u);
     EXPECT_EQ(Pixel(shorter, 0, 0), 0u);
     EXPECT_EQ(Pixel(colour, 0, 0), 0x010101u);
+}
+
+TEST(DIBitmap, CopyConvertedWithoutOffsetsGivesWhatTheClampingLoopGave)
+{
+    // The loop every copy went through before copies without offsets skipped it.
+    const auto clamped = [](RDIBitmap& source, RDIBitmap& target, int rows) {
+        const bool eight = target.BitCount() == 8;
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* s = source.RowPointer(row);
+            std::uint8_t* t = target.RowPointer(row);
+            for (int x = 0; x < source.Width(); ++x, s += 3) {
+                const auto clamp
+                    = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+                const std::uint8_t b = clamp(s[0]), g = clamp(s[1]), r = clamp(s[2]);
+                if (eight) {
+                    *t++ = RDIBitmap::Rgb332(r, g, b);
+                } else {
+                    *t++ = b;
+                    *t++ = g;
+                    *t++ = r;
+                }
+            }
+        }
+    };
+    std::mt19937 random(3);
+    for (int bits : { 24, 8 }) {
+        for (int width : { 1, 2, 3, 5, 720, 1441 }) {
+            RDIBitmap source, copied, looped;
+            int status = 0;
+            ASSERT_EQ(source.Create(width, 7, 24, 96, status), 1);
+            ASSERT_EQ(copied.Create(width, 9, bits, 96, status), 1);
+            ASSERT_EQ(looped.Create(width, 9, bits, 96, status), 1);
+            for (int row = 0; row < 7; ++row)
+                for (int i = 0; i < source.Stride(); ++i)
+                    source.RowPointer(row)[i] = static_cast<std::uint8_t>(random());
+            for (int row = 0; row < 9; ++row) {
+                std::memset(copied.RowPointer(row), 0x5A, static_cast<std::size_t>(copied.Stride()));
+                std::memset(looped.RowPointer(row), 0x5A, static_cast<std::size_t>(looped.Stride()));
+            }
+            copied.CopyConverted(source, 6, 0, 0, 0);
+            clamped(source, looped, 6);
+            for (int row = 0; row < 9; ++row)
+                ASSERT_EQ(std::memcmp(copied.RowPointer(row), looped.RowPointer(row),
+                              static_cast<std::size_t>(copied.Stride())),
+                    0)
+                    << bits << " bits, " << width << " wide, row " << row;
+        }
+    }
 }
 
 TEST(DIBitmap, RowMovesFlipsAndMirrors)
