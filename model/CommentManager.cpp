@@ -8,6 +8,7 @@
 #include "model/WidthManager.h"
 #include "platform/Sjis.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -88,6 +89,7 @@ int32_t TCommentManager::Place(const tagCommentRecord& record)
 
 int32_t TCommentManager::CreateAttached(int32_t type, int32_t owner, const char* text)
 {
+    spanKnown_ = false;
     if (type != CommentOfWidth && type != CommentOfDiscontinuity)
         return 0;
     tagCommentRecord record {};
@@ -107,6 +109,7 @@ int32_t TCommentManager::CreateAttached(int32_t type, int32_t owner, const char*
 
 int32_t TCommentManager::AddRecord(const tagCommentRecord& record)
 {
+    spanKnown_ = false;
     tagCommentRecord stored = record;
     StoreText(stored.text, record.text);
     int32_t c;
@@ -121,6 +124,7 @@ int32_t TCommentManager::AddRecord(const tagCommentRecord& record)
 
 int32_t TCommentManager::SetText(int32_t n, const char* text)
 {
+    spanKnown_ = false;
     tagCommentRecord record;
     if (GetRecord(n, record) == 0)
         return 0;
@@ -130,6 +134,7 @@ int32_t TCommentManager::SetText(int32_t n, const char* text)
 
 int32_t TCommentManager::ModifyRecord(int32_t n, const tagCommentRecord& record)
 {
+    spanKnown_ = false;
     const int32_t count = list_->Count();
     if (n < 1 || n > count)
         return 0;
@@ -165,6 +170,7 @@ int32_t TCommentManager::GetRecord(int32_t n, tagCommentRecord& record) const
 
 int32_t TCommentManager::DeleteRecord(int32_t n)
 {
+    spanKnown_ = false;
     if (n < 1 || n > list_->Count())
         return 0;
     list_->Delete(n);
@@ -190,6 +196,22 @@ void TCommentManager::SetRange(double top, double bottom)
     bottom_ = bottom;
 }
 
+double TCommentManager::WidestSpan()
+{
+    if (!spanKnown_) {
+        widestSpan_ = 0;
+        for (int32_t n = 1; n <= list_->Count(); ++n) {
+            tagCommentRecord record;
+            list_->Get(n, &record);
+            const double span = std::fabs(record.recordedDepth2 - record.recordedDepth1);
+            if (span > widestSpan_)
+                widestSpan_ = span;
+        }
+        spanKnown_ = true;
+    }
+    return widestSpan_;
+}
+
 int32_t TCommentManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const
 {
     return RangeIndexes(*list_, top, bottom, first, last);
@@ -197,6 +219,7 @@ int32_t TCommentManager::GetRangeIndexes(double top, double bottom, int32_t& fir
 
 int32_t TCommentManager::RecomputeAfterAdjust(int32_t reason, int32_t& first, int32_t& last, double endDepth)
 {
+    spanKnown_ = false;
     first = 1;
     if (reason != DepthAdjustChanged)
         return 1;

@@ -41,7 +41,13 @@ public:
     int32_t RecomputeAfterAdjust(int32_t reason, int32_t& first, int32_t& last, double endDepth);
 
     // The list itself, which the document reader fills and the writer walks.
-    TStaticListSortDouble& List() { return *list_; }
+    TStaticListSortDouble& List()
+    {
+        spanKnown_ = false;
+        return *list_;
+    }
+    // The widest depth span of any comment, 0 when none (see TWidthManager).
+    double WidestSpan();
     double Top() const { return top_; }
     double Bottom() const { return bottom_; }
 
@@ -55,4 +61,6 @@ private:
     double bottom_ = 0;
     IRecordStoreOwner* owner_;
     std::unique_ptr<TStaticListSortDouble> list_;
+    bool spanKnown_ = false;
+    double widestSpan_ = 0;
 };

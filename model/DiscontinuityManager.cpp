@@ -119,7 +119,7 @@ void TDiscontinuityManager::ChooseStyleItem()
 
 bool TDiscontinuityManager::SetTemplate(const TLumTemplate& source)
 {
-    LinksChanged();
+    RecordsChanged();
     auto copy = std::make_unique<TLumTemplate>();
     copy->Assign(source);
     std::unique_ptr<TVariableListSortDouble> list;
@@ -137,7 +137,7 @@ bool TDiscontinuityManager::SetTemplate(const TLumTemplate& source)
 
 int32_t TDiscontinuityManager::RemapToTemplate(const TLumTemplate& source, int32_t choiceMode)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!list_ || list_->Count() == 0)
         return SetTemplate(source) ? 1 : 0;
 
@@ -273,7 +273,7 @@ void TDiscontinuityManager::ApplyLineStyle(const tagUserValue* newValues)
 
 int32_t TDiscontinuityManager::AddRecord(const tagDiscontinuityRecord& record)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!list_)
         return 0;
     stagedFixed_ = {};
@@ -301,7 +301,7 @@ int32_t TDiscontinuityManager::AddRecord(const tagDiscontinuityRecord& record)
 
 int32_t TDiscontinuityManager::AddFixedRecord(const tagDiscontinuityFixed& fixed)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!list_)
         return 0;
     stagedFixed_ = fixed;
@@ -317,7 +317,7 @@ int32_t TDiscontinuityManager::AddFixedRecord(const tagDiscontinuityFixed& fixed
 
 int32_t TDiscontinuityManager::ModifyFixed(int32_t n, const tagDiscontinuityFixed& fixed)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!Stage(n))
         return 0;
     stagedFixed_ = fixed;
@@ -327,7 +327,7 @@ int32_t TDiscontinuityManager::ModifyFixed(int32_t n, const tagDiscontinuityFixe
 
 int32_t TDiscontinuityManager::SetRecord(int32_t n, const tagDiscontinuityRecord& record)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!Stage(n))
         return 0;
     if (record.widthLink != stagedFixed_.widthLink) {
@@ -345,7 +345,7 @@ int32_t TDiscontinuityManager::SetRecord(int32_t n, const tagDiscontinuityRecord
 
 int32_t TDiscontinuityManager::SetRowValues(int32_t n, double widthValue, const tagUserValue* userValues)
 {
-    LinksChanged();
+    RecordsChanged();
     if (!Stage(n))
         return 0;
     ApplyLineStyle(userValues);
@@ -409,7 +409,7 @@ bool TDiscontinuityManager::HasRecords(bool& flag, int32_t& count) const
 
 int32_t TDiscontinuityManager::DeleteRecord(int32_t n)
 {
-    LinksChanged();
+    RecordsChanged();
     if (n < 1 || n > GetCount())
         return 0;
     return list_->Delete(n);
@@ -455,10 +455,23 @@ template <typename Change> void TDiscontinuityManager::ForEachFixed(Change chang
             Unstage(n);
 }
 
-void TDiscontinuityManager::LinksChanged()
+void TDiscontinuityManager::RecordsChanged()
 {
     commentLinked_.Forget();
     widthLinked_.Forget();
+    reachKnown_ = false;
+}
+
+double TDiscontinuityManager::WidestTraceReach()
+{
+    if (!reachKnown_) {
+        widestReach_ = 0;
+        for (int32_t n = 1; n <= GetCount(); ++n)
+            if (Stage(n) && stagedFixed_.traceAmplitude > widestReach_)
+                widestReach_ = stagedFixed_.traceAmplitude;
+        reachKnown_ = true;
+    }
+    return widestReach_;
 }
 
 template <typename Rule>
@@ -525,7 +538,7 @@ void TDiscontinuityManager::MoveCommentLinks(int32_t from, int32_t to)
 
 void TDiscontinuityManager::RefreshWidthValues()
 {
-    LinksChanged();
+    RecordsChanged();
     TWidthManager* widths = owner_ != nullptr ? owner_->Widths() : nullptr;
     if (widths == nullptr)
         return;
@@ -544,7 +557,7 @@ int32_t TDiscontinuityManager::AttachComment(int32_t n, const char* text)
         return 0;
     stagedFixed_.commentLink = c;
     Unstage(n);
-    LinksChanged();
+    RecordsChanged();
     return c;
 }
 
@@ -559,7 +572,7 @@ int32_t TDiscontinuityManager::DeleteLinkedComment(int32_t n)
 int32_t TDiscontinuityManager::RecomputeAfterAdjust(
     int32_t reason, int32_t& first, int32_t& last, double endDepth, double startDepth)
 {
-    LinksChanged();
+    RecordsChanged();
     const int32_t count = GetCount();
     if (count == 0)
         return 0;
@@ -584,7 +597,7 @@ int32_t TDiscontinuityManager::RecomputeAfterAdjust(
 
 int32_t TDiscontinuityManager::RecomputeAll()
 {
-    LinksChanged();
+    RecordsChanged();
     if (!list_)
         return 0;
     const int32_t count = GetCount();
@@ -601,7 +614,7 @@ int32_t TDiscontinuityManager::RecomputeAll()
 
 void TDiscontinuityManager::RestyleAll()
 {
-    LinksChanged();
+    RecordsChanged();
     if (styleValueIndex_ == 0)
         return;
     const tagItemChoiceList* choices = template_->ChoiceLists[styleItemNumber_];

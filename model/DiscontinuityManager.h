@@ -49,6 +49,9 @@ public:
     // Records from the first at or below top to the last at or above bottom.
     int32_t GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const;
     int32_t FindDiscontinuityOfWidth(int32_t w);
+    // The largest trace amplitude, 0 when none: a depth window widened by
+    // it finds by depth every trace that reaches into it.
+    double WidestTraceReach();
 
     void ShiftWidthLinksUp(int32_t w);
     void ClearWidthLinks(int32_t w);
@@ -72,7 +75,7 @@ public:
     // until a template is set.
     TVariableListSortDouble* List()
     {
-        LinksChanged();
+        RecordsChanged();
         return list_.get();
     }
     int32_t UserItemCount() const { return userItemCount_; }
@@ -92,8 +95,9 @@ private:
     void ChooseStyleItem();
     // Applies `change` to every record's fixed part, storing changed ones.
     template <typename Change> void ForEachFixed(Change change);
-    // Any change but a link shift: the linked records are found again.
-    void LinksChanged();
+    // Any change but a link shift: the linked records and the reach are
+    // found again.
+    void RecordsChanged();
     // Applies `rule` (old number to new) to one link of every record.
     template <typename Rule>
     void ShiftLinks(TLinkedRecords& linked, int32_t tagDiscontinuityFixed::*field, Rule rule);
@@ -112,6 +116,8 @@ private:
     int32_t styleItemNumber_ = 0;
     TLinkedRecords commentLinked_;
     TLinkedRecords widthLinked_;
+    bool reachKnown_ = false;
+    double widestReach_ = 0;
 };
 
 // A new empty list shaped for the template: the fixed part, then one column

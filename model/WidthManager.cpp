@@ -7,6 +7,8 @@
 #include "model/DiscontinuityManager.h"
 #include "model/RecordLists.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr uint32_t kCapacity = 32000;
@@ -39,7 +41,7 @@ TWidthManager::~TWidthManager() = default;
 
 int32_t TWidthManager::InsertRecord(const tagWidthRecord& record)
 {
-    commentLinked_.Forget();
+    Changed();
     try {
         const int32_t place = PlaceFor(*list_, record.recordedDepth1);
         if (place > list_->Count())
@@ -59,10 +61,10 @@ int32_t TWidthManager::ModifyRecord(int32_t n, const tagWidthRecord& record)
     const bool inOrder = (n == 1 || list_->KeyAt(n - 1) <= key) && (n == count || key <= list_->KeyAt(n + 1));
     if (inOrder) {
         list_->Set(n, &record);
-        commentLinked_.Forget();
+        Changed();
         return n;
     }
-    commentLinked_.Forget();
+    Changed();
     // The freed slot stays committed, so the re-insert cannot fail.
     list_->Delete(n);
     const int32_t place = PlaceFor(*list_, key);
@@ -112,7 +114,7 @@ int32_t TWidthManager::DeleteRecord(int32_t n)
 {
     if (n < 1 || n > list_->Count())
         return 0;
-    commentLinked_.Forget();
+    Changed();
     return list_->Delete(n);
 }
 
@@ -134,7 +136,7 @@ int32_t TWidthManager::AttachComment(int32_t n, const char* text)
     list_->Get(n, &record);
     record.commentLink = c;
     list_->Set(n, &record);
-    commentLinked_.Forget();
+    Changed();
     return c;
 }
 
@@ -188,6 +190,22 @@ void TWidthManager::MoveCommentLinks(int32_t from, int32_t to)
         [from, to](int32_t link) { return MovedNumber(link, from, to); });
 }
 
+double TWidthManager::WidestSpan()
+{
+    if (!spanKnown_) {
+        widestSpan_ = 0;
+        for (int32_t n = 1; n <= list_->Count(); ++n) {
+            tagWidthRecord record;
+            list_->Get(n, &record);
+            const double span = std::fabs(record.recordedDepth2 - record.recordedDepth1);
+            if (span > widestSpan_)
+                widestSpan_ = span;
+        }
+        spanKnown_ = true;
+    }
+    return widestSpan_;
+}
+
 int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first, int32_t& last) const
 {
     return RangeIndexes(*list_, top, bottom, first, last);
@@ -196,7 +214,7 @@ int32_t TWidthManager::GetRangeIndexes(double top, double bottom, int32_t& first
 int32_t TWidthManager::RecomputeAfterAdjust(
     int32_t reason, int32_t& first, int32_t& last, double endDepth, double startDepth)
 {
-    commentLinked_.Forget();
+    Changed();
     const int32_t count = list_->Count();
     int32_t i = 1;
     tagWidthRecord record;
@@ -224,7 +242,7 @@ int32_t TWidthManager::RecomputeAfterAdjust(
 
 int32_t TWidthManager::RecomputeAll()
 {
-    commentLinked_.Forget();
+    Changed();
     const int32_t count = list_->Count();
     for (int32_t i = 1; i <= count; ++i) {
         tagWidthRecord record;

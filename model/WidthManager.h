@@ -53,13 +53,22 @@ public:
     // The list itself, which the document reader fills and the writer walks.
     TStaticListSortDouble& List()
     {
-        commentLinked_.Forget();
+        Changed();
         return *list_;
     }
+    // The widest depth span of any width, 0 when none: a depth window
+    // widened by it finds by first depth every width that reaches into it.
+    double WidestSpan();
     double Top() const { return top_; }
     double Bottom() const { return bottom_; }
 
 private:
+    // Any change but a comment link shift.
+    void Changed()
+    {
+        commentLinked_.Forget();
+        spanKnown_ = false;
+    }
     int32_t CommentLinkAt(int32_t n) const;
     void SetCommentLink(int32_t n, int32_t link);
 
@@ -68,4 +77,6 @@ private:
     IRecordStoreOwner* owner_;
     std::unique_ptr<TStaticListSortDouble> list_;
     TLinkedRecords commentLinked_;
+    bool spanKnown_ = false;
+    double widestSpan_ = 0;
 };

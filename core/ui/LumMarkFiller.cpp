@@ -39,23 +39,33 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
     const double bottom = std::max(overlay.TopDepth(), overlay.BottomDepth());
     TCommentManager& comments = *store.Comments();
 
-    // Every record is looked at: a trace centred far above the view may
-    // still reach into it, and a width or comment may start above the view
-    // and end in it, so a range of keys cannot pick them.
     // A mark shows when its span overlaps the view: a tall KIV frame or a long
     // width may have both ends outside while crossing it.
     auto inView = [top, bottom](double from, double to) {
         return std::min(from, to) < bottom && std::max(from, to) >= top;
     };
+    // A record reaches into the view from at most its store's widest reach
+    // beyond it, so the records looked at are those whose key lies in the
+    // view widened by that reach (and a little more, for keys kept in order
+    // within the stores' tolerance); each is then tested as before.
+    constexpr double kMargin = 1e-6;
+    int32_t first = 0;
+    int32_t last = -1;
     // Widths first, so that their discontinuities can link them.
     TWidthManager& widths = *store.Widths();
-    for (int32_t n = 1, count = widths.GetCount(); n <= count; ++n) {
+    const double widthReach = widths.WidestSpan() + kMargin;
+    if (widths.GetRangeIndexes(top - widthReach, bottom + widthReach, first, last) == 0)
+        last = -1;
+    for (int32_t n = first; n <= last; ++n) {
         tagWidthRecord record {};
         if (widths.GetRecord(n, record) != 0 && inView(record.recordedDepth1, record.recordedDepth2))
             AttachComment(overlay, comments, overlay.AddWidthMark(n, record), record.commentLink);
     }
     TDiscontinuityManager& cracks = *store.Discontinuities();
-    for (int32_t n = 1, count = cracks.GetCount(); n <= count; ++n) {
+    const double traceReach = cracks.WidestTraceReach() + kMargin;
+    if (cracks.GetRangeIndexes(top - traceReach, bottom + traceReach, first, last) == 0)
+        last = -1;
+    for (int32_t n = first; n <= last; ++n) {
         tagDiscontinuityFixed fixed {};
         if (cracks.GetFixed(n, fixed) == 0)
             continue;
@@ -71,7 +81,10 @@ void FillLumMarksFrom(TDrawLines& overlay, TDataManager& store)
         if (record.widthLink > 0)
             overlay.LinkWidthMark(n, record.widthLink);
     }
-    for (int32_t n = 1, count = comments.GetCount(); n <= count; ++n) {
+    const double commentReach = comments.WidestSpan() + kMargin;
+    if (comments.GetRangeIndexes(top - commentReach, bottom + commentReach, first, last) == 0)
+        last = -1;
+    for (int32_t n = first; n <= last; ++n) {
         tagCommentRecord record {};
         // Attached comments came with their owners above; their owner
         // number is not stored in the file, so their type tells them.
