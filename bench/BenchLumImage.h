@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/BenchPairs.h"
 #include "tools/make-lum/LumImageMaker.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A textured Lum image file written once for a benchmark program, in a
 // fresh directory that goes with the object.
@@ -39,15 +41,10 @@ private:
 
 // The main of a benchmark program whose windows need an application,
 // offscreen unless the caller chose a platform.
-inline int RunWidgetBenchmarks(int argc, char** argv)
+inline int RunWidgetBenchmarks(int argc, char** argv, const std::vector<TBenchPair>& pairs = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchPairs(argc, argv, pairs);
 }

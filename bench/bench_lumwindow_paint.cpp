@@ -1,7 +1,10 @@
 // A full-screen Lum window on a 200 MB image: loading and rendering one
-// screenful after a scroll, and repainting with 300 marks, beside a bare
-// copy of the frame buffer.
+// screenful after a scroll, unlinked and linked to a document of 32000
+// discontinuities, widths and comments, and repainting with 300 marks,
+// beside a bare copy of the frame buffer.
+#include "bench/BenchDocument.h"
 #include "bench/BenchLumImage.h"
+#include "core/ui/LumMarkFiller.h"
 #include "images/DrawLines.h"
 #include "images/ui/ImgWnLUM.h"
 
@@ -54,6 +57,34 @@ void BM_ScrollAndRenderScreenful(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollAndRenderScreenful)->Unit(benchmark::kMillisecond);
 
+// The document's records one every centimetre over the image's depths.
+TDataManager& FullDocument()
+{
+    static TDataManager* data = [] {
+        auto* made = new TDataManager;
+        FillBenchDocument(*made, 32000, 0.01, true);
+        return made;
+    }();
+    return *data;
+}
+
+void BM_ScrollAndRenderLinkedToFullDocument(benchmark::State& state)
+{
+    auto window = OpenWindow(1);
+    window->SetMarkFiller([](TDrawLines& overlay) { FillLumMarksFrom(overlay, FullDocument()); });
+    QScrollBar* bar = window->VertScroll();
+    int step = 0;
+    for (auto _ : state) {
+        const int position = (step++ % 2 == 0) ? bar->maximum() / 3 : 2 * bar->maximum() / 3;
+        bar->setValue(position);
+        QImage client = window->RenderClient();
+        benchmark::DoNotOptimize(client.constBits());
+    }
+    state.SetLabel(std::to_string(window->Sampling().rows) + " rows, "
+        + std::to_string(window->Overlay()->MarkCount()) + " marks");
+}
+BENCHMARK(BM_ScrollAndRenderLinkedToFullDocument)->Unit(benchmark::kMillisecond);
+
 void BM_RepaintWith300Marks(benchmark::State& state)
 {
     auto window = OpenWindow(1);
@@ -96,5 +127,9 @@ BENCHMARK(BM_FrameBufferMemcpy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv,
+        { { "Lum window scroll and render, linked to the full document",
+              "BM_ScrollAndRenderLinkedToFullDocument", "BM_ScrollAndRenderScreenful", 1.5 },
+            { "Lum window repaint with 300 marks, 1920 x 1080", "BM_RepaintWith300Marks",
+                "BM_FrameBufferMemcpy", 0, 8.0 } });
 }
