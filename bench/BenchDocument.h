@@ -30,8 +30,9 @@ inline void FillBenchDocument(TDataManager& data, int records, double spacing, b
         width.azimuth1 = 10;
         width.azimuth2 = 30;
         data.Widths()->InsertRecord(width);
-        if (!comments)
-            continue;
+    }
+    for (int i = 0; comments && i < records; ++i) {
+        const double depth = 10.0 + i * spacing;
         tagCommentRecord comment {};
         comment.recordedDepth1 = comment.adjustedDepth1 = depth;
         comment.recordedDepth2 = comment.adjustedDepth2 = depth;

@@ -32,7 +32,9 @@ void BM_DrawMarks(benchmark::State& state)
 {
     TDrawLines overlay = FullOverlay();
     for (auto _ : state) {
-        TOverlayScene scene = overlay.DrawMarks();
+        // As after a scroll: the scene is built again.
+        overlay.SetTopDepth(overlay.TopDepth());
+        const TOverlayScene& scene = overlay.DrawMarks();
         benchmark::DoNotOptimize(scene.paths.data());
     }
     state.SetItemsProcessed(state.iterations() * kMaxMarks);

@@ -186,12 +186,14 @@ TDrawLines::TDrawLines()
 
 void TDrawLines::SetFontHeight(int pixels)
 {
+    Stale();
     fontHeight_ = std::max(pixels, 1);
     UpdateDerived();
 }
 
 void TDrawLines::SetTextMeasure(TTextWidth width)
 {
+    Stale();
     if (width)
         textWidth_ = std::move(width);
 }
@@ -199,6 +201,7 @@ void TDrawLines::SetTextMeasure(TTextWidth width)
 void TDrawLines::SetViewGeometry(int originX, int originY, int viewWidth, int viewHeight, int labelColumnEnd,
     int labelColumnStart, double topDepth, double scaleY, double scaleX)
 {
+    Stale();
     originX_ = originX;
     originY_ = originY;
     viewWidth_ = viewWidth;
@@ -216,12 +219,14 @@ void TDrawLines::SetViewGeometry(int originX, int originY, int viewWidth, int vi
 
 void TDrawLines::SetTopDepth(double depth)
 {
+    Stale();
     topDepth_ = depth;
     UpdateDerived();
 }
 
 void TDrawLines::SetHorizontalRange(int viewWidth, double leftAzimuth)
 {
+    Stale();
     viewWidth_ = viewWidth;
     leftAzimuth_ = leftAzimuth;
     UpdateDerived();
@@ -229,6 +234,7 @@ void TDrawLines::SetHorizontalRange(int viewWidth, double leftAzimuth)
 
 void TDrawLines::SetViewSize(int width, int height)
 {
+    Stale();
     viewWidth_ = width;
     viewHeight_ = height;
     UpdateDerived();
@@ -236,6 +242,7 @@ void TDrawLines::SetViewSize(int width, int height)
 
 void TDrawLines::SetScaleX(double pixelsPerDegree)
 {
+    Stale();
     if (pixelsPerDegree > 0.0)
         scaleX_ = pixelsPerDegree;
     UpdateDerived();
@@ -243,6 +250,7 @@ void TDrawLines::SetScaleX(double pixelsPerDegree)
 
 void TDrawLines::SetScaleY(double pixelsPerMetre)
 {
+    Stale();
     if (pixelsPerMetre > 0.0)
         scaleY_ = pixelsPerMetre;
     UpdateDerived();
@@ -250,12 +258,14 @@ void TDrawLines::SetScaleY(double pixelsPerMetre)
 
 void TDrawLines::SetFlips(bool mirrorAzimuth, bool reverseDepth)
 {
+    Stale();
     mirrorAzimuth_ = mirrorAzimuth;
     reverseDepth_ = reverseDepth;
 }
 
 void TDrawLines::SetButtonSize(int size)
 {
+    Stale();
     if (size >= 5)
         buttonSize_ = size;
 }
@@ -321,6 +331,7 @@ void TDrawLines::PlaceNewButton(TOverlayMark& mark)
 
 int TDrawLines::AddCrackMark(int recordNumber, const tagDiscontinuityRecord& record)
 {
+    Stale();
     if (markCount_ >= kMaxMarks)
         return markCount_;
     const int slot = AddMark(1, recordNumber, true);
@@ -336,6 +347,7 @@ int TDrawLines::AddCrackMark(int recordNumber, const tagDiscontinuityRecord& rec
 
 int TDrawLines::AddWidthMark(int recordNumber, const tagWidthRecord& record)
 {
+    Stale();
     if (markCount_ >= kMaxMarks)
         return markCount_;
     if (!(record.azimuth1 <= 360.0) || !(record.azimuth2 <= 360.0))
@@ -354,6 +366,7 @@ int TDrawLines::AddWidthMark(int recordNumber, const tagWidthRecord& record)
 
 int TDrawLines::AddCommentMark(int recordNumber, const tagCommentRecord& record)
 {
+    Stale();
     if (markCount_ >= kMaxMarks)
         return markCount_;
     const int slot = AddMark(4, recordNumber, true);
@@ -385,6 +398,7 @@ int TDrawLines::AddCommentMark(int recordNumber, const tagCommentRecord& record)
 
 int TDrawLines::AddAttachedComment(int ownerSlot, int commentNumber, const tagCommentRecord& record)
 {
+    Stale();
     if (markCount_ >= kMaxMarks || !ValidSlot(ownerSlot))
         return markCount_;
     TOverlayMark& owner = Mark(ownerSlot);
@@ -408,6 +422,7 @@ int TDrawLines::AddAttachedComment(int ownerSlot, int commentNumber, const tagCo
 int TDrawLines::AddRangeBox(
     int identifier, double rightAzimuth, double leftAzimuth, double bottomDepth, double topDepth)
 {
+    Stale();
     if (!(rightAzimuth <= 360.0) || !(leftAzimuth <= 360.0))
         return 0;
     for (int i = 0; i < boxCount_; ++i)
@@ -436,6 +451,7 @@ int TDrawLines::FindMark(int kind, int recordNumber) const
 
 int TDrawLines::LinkWidthMark(int discontinuityNumber, int widthNumber)
 {
+    Stale();
     const int d = FindMark(1, discontinuityNumber);
     const int w = FindMark(2, widthNumber);
     if (d == 0 || w == 0)
@@ -461,6 +477,7 @@ int TDrawLines::LinkWidthMark(int discontinuityNumber, int widthNumber)
 
 int TDrawLines::UnlinkMark(int slot)
 {
+    Stale();
     if (!ValidSlot(slot) || Mark(slot).kind != 1 || Mark(slot).partner <= 0)
         return 0;
     TOverlayMark& disc = Mark(slot);
@@ -528,6 +545,7 @@ void TDrawLines::EraseSlot(int slot)
 
 TRemovedMark TDrawLines::RemoveMark(int slot)
 {
+    Stale();
     TRemovedMark removed {};
     if (!ValidSlot(slot))
         return removed;
@@ -555,6 +573,7 @@ TRemovedMark TDrawLines::RemoveMark(int slot)
 
 void TDrawLines::ClearAll()
 {
+    Stale();
     for (int s = 1; s <= markCount_; ++s)
         Mark(s) = TOverlayMark {};
     for (int i = 0; i < boxCount_; ++i)
@@ -608,6 +627,7 @@ bool TDrawLines::OwnsLabel(const TOverlayMark& m) const
 
 void TDrawLines::AssignFreeRow(int slot)
 {
+    Stale();
     if (!ValidSlot(slot))
         return;
     for (int k = 0; k < rowCount_; ++k) {
@@ -621,6 +641,7 @@ void TDrawLines::AssignFreeRow(int slot)
 
 void TDrawLines::LayoutLabels()
 {
+    Stale();
     const int n = rowCount_;
     rows_.fill(0);
     rows_[n] = kEndMarker;
@@ -784,6 +805,7 @@ int TDrawLines::FindLabelNear(int y, int slot) const
 
 bool TDrawLines::MoveLabelToRow(int slot)
 {
+    Stale();
     if (!ValidSlot(slot) || rowHeight_ <= 0)
         return false;
     const int buttonTop = Mark(slot).button.y - originY_;
@@ -876,6 +898,7 @@ std::vector<TOverlayPoint> TDrawLines::LineAzDepth(
 
 void TDrawLines::HideButtons()
 {
+    Stale();
     for (int s = 1; s <= markCount_; ++s)
         Mark(s).button.visible = false;
     for (int i = 0; i < boxCount_; ++i)
@@ -892,14 +915,22 @@ void TDrawLines::AddCommentTexts(TOverlayScene& scene, const TOverlayMark& comme
 
 void TDrawLines::DragButton(int slot, int windowY)
 {
+    Stale();
     draggedButton_ = ValidSlot(slot) ? slot : 0;
     if (draggedButton_ != 0)
         Mark(slot).button.y = windowY;
 }
 
-TOverlayScene TDrawLines::DrawMarks()
+const TOverlayScene& TDrawLines::DrawMarks()
 {
-    TOverlayScene scene;
+    // Nothing changed since the last call, whose labels, buttons and scene
+    // stand: laying the labels out again would give the same rows.
+    if (!sceneStale_)
+        return scene_;
+    TOverlayScene& scene = scene_;
+    scene.paths.clear();
+    scene.texts.clear();
+    ++scene.revision;
     if (markCount_ > 0)
         LayoutLabels();
     const int labelLeft = viewWidth_ + labelColumnStart_;
@@ -1015,5 +1046,6 @@ TOverlayScene TDrawLines::DrawMarks()
         for (int i = 0; i < boxCount_; ++i)
             boxes_[i].button.visible = false;
     }
+    sceneStale_ = false;
     return scene;
 }

@@ -3,6 +3,7 @@
 #include "model/DataRecords.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +76,9 @@ struct TOverlayText {
 struct TOverlayScene {
     std::vector<TOverlayPath> paths;
     std::vector<TOverlayText> texts;
+    // Counts the builds of the overlay's scene, so a painter that keeps
+    // what it made of one knows when it is out of date.
+    std::uint64_t revision = 0;
 };
 
 // A handle button of a mark or a KIV frame, in window pixels.
@@ -144,7 +148,11 @@ public:
 
     void SetViewGeometry(int originX, int originY, int viewWidth, int viewHeight, int labelColumnEnd,
         int labelColumnStart, double topDepth, double scaleY, double scaleX);
-    void SetOriginX(int x) { originX_ = x; }
+    void SetOriginX(int x)
+    {
+        originX_ = x;
+        Stale();
+    }
     void SetTopDepth(double depth);
     void SetHorizontalRange(int viewWidth, double leftAzimuth);
     void SetViewSize(int width, int height);
@@ -153,13 +161,29 @@ public:
     void SetFlips(bool mirrorAzimuth, bool reverseDepth);
     // Azimuth of the picture's first column before any sideways scroll:
     // marks are drawn within the turn that starts there (-180 by default).
-    void SetTurnStart(double azimuth) { turnStart_ = azimuth; }
+    void SetTurnStart(double azimuth)
+    {
+        turnStart_ = azimuth;
+        Stale();
+    }
     void SetButtonSize(int size);
 
     void SetNotation(int notation) { notation_ = notation; }
-    void SetShowDrawLine(bool on) { showDrawLine_ = on; }
-    void SetShowCuttingLine(bool on) { showCuttingLine_ = on; }
-    void SetShowKivFrame(bool on) { showKivFrame_ = on; }
+    void SetShowDrawLine(bool on)
+    {
+        showDrawLine_ = on;
+        Stale();
+    }
+    void SetShowCuttingLine(bool on)
+    {
+        showCuttingLine_ = on;
+        Stale();
+    }
+    void SetShowKivFrame(bool on)
+    {
+        showKivFrame_ = on;
+        Stale();
+    }
     void SetTextColour(int rgb) { textColour_ = rgb; }
     void SetWidthDecimals(int decimals) { widthDecimals_ = decimals; }
 
@@ -215,7 +239,9 @@ public:
     void AssignFreeRow(int slot);
 
     // Lays out the labels, places the buttons and returns what to paint.
-    TOverlayScene DrawMarks();
+    // The scene is built again only after a change to the marks or the
+    // view; until then every call answers the one kept.
+    const TOverlayScene& DrawMarks();
     // The straight line between two wall points, clipped to the view; empty
     // when none of it lies inside.
     std::vector<TOverlayPoint> LineAzDepth(
@@ -226,6 +252,8 @@ public:
     void HideButtons();
 
 private:
+    // Anything the scene or the buttons hang on changed.
+    void Stale() { sceneStale_ = true; }
     TOverlayMark& Mark(int slot) { return marks_[slot - 1]; }
     const TOverlayMark& Mark(int slot) const { return marks_[slot - 1]; }
     bool ValidSlot(int slot) const { return slot >= 1 && slot <= markCount_; }
@@ -272,4 +300,6 @@ private:
     std::array<int, kMaxLabelRows + 1> rows_ {};
     int boxCount_ = 0;
     std::array<TOverlayRangeBox, kMaxRangeBoxes> boxes_ {};
+    bool sceneStale_ = true;
+    TOverlayScene scene_;
 };

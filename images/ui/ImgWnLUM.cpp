@@ -911,7 +911,7 @@ void TImageWndLUM::PaintClient(QImage& target)
     }
     if (overlay_ != nullptr) {
         const int originX = layout_.pictureLeft + std::max(layout_.imageLeft - hpos, 0);
-        PaintOverlayScene(painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_,
+        scenePainter_->Paint(painter, overlay_->DrawMarks(), originX, layout_.imageTop, textColour_,
             LabelFormat(*overlay_, host_));
         PaintOverlayButtons(painter, *overlay_);
     }
@@ -1224,6 +1224,9 @@ double TImageWndLUM::DepthSpanFor(int viewHeight, int zoomIndex) const
 void TImageWndLUM::CreateOverlay()
 {
     overlay_ = std::make_unique<TDrawLines>();
+    if (scenePainter_ == nullptr)
+        scenePainter_ = std::make_unique<TOverlayScenePainter>();
+    scenePainter_->Forget();
     // Only the mark options are taken here; the rest came with the view state.
     tagLumWindowOptions options {};
     if (host_ != nullptr && host_->GetLumWindowOptions(options)) {

@@ -24,6 +24,7 @@ class QPainter;
 class QScrollBar;
 class QToolButton;
 class TDrawLines;
+class TOverlayScenePainter;
 class TImageWindowDocument;
 class TImageWindowHost;
 class TLum3DView;
@@ -224,6 +225,8 @@ private:
     QImage picture_;
     QImage client_;
     std::unique_ptr<TDrawLines> overlay_;
+    // Keeps the overlay's paths ready between paints of one scene.
+    std::unique_ptr<TOverlayScenePainter> scenePainter_;
     TLumMarkFiller markFiller_;
     TLumTraceDocument* traceDocument_ = nullptr;
     std::unique_ptr<TLumTraceController> trace_;

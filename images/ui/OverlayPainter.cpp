@@ -9,6 +9,10 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 Qt::PenStyle OverlayPenStyle(int lineType)
 {
     return PenStyleOf(lineType);
@@ -30,25 +34,50 @@ void PaintButton(QPainter& painter, const TOverlayButton& button)
 }
 }
 
-void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
-    int textColour, const TOverlayTextFormat& format)
+namespace {
+
+// Each path in its own pen, as a polyline; the area they may have touched.
+QRect PaintPaths(QPainter& painter, const TOverlayScene& scene, int originX, int originY)
 {
     painter.save();
     painter.translate(originX, originY);
     painter.setBrush(Qt::NoBrush);
+    std::vector<QPoint> points;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN, widest = 1;
     for (const TOverlayPath& path : scene.paths) {
         if (path.points.size() < 2)
             continue;
         QPen pen(RgbColour(path.pen.colour));
-        pen.setWidth(std::max(path.pen.width, 1));
+        const int width = std::max(path.pen.width, 1);
+        pen.setWidth(width);
         pen.setStyle(OverlayPenStyle(path.pen.style));
         painter.setPen(pen);
-        QPolygon polygon;
-        polygon.reserve(static_cast<int>(path.points.size()));
-        for (const TOverlayPoint& p : path.points)
-            polygon << QPoint(p.x, p.y);
-        painter.drawPolyline(polygon);
+        points.clear();
+        for (const TOverlayPoint& p : path.points) {
+            points.emplace_back(p.x, p.y);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        widest = std::max(widest, width);
     }
+    painter.restore();
+    if (left > right)
+        return QRect();
+    const int margin = widest + 2;
+    const QRect touched(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
+    QTransform placed = painter.transform();
+    placed.translate(originX, originY);
+    return placed.mapRect(touched);
+}
+
+void PaintTexts(QPainter& painter, const TOverlayScene& scene, int originX, int originY, int textColour,
+    const TOverlayTextFormat& format)
+{
+    painter.save();
+    painter.translate(originX, originY);
     painter.setPen(RgbColour(textColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     const int ascent = painter.fontMetrics().ascent();
@@ -62,6 +91,66 @@ void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int origin
             painter.drawText(QPoint(text.x, text.y + ascent), shown);
     }
     painter.restore();
+}
+
+} // namespace
+
+void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
+    int textColour, const TOverlayTextFormat& format)
+{
+    PaintPaths(painter, scene, originX, originY);
+    PaintTexts(painter, scene, originX, originY, textColour, format);
+}
+
+TOverlayScenePainter::TOverlayScenePainter() = default;
+TOverlayScenePainter::~TOverlayScenePainter() = default;
+
+void TOverlayScenePainter::Forget()
+{
+    last_ = Key {};
+    layered_ = false;
+    layer_ = QImage();
+}
+
+void TOverlayScenePainter::Paint(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
+    int textColour, const TOverlayTextFormat& format)
+{
+    Key key { &scene, scene.revision, originX, originY, QSize(), painter.transform(), painter.hasClipping(),
+        QRegion() };
+    if (painter.device() != nullptr)
+        key.device = QSize(painter.device()->width(), painter.device()->height());
+    if (key.clipped)
+        key.clip = painter.clipRegion();
+    // A scene seen once is painted directly, as one a scroll builds anew
+    // is painted once; a second paint of it keeps its paths in a layer.
+    const bool again = key == last_ && scene.revision != 0;
+    last_ = key;
+    if (!again) {
+        layered_ = false;
+        layer_ = QImage();
+        PaintOverlayScene(painter, scene, originX, originY, textColour, format);
+        return;
+    }
+    if (!layered_) {
+        // Opaque lines without smoothing on a clear layer, laid over the
+        // picture, leave every pixel as drawing them there did.
+        layer_ = QImage(key.device, QImage::Format_ARGB32_Premultiplied);
+        layer_.fill(Qt::transparent);
+        QPainter onLayer(&layer_);
+        onLayer.setRenderHints(painter.renderHints());
+        onLayer.setTransform(key.transform);
+        if (key.clipped)
+            onLayer.setClipRegion(key.clip);
+        drawn_ = PaintPaths(onLayer, scene, originX, originY) & QRect(QPoint(0, 0), key.device);
+        layered_ = true;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
+    if (!drawn_.isEmpty())
+        painter.drawImage(drawn_.topLeft(), layer_, drawn_);
+    painter.restore();
+    PaintTexts(painter, scene, originX, originY, textColour, format);
 }
 
 void PaintOverlayButtons(QPainter& painter, const TDrawLines& overlay)

@@ -2,9 +2,16 @@
 
 #include "images/DrawLines.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QTransform>
 #include <Qt>
 
 class QFont;
@@ -24,6 +31,42 @@ using TOverlayTextFormat = std::function<QString(const TOverlayText&)>;
 // pixel. Texts whose kind needs formatting are skipped without a format.
 void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
     int textColour, const TOverlayTextFormat& format);
+
+// Paints as PaintOverlayScene. From the second paint of one scene on, its
+// paths come from a layer kept since then (drawn path by path as before,
+// in the same place and clip), which is laid over the picture whole; the
+// texts are painted each time. Forget before painting another overlay's
+// scene.
+class TOverlayScenePainter {
+public:
+    TOverlayScenePainter();
+    ~TOverlayScenePainter();
+    TOverlayScenePainter(const TOverlayScenePainter&) = delete;
+    TOverlayScenePainter& operator=(const TOverlayScenePainter&) = delete;
+
+    void Paint(QPainter& painter, const TOverlayScene& scene, int originX, int originY, int textColour,
+        const TOverlayTextFormat& format);
+    void Forget();
+
+private:
+    // Where and for what the layer was drawn.
+    struct Key {
+        const TOverlayScene* scene = nullptr;
+        std::uint64_t revision = 0;
+        int originX = 0;
+        int originY = 0;
+        QSize device;
+        QTransform transform;
+        bool clipped = false;
+        QRegion clip;
+        bool operator==(const Key&) const = default;
+    };
+
+    Key last_;
+    bool layered_ = false;
+    QImage layer_;
+    QRect drawn_;
+};
 
 // The handle buttons of the marks' labels and of the KIV frames, where the
 // last DrawMarks placed them (window pixels), as small raised buttons.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace {
 constexpr double D(double y)
@@ -20,6 +21,51 @@ constexpr int kOriginY = 20;
 QRgb At(const QImage& image, int x, int y)
 {
     return image.pixel(kOriginX + x, kOriginY + y) & 0xFFFFFF;
+}
+
+// The painting every overlay went through before its paths were kept: a
+// pen and a polyline for each path.
+void PaintPathByPath(QPainter& painter, const TOverlayScene& scene, int originX, int originY, int textColour)
+{
+    painter.save();
+    painter.translate(originX, originY);
+    painter.setBrush(Qt::NoBrush);
+    for (const TOverlayPath& path : scene.paths) {
+        if (path.points.size() < 2)
+            continue;
+        QPen pen(
+            QColor(path.pen.colour & 0xFF, (path.pen.colour >> 8) & 0xFF, (path.pen.colour >> 16) & 0xFF));
+        pen.setWidth(std::max(path.pen.width, 1));
+        pen.setStyle(OverlayPenStyle(path.pen.style));
+        painter.setPen(pen);
+        QPolygon polygon;
+        for (const TOverlayPoint& p : path.points)
+            polygon << QPoint(p.x, p.y);
+        painter.drawPolyline(polygon);
+    }
+    painter.setPen(QColor(textColour & 0xFF, (textColour >> 8) & 0xFF, (textColour >> 16) & 0xFF));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const int ascent = painter.fontMetrics().ascent();
+    for (const TOverlayText& text : scene.texts)
+        if (text.kind == TOverlayTextKind::Plain)
+            painter.drawText(QPoint(text.x, text.y + ascent), QString::fromLatin1(text.text.c_str()));
+    painter.restore();
+}
+
+QImage Painted(const TOverlayScene& scene, TOverlayScenePainter* kept)
+{
+    QImage image(560, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setClipRect(5, 0, 540, 400);
+    if (kept != nullptr)
+        kept->Paint(painter, scene, kOriginX, kOriginY, 0x0000FF, {});
+    else
+        PaintPathByPath(painter, scene, kOriginX, kOriginY, 0x0000FF);
+    return image;
 }
 
 bool AnyPixel(const QImage& image, QRect area, QRgb colour)
@@ -104,4 +150,75 @@ TEST(OverlayPainter, FontMeasureWrapsAsPainted)
     EXPECT_EQ(width(""), 0);
     for (const auto& line : WrapCommentText("a fairly long comment about the wall near the crack", 78, width))
         EXPECT_LE(width(line), 78);
+}
+
+TEST(OverlayPainter, KeptPathsPaintWhatPathByPathPainted)
+{
+    // Random paths in every style and width, short and long, crossing,
+    // closed, partly outside, in runs of one pen and alternating.
+    std::mt19937 random(17);
+    TOverlayScenePainter kept;
+    for (int round = 0; round < 60; ++round) {
+        TOverlayScene scene;
+        scene.revision = static_cast<std::uint64_t>(round + 1);
+        const int paths = 1 + static_cast<int>(random() % 400);
+        TOverlayPen pen { 0x00FF00, 1, 0 };
+        for (int i = 0; i < paths; ++i) {
+            if (random() % 3 == 0)
+                pen = { static_cast<int>(random() % 0xFFFFFF), static_cast<int>(random() % 4),
+                    static_cast<int>(random() % 5) };
+            TOverlayPath path { pen, {} };
+            const int points = static_cast<int>(random() % 12);
+            TOverlayPoint at { static_cast<int>(random() % 600) - 20, static_cast<int>(random() % 420) - 10 };
+            for (int k = 0; k < points; ++k) {
+                path.points.push_back(at);
+                const int step = random() % 4 == 0 ? 80 : 3;
+                at = { at.x + static_cast<int>(random() % (2 * step + 1)) - step,
+                    at.y + static_cast<int>(random() % (2 * step + 1)) - step };
+            }
+            if (points > 2 && random() % 5 == 0)
+                path.points.push_back(path.points.front());
+            scene.paths.push_back(std::move(path));
+        }
+        scene.texts.push_back(
+            { 370, 14 * static_cast<int>(random() % 20), TOverlayTextKind::Plain, "label", 0, 0, 0 });
+        const QImage byPath = Painted(scene, nullptr);
+        // Painted once directly, then from the layer kept.
+        for (int paint = 0; paint < 3; ++paint)
+            ASSERT_EQ(Painted(scene, &kept), byPath) << "round " << round << ", paint " << paint;
+    }
+}
+
+TEST(OverlayPainter, KeptPathsFollowTheOverlayAsItChanges)
+{
+    TDrawLines overlay;
+    overlay.SetFontHeight(12);
+    overlay.SetViewGeometry(kOriginX, kOriginY, 360, 280, 90, 20, 10.0, 2048.0, 1.0);
+    TOverlayScenePainter kept;
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        tagDiscontinuityRecord crack {};
+        crack.recordedDepth = D(static_cast<double>(random() % 280));
+        crack.traceAmplitude = 0.001 * static_cast<double>(random() % 100);
+        crack.tracePhase = static_cast<double>(random() % 360);
+        crack.lineType = static_cast<int>(random() % 5);
+        crack.lineWidth = 1 + static_cast<int>(random() % 2);
+        crack.colour = static_cast<int>(random() % 0xFFFFFF);
+        overlay.AddCrackMark(round + 1, crack);
+        tagWidthRecord width {};
+        width.recordedDepth1 = D(static_cast<double>(random() % 280));
+        width.recordedDepth2 = width.recordedDepth1 + 0.01;
+        width.azimuth1 = static_cast<double>(random() % 360) - 180;
+        width.azimuth2 = width.azimuth1 + 20;
+        width.lineType = static_cast<int>(random() % 5);
+        width.lineWidth = 1;
+        overlay.AddWidthMark(round + 1, width);
+        if (round % 7 == 3)
+            overlay.SetTopDepth(overlay.TopDepth() + 0.001);
+        const TOverlayScene& scene = overlay.DrawMarks();
+        const QImage byPath = Painted(scene, nullptr);
+        for (int paint = 0; paint < 1 + round % 3; ++paint)
+            ASSERT_EQ(Painted(overlay.DrawMarks(), &kept), byPath)
+                << "round " << round << ", paint " << paint;
+    }
 }
