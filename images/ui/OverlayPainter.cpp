@@ -37,6 +37,12 @@ void PaintButton(QPainter& painter, const TOverlayButton& button)
 namespace {
 
 // Each path in its own pen, as a polyline; the area they may have touched.
+// Whether b lies inside a level run from a rightwards to c.
+bool InsideRun(const TOverlayPoint& a, const TOverlayPoint& b, const TOverlayPoint& c)
+{
+    return a.y == b.y && b.y == c.y && a.x < b.x && b.x < c.x;
+}
+
 QRect PaintPaths(QPainter& painter, const TOverlayScene& scene, int originX, int originY)
 {
     painter.save();
@@ -44,21 +50,39 @@ QRect PaintPaths(QPainter& painter, const TOverlayScene& scene, int originX, int
     painter.setBrush(Qt::NoBrush);
     std::vector<QPoint> points;
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN, widest = 1;
+    bool penSet = false;
+    TOverlayPen current {};
     for (const TOverlayPath& path : scene.paths) {
         if (path.points.size() < 2)
             continue;
-        QPen pen(RgbColour(path.pen.colour));
-        const int width = std::max(path.pen.width, 1);
-        pen.setWidth(width);
-        pen.setStyle(OverlayPenStyle(path.pen.style));
-        painter.setPen(pen);
+        const TOverlayPen& style = path.pen;
+        const int width = std::max(style.width, 1);
+        // One pen while the style stays.
+        if (!penSet || style.colour != current.colour || style.width != current.width
+            || style.style != current.style) {
+            QPen pen(RgbColour(style.colour));
+            pen.setWidth(width);
+            pen.setStyle(OverlayPenStyle(style.style));
+            painter.setPen(pen);
+            current = style;
+            penSet = true;
+        }
+        // A solid line of one pixel draws a level run rightwards as one
+        // segment just as it draws it pixel by pixel, away from the ends
+        // of the path, where the end pixel hangs on the last segment's
+        // length; a trace is mostly such runs.
+        const bool runs = width == 1 && style.style == 0;
+        const std::vector<TOverlayPoint>& from = path.points;
         points.clear();
-        for (const TOverlayPoint& p : path.points) {
-            points.emplace_back(p.x, p.y);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const TOverlayPoint& p = from[i];
             left = std::min(left, p.x);
             right = std::max(right, p.x);
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
+            if (runs && i > 1 && i + 2 < from.size() && InsideRun(from[i - 1], p, from[i + 1]))
+                continue;
+            points.emplace_back(p.x, p.y);
         }
         painter.drawPolyline(points.data(), static_cast<int>(points.size()));
         widest = std::max(widest, width);

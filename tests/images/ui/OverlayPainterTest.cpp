@@ -7,6 +7,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -158,7 +159,7 @@ TEST(OverlayPainter, KeptPathsPaintWhatPathByPathPainted)
     // closed, partly outside, in runs of one pen and alternating.
     std::mt19937 random(17);
     TOverlayScenePainter kept;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 120; ++round) {
         TOverlayScene scene;
         scene.revision = static_cast<std::uint64_t>(round + 1);
         const int paths = 1 + static_cast<int>(random() % 400);
@@ -168,6 +169,18 @@ TEST(OverlayPainter, KeptPathsPaintWhatPathByPathPainted)
                 pen = { static_cast<int>(random() % 0xFFFFFF), static_cast<int>(random() % 4),
                     static_cast<int>(random() % 5) };
             TOverlayPath path { pen, {} };
+            if (random() % 3 == 0) {
+                // A trace: a point a column, in level runs and steps.
+                const double amplitude = static_cast<double>(random() % 120);
+                const double phase = static_cast<double>(random() % 360);
+                const int top = static_cast<int>(random() % 400);
+                const int from = static_cast<int>(random() % 100) - 30;
+                for (int x = from; x < from + 20 + static_cast<int>(random() % 560); ++x)
+                    path.points.push_back(
+                        { x, top + static_cast<int>(amplitude * std::sin((x * 0.5 - phase) * 0.0174533)) });
+                scene.paths.push_back(std::move(path));
+                continue;
+            }
             const int points = static_cast<int>(random() % 12);
             TOverlayPoint at { static_cast<int>(random() % 600) - 20, static_cast<int>(random() % 420) - 10 };
             for (int k = 0; k < points; ++k) {
