@@ -1,5 +1,6 @@
 // Lum range reads against plain pread of the same records, and BMP/TIFF
 // load and save against QImage on the same files.
+#include "bench/BenchPairs.h"
 #include "images/DIBitmap.h"
 #include "images/LumImageFile.h"
 #include "tools/make-lum/LumImageMaker.h"
@@ -10,6 +11,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if ORIN_BENCH_LIBTIFF
+#include <tiffio.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +152,33 @@ void BM_BitmapLoad(benchmark::State& state)
 }
 BENCHMARK(BM_BitmapLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+#if ORIN_BENCH_LIBTIFF
+// The anchor of the TIFF load: libtiff's scanlines, each into its row of a
+// picture buffer kept between loads.
+void BM_LibtiffReadScanline(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    TIFFSetWarningHandler(nullptr);
+    const std::size_t rowBytes = std::size_t(kSide) * 3;
+    std::vector<std::uint8_t> picture(rowBytes * kSide);
+    for (auto _ : state) {
+        TIFF* tiff = TIFFOpen(Files::Get().tiff.c_str(), "r");
+        if (tiff == nullptr) {
+            state.SkipWithError("libtiff cannot open the file");
+            return;
+        }
+        for (int y = 0; y < kSide; ++y)
+            if (TIFFReadScanline(tiff, picture.data() + rowBytes * y, static_cast<std::uint32_t>(y)) < 0)
+                state.SkipWithError("libtiff cannot read a row");
+        benchmark::DoNotOptimize(picture.data());
+        TIFFClose(tiff);
+    }
+    state.SetLabel("TIFF");
+}
+BENCHMARK(BM_LibtiffReadScanline)->Unit(benchmark::kMillisecond);
+#endif
+
 void BM_BitmapSave(benchmark::State& state)
 {
     if (!Ready(state))
@@ -199,4 +230,8 @@ void BM_QImageSave(benchmark::State& state)
 BENCHMARK(BM_QImageSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchPairs(argc, argv,
+        { { "TIFF load, 4000 x 4000", "BM_BitmapLoad/1", "BM_LibtiffReadScanline", 1.2 } });
+}

@@ -2,6 +2,8 @@
 // count from a file is checked against the real file length before use.
 #include "images/DIBitmap.h"
 
+#include "images/ColourOrder.h"
+
 #include "platform/Heap.h"
 #include "platform/Paths.h"
 
@@ -452,36 +454,43 @@ int RDIBitmap::LoadTiff(Heap* heap, const NativePath& path, int bits, int dpi, i
         return 0;
     }
     RDIBitmap fresh;
-    fresh.UseHeap(heapInUse_);
     const int width = static_cast<int>(image.width);
     const int height = static_cast<int>(image.height);
-    if (fresh.Allocate(width, height, bits, dpi, status) == 0)
+    // The block of the picture before, when this one is as big, is filled
+    // again: a new block of that size costs more than reading into it.
+    if (AllocateFresh(fresh, width, height, bits, dpi, status) == 0)
         return 0;
     const bool eight = fresh.header_->bitCount == 8;
     const std::size_t rowBytes = std::size_t(width) * 3;
-    std::vector<std::uint8_t> row;
+    // Rows are read about a megabyte at a time and turned into their
+    // places: a read per row costs more than the turning.
+    const int batch
+        = static_cast<int>(std::clamp<std::size_t>((256u << 10) / rowBytes, 1, std::size_t(height)));
+    std::vector<std::uint8_t> rows;
     try {
-        row.resize(rowBytes);
+        rows.resize(rowBytes * static_cast<std::size_t>(batch));
     } catch (const std::bad_alloc&) {
+        Reclaim(fresh);
         status = TiffStatus(3);
         return 0;
     }
-    for (int y = 0; y < height; ++y) {
-        if (!ReadAt(
-                fd.get(), row.data(), rowBytes, image.pixelsAt + std::int64_t(y) * std::int64_t(rowBytes))) {
+    for (int first = 0; first < height; first += batch) {
+        const int count = std::min(batch, height - first);
+        if (!ReadAt(fd.get(), rows.data(), rowBytes * static_cast<std::size_t>(count),
+                image.pixelsAt + std::int64_t(first) * std::int64_t(rowBytes))) {
+            Reclaim(fresh);
             status = TiffStatus(7);
             return 0;
         }
-        const std::uint8_t* s = row.data();
-        std::uint8_t* t = fresh.RowPointer(y);
-        for (int x = 0; x < width; ++x, s += 3) {
-            if (eight) {
-                *t++ = Rgb332(s[0], s[1], s[2]);
-            } else {
-                *t++ = s[2];
-                *t++ = s[1];
-                *t++ = s[0];
+        for (int k = 0; k < count; ++k) {
+            const std::uint8_t* s = rows.data() + rowBytes * static_cast<std::size_t>(k);
+            std::uint8_t* t = fresh.RowPointer(first + k);
+            if (!eight) {
+                CopySwappingRedAndBlue(t, s, static_cast<std::size_t>(width));
+                continue;
             }
+            for (int x = 0; x < width; ++x, s += 3)
+                *t++ = Rgb332(s[0], s[1], s[2]);
         }
     }
     Adopt(fresh);
@@ -560,13 +569,9 @@ int RDIBitmap::WriteTiffFile(const NativePath& path, int& status) const
     for (std::uint32_t first = 0; first < height; first += batch) {
         const std::uint32_t count = std::min(batch, height - first);
         std::uint8_t* t = rows.data();
-        for (std::uint32_t y = first; y < first + count; ++y) {
-            const std::uint8_t* s = topRow_ - static_cast<std::ptrdiff_t>(y) * stride_;
-            for (std::uint32_t x = 0; x < width; ++x, t += 3, s += 3) {
-                t[0] = s[2];
-                t[1] = s[1];
-                t[2] = s[0];
-            }
+        for (std::uint32_t y = first; y < first + count; ++y, t += rowBytes) {
+            std::memcpy(t, topRow_ - static_cast<std::ptrdiff_t>(y) * stride_, rowBytes);
+            SwapRedAndBlue(t, width);
         }
         if (!WriteAll(fd.get(), rows.data(), rowBytes * count))
             return 0;

@@ -41,6 +41,18 @@ std::uint8_t Clamp(int v)
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
+// The bytes of a packed bitmap's block; false for a size none can have.
+bool BlockBytes(int width, int height, int bits, std::size_t& size)
+{
+    const std::int64_t stride = width > 0 ? StrideOf(width, bits) : 0;
+    if (width <= 0 || height <= 0 || stride > INT_MAX
+        || static_cast<std::uint64_t>(height) > (SIZE_MAX / 2) / static_cast<std::uint64_t>(stride))
+        return false;
+    const std::size_t pixelBytes = static_cast<std::size_t>(height) * static_cast<std::size_t>(stride);
+    size = sizeof(tagBitmapInfoHeader) + TableBytes(bits) + pixelBytes + kSpareBytes;
+    return true;
+}
+
 void FillRgb332Table(std::uint8_t* table)
 {
     static constexpr std::uint8_t kLevels8[8] = { 0, 36, 72, 108, 144, 180, 216, 252 };
@@ -65,6 +77,39 @@ RDIBitmap::~RDIBitmap()
         ownHeap_->Free(block_);
 }
 
+void RDIBitmap::FreeSpare()
+{
+    if (spare_ != nullptr && heapInUse_ != nullptr)
+        heapInUse_->Free(spare_);
+    spare_ = nullptr;
+}
+
+int RDIBitmap::AllocateFresh(RDIBitmap& fresh, int width, int height, int bits, int dpi, int& status)
+{
+    fresh.UseHeap(heapInUse_);
+    std::size_t size = 0;
+    if (spare_ != nullptr && fresh.block_ == nullptr && BlockBytes(width, height, NormalBits(bits), size)
+        && heapInUse_->Size(spare_) == size)
+        fresh.block_ = std::exchange(spare_, nullptr);
+    const bool reused = fresh.block_ != nullptr;
+    if (fresh.Allocate(width, height, bits, dpi, status) == 0)
+        return 0;
+    if (reused) {
+        const std::size_t used = std::size_t(width) * (fresh.header_->bitCount / 8);
+        for (int row = 0; row < height; ++row)
+            std::memset(fresh.RowPointer(row) + used, 0, static_cast<std::size_t>(fresh.stride_) - used);
+        std::memset(fresh.pixels_ + std::size_t(height) * std::size_t(fresh.stride_), 0, kSpareBytes);
+    }
+    return 1;
+}
+
+void RDIBitmap::Reclaim(RDIBitmap& fresh)
+{
+    if (spare_ == nullptr && fresh.heapInUse_ == heapInUse_)
+        spare_ = std::exchange(fresh.block_, nullptr);
+    fresh.FreeBlock();
+}
+
 void RDIBitmap::FreeBlock()
 {
     if (block_ != nullptr && heapInUse_ != nullptr)
@@ -86,6 +131,7 @@ int RDIBitmap::UseOwnHeap()
     }
     if (heapInUse_ != ownHeap_.get()) {
         FreeBlock();
+        FreeSpare();
         callerHeap_ = nullptr;
         heapInUse_ = ownHeap_.get();
     }
@@ -101,6 +147,7 @@ void RDIBitmap::UseHeap(Heap* heap)
     if (heap == heapInUse_)
         return;
     FreeBlock();
+    FreeSpare();
     ownHeap_.reset();
     callerHeap_ = heap;
     heapInUse_ = heap;
@@ -128,14 +175,11 @@ int RDIBitmap::Allocate(int width, int height, int bits, int dpi, int& status)
     dpi = NormalDpi(dpi);
     if (heapInUse_ == nullptr)
         UseOwnHeap();
-    const std::int64_t stride = width > 0 ? StrideOf(width, bits) : 0;
-    if (width <= 0 || height <= 0 || stride > INT_MAX
-        || static_cast<std::uint64_t>(height) > (SIZE_MAX / 2) / static_cast<std::uint64_t>(stride)) {
+    std::size_t size = 0;
+    if (!BlockBytes(width, height, bits, size)) {
         FreeBlock();
         return 0;
     }
-    const std::size_t pixelBytes = static_cast<std::size_t>(height) * static_cast<std::size_t>(stride);
-    const std::size_t size = sizeof(tagBitmapInfoHeader) + TableBytes(bits) + pixelBytes + kSpareBytes;
     void* block = nullptr;
     if (block_ != nullptr) {
         const std::size_t oldSize = heapInUse_->Size(block_);
@@ -182,6 +226,8 @@ void RDIBitmap::SetLayout()
 
 void RDIBitmap::Adopt(RDIBitmap& other)
 {
+    FreeSpare();
+    spare_ = std::exchange(block_, nullptr);
     FreeBlock();
     block_ = std::exchange(other.block_, nullptr);
     header_ = std::exchange(other.header_, nullptr);

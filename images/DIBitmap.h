@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -97,8 +98,16 @@ public:
 
 private:
     void FreeBlock();
+    void FreeSpare();
     void SetLayout();
+    // Takes the other bitmap's block; the block this one had stays as the
+    // spare, so the next load of a picture of its size needs no new one.
     void Adopt(RDIBitmap& other);
+    // Allocate for `fresh` in this bitmap's heap, in the spare block when it
+    // has the size wanted (every byte a load does not write cleared).
+    int AllocateFresh(RDIBitmap& fresh, int width, int height, int bits, int dpi, int& status);
+    // A load into `fresh` failed: its block becomes the spare.
+    void Reclaim(RDIBitmap& fresh);
 
     std::unique_ptr<Heap> ownHeap_;
     Heap* callerHeap_ = nullptr;
@@ -111,4 +120,6 @@ private:
     void* block_ = nullptr;
     tagBitmapInfoHeader* header_ = nullptr;
     std::uint8_t* pixels_ = nullptr;
+    // A block of the heap in use, left from the picture before.
+    void* spare_ = nullptr;
 };

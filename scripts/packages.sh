@@ -25,6 +25,11 @@ ORIN_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation2
 )
+# The benchmarks' anchors: libtiff beside the program's own TIFF reader,
+# OpenCV's imgproc beside the image revision filters.
+ORIN_BENCH_PACKAGES=(
+    libtiff-dev libopencv-imgproc-dev
+)
 ORIN_TEST_PACKAGES=(
     libtiff-tools poppler-utils mscompress desktop-file-utils
 )

@@ -589,3 +589,43 @@ TEST(BitmapFiles, ATiffReadsWhatItsDirectoryPointsAtNotTheWholeFile)
     EXPECT_EQ(b.CheckTiff(&heap, NativePath(path), status), 1);
     EXPECT_EQ(status, 4);
 }
+
+// Loads one after another into one bitmap reuse the block of the picture
+// before when the sizes agree: every load shows its own file, with the
+// bytes after each row's pixels cleared, and a refused one keeps the picture.
+TEST(BitmapFiles, TiffLoadsInARowEachShowTheirOwnPicture)
+{
+    TempDir dir;
+    const std::string tall = dir.File("tall.tif");
+    const std::string wide = dir.File("wide.tif");
+    const std::string short_ = dir.File("short.tif");
+    RDIBitmap a, b;
+    Numbered(a, 5, 7); // rows of 15 bytes in 16
+    Numbered(b, 7, 5);
+    int status = 0;
+    ASSERT_EQ(a.WriteTiffFile(tall.c_str(), status), 1);
+    ASSERT_EQ(b.WriteTiffFile(wide.c_str(), status), 1);
+    WriteWholeFile(short_, ReadWholeFile(tall).substr(0, 180 + 3 * 5 * 7 - 2));
+    for (bool own : { true, false }) {
+        Heap heap;
+        RDIBitmap loaded;
+        // Stale bytes where the row padding lies.
+        ASSERT_EQ(loaded.Create(5, 7, 24, 400, status), 1);
+        for (int y = 0; y < 7; ++y)
+            std::memset(loaded.RowPointer(y), 0xAB, static_cast<std::size_t>(loaded.Stride()));
+        for (const std::string* path : { &tall, &tall, &wide, &tall, &tall, &short_, &tall, &wide, &wide }) {
+            const bool refused = path == &short_;
+            RDIBitmap& expected = path == &wide ? b : a;
+            EXPECT_EQ(
+                loaded.LoadTiff(own ? nullptr : &heap, path->c_str(), 24, 400, status), refused ? 0 : 1);
+            if (refused)
+                continue;
+            ASSERT_TRUE(SamePixels(loaded, expected)) << *path;
+            const int used = loaded.Width() * 3;
+            for (int y = 0; y < loaded.Height(); ++y)
+                for (int x = used; x < loaded.Stride(); ++x)
+                    EXPECT_EQ(loaded.RowPointer(y)[x], 0) << *path << " row " << y;
+        }
+        EXPECT_TRUE(SamePixels(loaded, b));
+    }
+}
