@@ -837,7 +837,7 @@ void TImageWndLUM::DrawTraces3D(QPainter& painter, int pictureX)
             tracePoints_.clear();
             for (const TFigurePoint& p : path)
                 tracePoints_.emplace_back(p.x, p.y);
-            painter.drawPolyline(tracePoints_.data(), static_cast<int>(tracePoints_.size()));
+            DrawPolylineOfRuns(painter, tracePoints_, pen.width());
         }
     };
     if (ActiveChild() && discontinuities_) {

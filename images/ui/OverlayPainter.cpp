@@ -37,12 +37,6 @@ void PaintButton(QPainter& painter, const TOverlayButton& button)
 namespace {
 
 // Each path in its own pen, as a polyline; the area they may have touched.
-// Whether b lies inside a level run from a rightwards to c.
-bool InsideRun(const TOverlayPoint& a, const TOverlayPoint& b, const TOverlayPoint& c)
-{
-    return a.y == b.y && b.y == c.y && a.x < b.x && b.x < c.x;
-}
-
 QRect PaintPaths(QPainter& painter, const TOverlayScene& scene, int originX, int originY)
 {
     painter.save();
@@ -67,24 +61,15 @@ QRect PaintPaths(QPainter& painter, const TOverlayScene& scene, int originX, int
             current = style;
             penSet = true;
         }
-        // A solid line of one pixel draws a level run rightwards as one
-        // segment just as it draws it pixel by pixel, away from the ends
-        // of the path, where the end pixel hangs on the last segment's
-        // length; a trace is mostly such runs.
-        const bool runs = width == 1 && style.style == 0;
-        const std::vector<TOverlayPoint>& from = path.points;
         points.clear();
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            const TOverlayPoint& p = from[i];
+        for (const TOverlayPoint& p : path.points) {
             left = std::min(left, p.x);
             right = std::max(right, p.x);
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
-            if (runs && i > 1 && i + 2 < from.size() && InsideRun(from[i - 1], p, from[i + 1]))
-                continue;
             points.emplace_back(p.x, p.y);
         }
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        DrawPolylineOfRuns(painter, points, width);
         widest = std::max(widest, width);
     }
     painter.restore();
@@ -118,6 +103,30 @@ void PaintTexts(QPainter& painter, const TOverlayScene& scene, int originX, int 
 }
 
 } // namespace
+
+void DrawPolylineOfRuns(QPainter& painter, std::vector<QPoint>& points, int penWidth)
+{
+    // A line of one pixel, solid or dashed, draws a level run rightwards as
+    // one segment just as it draws it pixel by pixel, away from the ends of
+    // the polyline, where the end pixel hangs on the last segment's length.
+    if (penWidth <= 1 && points.size() > 4) {
+        std::size_t kept = 2;
+        for (std::size_t i = 2; i + 2 < points.size(); ++i) {
+            const QPoint& a = points[i - 1];
+            const QPoint& b = points[i];
+            const QPoint& c = points[i + 1];
+            if (a.y() == b.y() && b.y() == c.y() && a.x() < b.x() && b.x() < c.x())
+                continue;
+            points[kept++] = b;
+        }
+        // No write reached past the point looked at, and the one before it
+        // still held its own value, so every test saw the points as they came.
+        points[kept++] = points[points.size() - 2];
+        points[kept++] = points[points.size() - 1];
+        points.resize(kept);
+    }
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
 
 void PaintOverlayScene(QPainter& painter, const TOverlayScene& scene, int originX, int originY,
     int textColour, const TOverlayTextFormat& format)

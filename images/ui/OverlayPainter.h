@@ -16,6 +16,7 @@
 
 class QFont;
 class QPainter;
+class QPoint;
 class QString;
 
 // Line types 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
@@ -24,6 +25,10 @@ Qt::PenStyle OverlayPenStyle(int lineType);
 // Texts of the kinds other than plain (attitude, width, depth), formatted by
 // the window in the document's notation and units.
 using TOverlayTextFormat = std::function<QString(const TOverlayText&)>;
+
+// A polyline in the painter's pen, with fewer points where the pen is one
+// pixel wide and the pixels stay the same; `points` is used up.
+void DrawPolylineOfRuns(QPainter& painter, std::vector<QPoint>& points, int penWidth);
 
 // Paints an overlay scene with the painter's current font: paths in their
 // pens, texts in the text colour (RGB 0x00BBGGRR) with a transparent

@@ -7,6 +7,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -159,7 +160,7 @@ TEST(OverlayPainter, KeptPathsPaintWhatPathByPathPainted)
     // closed, partly outside, in runs of one pen and alternating.
     std::mt19937 random(17);
     TOverlayScenePainter kept;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 150; ++round) {
         TOverlayScene scene;
         scene.revision = static_cast<std::uint64_t>(round + 1);
         const int paths = 1 + static_cast<int>(random() % 400);
@@ -175,9 +176,14 @@ TEST(OverlayPainter, KeptPathsPaintWhatPathByPathPainted)
                 const double phase = static_cast<double>(random() % 360);
                 const int top = static_cast<int>(random() % 400);
                 const int from = static_cast<int>(random() % 100) - 30;
-                for (int x = from; x < from + 20 + static_cast<int>(random() % 560); ++x)
-                    path.points.push_back(
-                        { x, top + static_cast<int>(amplitude * std::sin((x * 0.5 - phase) * 0.0174533)) });
+                const bool upright = random() % 3 == 0;
+                for (int x = from; x < from + 20 + static_cast<int>(random() % 560); ++x) {
+                    const int y = top + static_cast<int>(amplitude * std::sin((x * 0.5 - phase) * 0.0174533));
+                    path.points.push_back(upright ? TOverlayPoint { y, x } : TOverlayPoint { x, y });
+                }
+                // Drawn either way along.
+                if (random() % 2 == 0)
+                    std::reverse(path.points.begin(), path.points.end());
                 scene.paths.push_back(std::move(path));
                 continue;
             }
