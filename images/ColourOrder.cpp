@@ -14,6 +14,12 @@ void CopyEach(std::uint8_t* to, const std::uint8_t* from, std::size_t count)
     }
 }
 
+void ExpandEach(std::uint32_t* to, const std::uint8_t* from, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i, from += 3)
+        to[i] = 0xFF000000u | std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
+}
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ORIN_SWAP_IN_BLOCKS 1
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
@@ -43,6 +49,27 @@ __attribute__((target("ssse3"))) std::size_t CopyInBlocks(
     }
     return done;
 }
+
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+
+// Four pixels a step, each step reading 16 bytes of which it uses 12.
+__attribute__((target("ssse3"))) std::size_t ExpandInBlocks(
+    std::uint32_t* to, const std::uint8_t* from, std::size_t count)
+{
+    std::size_t done = 0;
+    const Words4 opaque = { 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u };
+    for (; done + 6 <= count; done += 4, to += 4, from += 12) {
+        Bytes16 a;
+        std::memcpy(&a, from, 16);
+        const Bytes16 spread
+            = __builtin_shufflevector(a, a, 0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12);
+        Words4 words;
+        std::memcpy(&words, &spread, 16);
+        words = (words & 0x00FFFFFFu) | opaque;
+        std::memcpy(to, &words, 16);
+    }
+    return done;
+}
 #endif
 
 } // namespace
@@ -55,4 +82,14 @@ void CopySwappingRedAndBlue(std::uint8_t* to, const std::uint8_t* from, std::siz
         done = CopyInBlocks(to, from, count);
 #endif
     CopyEach(to + 3 * done, from + 3 * done, count - done);
+}
+
+void ExpandToOpaqueWords(std::uint32_t* to, const std::uint8_t* from, std::size_t count)
+{
+    std::size_t done = 0;
+#if ORIN_SWAP_IN_BLOCKS
+    if (__builtin_cpu_supports("ssse3"))
+        done = ExpandInBlocks(to, from, count);
+#endif
+    ExpandEach(to + done, from + 3 * done, count - done);
 }

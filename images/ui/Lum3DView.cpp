@@ -1,5 +1,6 @@
 #include "images/ui/Lum3DView.h"
 
+#include "images/ColourOrder.h"
 #include "images/ui/ImageWindowCommon.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/LumScalePainter.h"
@@ -131,12 +132,12 @@ const QImage* TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
     for (int row = 0; row < size.height; ++row) {
         const std::uint8_t* from = picture_.RowPointer(row);
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        if (direct)
+            ExpandToOpaqueWords(to, from, static_cast<std::size_t>(size.width));
         for (int x = 0; x < size.width; ++x) {
             if (row < coveredTop_[x] || row >= coveredBottom_[x])
                 to[x] = 0;
-            else if (direct)
-                to[x] = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
-            else
+            else if (!direct)
                 to[x] = palette.pixel(x, row);
         }
     }

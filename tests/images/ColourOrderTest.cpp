@@ -33,3 +33,20 @@ TEST(ColourOrder, TurnsEveryPixelAsTheByteLoopDid)
         }
     }
 }
+
+TEST(ColourOrder, ExpandsEveryPixelAsThePixelLoopDid)
+{
+    std::mt19937 random(4);
+    for (std::size_t count = 0; count < 70; ++count) {
+        std::vector<std::uint8_t> from(3 * count);
+        for (std::uint8_t& b : from)
+            b = static_cast<std::uint8_t>(random());
+        std::vector<std::uint32_t> words(count + 2, 0x12345678u);
+        std::vector<std::uint32_t> expected = words;
+        for (std::size_t i = 0; i < count; ++i)
+            expected[i] = 0xFF000000u | std::uint32_t(from[3 * i + 2]) << 16
+                | std::uint32_t(from[3 * i + 1]) << 8 | from[3 * i];
+        ExpandToOpaqueWords(words.data(), from.data(), count);
+        EXPECT_EQ(words, expected) << count;
+    }
+}
