@@ -1,4 +1,5 @@
 #include "bench/BenchFolder.h"
+#include "bench/BenchPairs.h"
 #include "files/LmiData.h"
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
@@ -6,12 +7,15 @@
 #include "model/RecordLists.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -172,6 +176,44 @@ void BM_BaselineGetlineStrtod(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineGetlineStrtod)->Unit(benchmark::kMillisecond);
 
+// What a save cannot do without: the same bytes written to a new file in
+// the document's folder, flushed, renamed over the document, the folder
+// flushed.
+void BM_SaveFileOperations(benchmark::State& state)
+{
+    Folder folder;
+    BenchDocument doc;
+    doc.Fill();
+    doc.Save(folder.Document());
+    std::string bytes;
+    {
+        std::ifstream in(folder.Document(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string temporary = folder.File("bench.LMI.new");
+    const std::string place = folder.Document().substr(0, folder.Document().rfind('/'));
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())
+            || ::fsync(fd) != 0 || ::close(fd) != 0
+            || ::rename(temporary.c_str(), folder.Document().c_str()) != 0) {
+            state.SkipWithError("write, flush or rename failed");
+            return;
+        }
+        const int dir = ::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
+    }
+    Report(state, folder.Document());
+}
+BENCHMARK(BM_SaveFileOperations)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchPairs(argc, argv,
+        { { "LMI read, 32000 discontinuities, widths and comments", "BM_ReadDocument",
+              "BM_BaselineGetlineStrtod", 1.5 },
+            { "LMI save, the same document", "BM_WriteDocument", "BM_SaveFileOperations", 3.0 } });
+}

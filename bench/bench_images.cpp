@@ -112,6 +112,91 @@ void BM_LumReadRange(benchmark::State& state)
 }
 BENCHMARK(BM_LumReadRange)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
+// A screenful of a wide image: 1080 rows of 1440 pixels, from a file that
+// stays in the page cache.
+class WideFile {
+public:
+    static WideFile& Get()
+    {
+        static WideFile file;
+        return file;
+    }
+    static constexpr int kWidth = 1440;
+    static constexpr int kLines = 20000;
+    std::string path, error;
+
+private:
+    WideFile()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orin-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            error = "mkdtemp failed";
+            return;
+        }
+        dir_ = pattern;
+        path = dir_ + "/wide.lum";
+        tagLumImageSpec spec;
+        spec.width = kWidth;
+        spec.lines = kLines;
+        spec.depthStep = kStep;
+        spec.textured = true;
+        error = WriteLumImage(path, spec);
+    }
+    ~WideFile()
+    {
+        std::error_code ec;
+        if (!dir_.empty())
+            std::filesystem::remove_all(dir_, ec);
+    }
+    std::string dir_;
+};
+
+constexpr int kScreenRows = 1080;
+
+void BM_LumReadRangeWide(benchmark::State& state)
+{
+    if (!WideFile::Get().error.empty()) {
+        state.SkipWithError(WideFile::Get().error.c_str());
+        return;
+    }
+    RLumImageFile lum;
+    if (lum.Open(WideFile::Get().path.c_str(), 0) != 8 || lum.OpenHandle() != 8) {
+        state.SkipWithError("cannot open the Lum file");
+        return;
+    }
+    lum.LineStep = 1;
+    RDIBitmap screen;
+    int status = 0;
+    screen.Create(WideFile::kWidth, kScreenRows, 24, 96, status);
+    int top = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lum.ReadRange(top * kStep, screen));
+        top = (top + kScreenRows) % (WideFile::kLines - kScreenRows);
+    }
+    state.SetBytesProcessed(state.iterations() * kScreenRows * lum.RecordSize());
+}
+BENCHMARK(BM_LumReadRangeWide)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainPreadWide(benchmark::State& state)
+{
+    if (!WideFile::Get().error.empty()) {
+        state.SkipWithError(WideFile::Get().error.c_str());
+        return;
+    }
+    const int fd = open(WideFile::Get().path.c_str(), O_RDONLY);
+    const int record = 4 + 3 * WideFile::kWidth;
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(record));
+    int top = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kScreenRows; ++i)
+            benchmark::DoNotOptimize(pread(fd, buffer.data(), buffer.size(), 512 + off_t(top + i) * record));
+        top = (top + kScreenRows) % (WideFile::kLines - kScreenRows);
+    }
+    close(fd);
+    state.SetBytesProcessed(state.iterations() * kScreenRows * record);
+}
+BENCHMARK(BM_PlainPreadWide)->Unit(benchmark::kMicrosecond);
+
 // The floor: the same records read one by one with pread, nothing else.
 void BM_PlainPread(benchmark::State& state)
 {
@@ -233,5 +318,7 @@ BENCHMARK(BM_QImageSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return RunBenchPairs(argc, argv,
-        { { "TIFF load, 4000 x 4000", "BM_BitmapLoad/1", "BM_LibtiffReadScanline", 1.2 } });
+        { { "Lum ReadRange, 1080 rows of 1440 pixels, warm", "BM_LumReadRangeWide", "BM_PlainPreadWide",
+              1.2 },
+            { "TIFF load, 4000 x 4000", "BM_BitmapLoad/1", "BM_LibtiffReadScanline", 1.2 } });
 }

@@ -100,5 +100,7 @@ BENCHMARK(BM_RotationStepInnerWall)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv);
+    return RunWidgetBenchmarks(argc, argv,
+        { { "3-D rotation step, 1440 x 1000, 300 traces", "BM_RotationStepOuterWall", nullptr, 0, 8.0,
+            1000.0 / 60, "60 fps budget" } });
 }
