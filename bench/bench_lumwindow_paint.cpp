@@ -41,18 +41,23 @@ std::unique_ptr<TImageWndLUM> OpenWindow(int linked)
     return window;
 }
 
+// Scrolls far apart, so every load reads other records, and renders.
+void ScrollAndRender(benchmark::State& state, TImageWndLUM& window)
+{
+    QScrollBar* bar = window.VertScroll();
+    int step = 0;
+    for (auto _ : state) {
+        const int position = (step++ % 2 == 0) ? bar->maximum() / 3 : 2 * bar->maximum() / 3;
+        bar->setValue(position);
+        QImage client = window.RenderClient();
+        benchmark::DoNotOptimize(client.constBits());
+    }
+}
+
 void BM_ScrollAndRenderScreenful(benchmark::State& state)
 {
     auto window = OpenWindow(2);
-    QScrollBar* bar = window->VertScroll();
-    int step = 0;
-    for (auto _ : state) {
-        // Far apart, so every load reads other records.
-        const int position = (step++ % 2 == 0) ? bar->maximum() / 3 : 2 * bar->maximum() / 3;
-        bar->setValue(position);
-        QImage client = window->RenderClient();
-        benchmark::DoNotOptimize(client.constBits());
-    }
+    ScrollAndRender(state, *window);
     state.SetLabel(std::to_string(window->Sampling().rows) + " rows");
 }
 BENCHMARK(BM_ScrollAndRenderScreenful)->Unit(benchmark::kMillisecond);
@@ -72,14 +77,7 @@ void BM_ScrollAndRenderLinkedToFullDocument(benchmark::State& state)
 {
     auto window = OpenWindow(1);
     window->SetMarkFiller([](TDrawLines& overlay) { FillLumMarksFrom(overlay, FullDocument()); });
-    QScrollBar* bar = window->VertScroll();
-    int step = 0;
-    for (auto _ : state) {
-        const int position = (step++ % 2 == 0) ? bar->maximum() / 3 : 2 * bar->maximum() / 3;
-        bar->setValue(position);
-        QImage client = window->RenderClient();
-        benchmark::DoNotOptimize(client.constBits());
-    }
+    ScrollAndRender(state, *window);
     state.SetLabel(std::to_string(window->Sampling().rows) + " rows, "
         + std::to_string(window->Overlay()->MarkCount()) + " marks");
 }

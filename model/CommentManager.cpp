@@ -5,10 +5,10 @@
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
 #include "model/RecordLists.h"
+#include "model/WidestDepthSpan.h"
 #include "model/WidthManager.h"
 #include "platform/Sjis.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -199,14 +199,7 @@ void TCommentManager::SetRange(double top, double bottom)
 double TCommentManager::WidestSpan()
 {
     if (!spanKnown_) {
-        widestSpan_ = 0;
-        for (int32_t n = 1; n <= list_->Count(); ++n) {
-            tagCommentRecord record;
-            list_->Get(n, &record);
-            const double span = std::fabs(record.recordedDepth2 - record.recordedDepth1);
-            if (span > widestSpan_)
-                widestSpan_ = span;
-        }
+        widestSpan_ = WidestDepthSpan<tagCommentRecord>(*list_);
         spanKnown_ = true;
     }
     return widestSpan_;

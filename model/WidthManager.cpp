@@ -6,8 +6,8 @@
 #include "model/DataRecords.h"
 #include "model/DiscontinuityManager.h"
 #include "model/RecordLists.h"
+#include "model/WidestDepthSpan.h"
 
-#include <cmath>
 
 namespace {
 
@@ -193,14 +193,7 @@ void TWidthManager::MoveCommentLinks(int32_t from, int32_t to)
 double TWidthManager::WidestSpan()
 {
     if (!spanKnown_) {
-        widestSpan_ = 0;
-        for (int32_t n = 1; n <= list_->Count(); ++n) {
-            tagWidthRecord record;
-            list_->Get(n, &record);
-            const double span = std::fabs(record.recordedDepth2 - record.recordedDepth1);
-            if (span > widestSpan_)
-                widestSpan_ = span;
-        }
+        widestSpan_ = WidestDepthSpan<tagWidthRecord>(*list_);
         spanKnown_ = true;
     }
     return widestSpan_;
