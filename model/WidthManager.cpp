@@ -8,7 +8,6 @@
 #include "model/RecordLists.h"
 #include "model/WidestDepthSpan.h"
 
-
 namespace {
 
 constexpr uint32_t kCapacity = 32000;
