@@ -603,8 +603,8 @@ TEST(BitmapFiles, TiffLoadsInARowEachShowTheirOwnPicture)
     Numbered(a, 5, 7); // rows of 15 bytes in 16
     Numbered(b, 7, 5);
     int status = 0;
-    ASSERT_EQ(a.WriteTiffFile(tall.c_str(), status), 1);
-    ASSERT_EQ(b.WriteTiffFile(wide.c_str(), status), 1);
+    ASSERT_EQ(a.WriteTiffFile(NativePath(tall), status), 1);
+    ASSERT_EQ(b.WriteTiffFile(NativePath(wide), status), 1);
     WriteWholeFile(short_, ReadWholeFile(tall).substr(0, 180 + 3 * 5 * 7 - 2));
     for (bool own : { true, false }) {
         Heap heap;
@@ -617,7 +617,7 @@ TEST(BitmapFiles, TiffLoadsInARowEachShowTheirOwnPicture)
             const bool refused = path == &short_;
             RDIBitmap& expected = path == &wide ? b : a;
             EXPECT_EQ(
-                loaded.LoadTiff(own ? nullptr : &heap, path->c_str(), 24, 400, status), refused ? 0 : 1);
+                loaded.LoadTiff(own ? nullptr : &heap, NativePath(*path), 24, 400, status), refused ? 0 : 1);
             if (refused)
                 continue;
             ASSERT_TRUE(SamePixels(loaded, expected)) << *path;
