@@ -70,27 +70,23 @@ const char* SkipSign(const char* first, const char* last, bool& negative)
 bool ReadTextLine(FileHandle& handle, std::string& text)
 {
     text.clear();
-    std::string line;
-    unsigned char c = 0;
-    bool any = false;
-    while (handle.ReadByte(c)) {
-        any = true;
-        if (c == '\r') {
-            std::size_t ignored = 0;
-            SkipLineFeed(handle, ignored);
-            text = TrimControl(line);
-            return true;
-        }
-        if (c == '\n') {
-            text = TrimControl(line);
-            return true;
-        }
-        line.push_back(static_cast<char>(c));
-        RefuseLongLine(line.size());
-    }
-    if (!any || handle.ReadFailed())
+    std::string_view line;
+    switch (handle.ReadLine(line, kMaxLineBytes)) {
+    case FileHandle::LineRead::End:
         return false;
-    text = TrimControl(line);
+    case FileHandle::LineRead::TooLong:
+        RefuseLongLine(kMaxLineBytes + 1);
+        return false;
+    case FileHandle::LineRead::Line:
+        break;
+    }
+    std::size_t first = 0;
+    std::size_t last = line.size();
+    while (first < last && IsTrimmed(static_cast<unsigned char>(line[first])))
+        ++first;
+    while (last > first && IsTrimmed(static_cast<unsigned char>(line[last - 1])))
+        --last;
+    text.assign(line.data() + first, last - first);
     return true;
 }
 
@@ -263,24 +259,42 @@ bool TDataLine::Read(FileHandle& handle)
 {
     Clear();
     lineOffset_ = handle.Position();
-    TDataColumn column;
-    TDataColumn::Status status = TDataColumn::Comma;
-    std::size_t taken = 0;
-    while (status == TDataColumn::Comma) {
-        column.Read(handle, status);
-        taken += column.BytesRead();
-        starts_.push_back(text_.size());
-        text_ += column.GetRaw();
-        if (status == TDataColumn::Comma)
-            text_ += ',';
-        RefuseLongLine(text_.size());
-        fields_.push_back(column.GetTrimmed());
-    }
-    if (status == TDataColumn::FileEnd && taken == 0) {
-        Clear();
+    std::string_view raw;
+    switch (handle.ReadLine(raw, kMaxLineBytes)) {
+    case FileHandle::LineRead::End:
         return false;
+    case FileHandle::LineRead::TooLong:
+        RefuseLongLine(kMaxLineBytes + 1);
+        return false;
+    case FileHandle::LineRead::Line:
+        break;
     }
-    return true;
+    text_.assign(raw);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = raw.find(',', start);
+        const std::size_t stop = comma == std::string_view::npos ? raw.size() : comma;
+        std::size_t first = start;
+        std::size_t last = stop;
+        while (first < last && raw[first] == ' ')
+            ++first;
+        while (last > first && raw[last - 1] == ' ')
+            --last;
+        AddField(start, raw.substr(first, last - first));
+        if (comma == std::string_view::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+void TDataLine::AddField(std::size_t start, std::string_view field)
+{
+    // The strings of earlier lines are kept, so most fields cost no allocation.
+    if (count_ == fields_.size())
+        fields_.emplace_back();
+    fields_[count_].assign(field);
+    ++count_;
+    starts_.push_back(start);
 }
 
 void TDataLine::SetText(const std::string& text)
@@ -301,8 +315,7 @@ void TDataLine::SetText(const std::string& text)
         std::size_t last = comma;
         while (last > start && text[last - 1] == ' ')
             --last;
-        starts_.push_back(start);
-        fields_.push_back(text.substr(start, last - start));
+        AddField(start, std::string_view(text).substr(start, last - start));
         at = comma + 1;
     }
 }
@@ -310,7 +323,7 @@ void TDataLine::SetText(const std::string& text)
 void TDataLine::Clear()
 {
     text_.clear();
-    fields_.clear();
+    count_ = 0;
     starts_.clear();
     current_ = 0;
 }
@@ -318,27 +331,28 @@ void TDataLine::Clear()
 int TDataLine::SelectField(int i)
 {
     const int wanted = i < 0 ? current_ + 1 : i;
-    if (wanted >= static_cast<int>(fields_.size()))
+    if (wanted >= static_cast<int>(count_))
         return -1;
     current_ = wanted;
     return wanted;
 }
 
-std::string TDataLine::GetField(int i)
+const std::string& TDataLine::GetField(int i)
 {
+    static const std::string none;
     const int at = SelectField(i);
-    return at < 0 ? std::string() : fields_[static_cast<std::size_t>(at)];
+    return at < 0 ? none : fields_[static_cast<std::size_t>(at)];
 }
 
 long TDataLine::GetInt(int i)
 {
-    const std::string field = GetField(i);
+    const std::string& field = GetField(i);
     return field.empty() ? 0 : ParseIntegerField(field);
 }
 
 double TDataLine::GetReal(int i)
 {
-    const std::string field = GetField(i);
+    const std::string& field = GetField(i);
     return field.empty() ? 0.0 : ParseRealField(field);
 }
 

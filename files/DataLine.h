@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FileHandle;
@@ -98,9 +99,10 @@ public:
     void SetText(const std::string& text);
     void Clear();
 
-    std::size_t FieldCount() const { return fields_.size(); }
+    std::size_t FieldCount() const { return count_; }
     int SelectField(int i);
-    std::string GetField(int i);
+    // Empty for a missing field; holds until the next read of the line.
+    const std::string& GetField(int i);
     // 0 for a missing or empty field; a non-number throws TDataFormatError.
     long GetInt(int i);
     double GetReal(int i);
@@ -119,8 +121,12 @@ public:
     std::int64_t LineOffset() const { return lineOffset_; }
 
 private:
+    void AddField(std::size_t start, std::string_view field);
+
     std::string text_;
+    // The first count_ are the line's fields.
     std::vector<std::string> fields_;
+    std::size_t count_ = 0;
     std::vector<std::size_t> starts_;
     int current_ = 0;
     std::int64_t lineOffset_ = 0;

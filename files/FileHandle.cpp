@@ -1,5 +1,6 @@
 #include "files/FileHandle.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ FileHandle::FileHandle(FileHandle&& other) noexcept
     , buffer_(std::exchange(other.buffer_, nullptr))
     , next_(std::exchange(other.next_, 0))
     , filled_(std::exchange(other.filled_, 0))
+    , capacity_(std::exchange(other.capacity_, 0))
     , fdOffset_(std::exchange(other.fdOffset_, 0))
 {
 }
@@ -39,6 +41,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
         buffer_ = std::exchange(other.buffer_, nullptr);
         next_ = std::exchange(other.next_, 0);
         filled_ = std::exchange(other.filled_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
         fdOffset_ = std::exchange(other.fdOffset_, 0);
     }
     return *this;
@@ -104,14 +107,22 @@ void FileHandle::Resync()
         fdOffset_ = at;
 }
 
+void FileHandle::Reserve(std::size_t size)
+{
+    if (buffer_ && capacity_ >= size)
+        return;
+    delete[] buffer_;
+    buffer_ = new unsigned char[size];
+    capacity_ = size;
+}
+
 bool FileHandle::Refill()
 {
     Resync();
-    if (!buffer_)
-        buffer_ = new unsigned char[kBufferSize];
+    Reserve(kBufferSize);
     next_ = filled_ = 0;
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_, kBufferSize);
+        const ssize_t n = ::read(fd_, buffer_, capacity_);
         if (n >= 0) {
             filled_ = static_cast<std::size_t>(n);
             fdOffset_ += n;
@@ -131,6 +142,99 @@ bool FileHandle::RefillAndReadByte(unsigned char& byte)
         return false;
     byte = buffer_[next_++];
     return true;
+}
+
+bool FileHandle::BufferRest()
+{
+    Resync();
+    if (fd_ < 0 || !DropReadAhead())
+        return false;
+    struct stat st { };
+    if (::fstat(fd_, &st) != 0) {
+        error_ = errno;
+        return false;
+    }
+    const std::int64_t rest = st.st_size > fdOffset_ ? st.st_size - fdOffset_ : 0;
+    // One byte more than the file holds, so that its end is seen in the same read.
+    Reserve(std::max<std::size_t>(kBufferSize, static_cast<std::size_t>(rest) + 1));
+    std::size_t got = 0;
+    while (got < capacity_) {
+        const ssize_t n = ::read(fd_, buffer_ + got, capacity_ - got);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error_ = errno;
+            readFailed_ = true;
+            next_ = filled_ = 0;
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+        fdOffset_ += n;
+    }
+    filled_ = got;
+    return true;
+}
+
+namespace {
+
+// The first CR or LF in from..to, or to.
+const unsigned char* FindLineEnd(const unsigned char* from, const unsigned char* to)
+{
+    const auto* lf
+        = static_cast<const unsigned char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+    const unsigned char* stop = lf ? lf : to;
+    const auto* cr
+        = static_cast<const unsigned char*>(std::memchr(from, '\r', static_cast<std::size_t>(stop - from)));
+    return cr ? cr : stop;
+}
+
+} // namespace
+
+FileHandle::LineRead FileHandle::ReadLine(std::string_view& line, std::size_t limit)
+{
+    spill_.clear();
+    bool any = false;
+    for (;;) {
+        if (next_ == filled_ && (fd_ < 0 || !Refill())) {
+            if (!any || readFailed_)
+                return LineRead::End;
+            line = spill_;
+            return LineRead::Line;
+        }
+        any = true;
+        const unsigned char* from = buffer_ + next_;
+        const unsigned char* to = buffer_ + filled_;
+        const unsigned char* end = FindLineEnd(from, to);
+        const auto taken = static_cast<std::size_t>(end - from);
+        if (spill_.size() + taken > limit) {
+            next_ += limit + 1 - spill_.size();
+            return LineRead::TooLong;
+        }
+        if (end == to) {
+            spill_.append(reinterpret_cast<const char*>(from), taken);
+            next_ = filled_;
+            continue;
+        }
+        next_ += taken + 1;
+        const bool cr = *end == '\r';
+        if (spill_.empty() && (!cr || next_ < filled_)) {
+            line = std::string_view(reinterpret_cast<const char*>(from), taken);
+        } else {
+            spill_.append(reinterpret_cast<const char*>(from), taken);
+            line = spill_;
+        }
+        if (cr) {
+            unsigned char after = 0;
+            if (next_ < filled_) {
+                next_ += buffer_[next_] == '\n';
+            } else if (ReadByte(after) && after != '\n') {
+                Seek(-1, Origin::Current);
+            }
+        }
+        return LineRead::Line;
+    }
 }
 
 std::ptrdiff_t FileHandle::Read(void* data, std::size_t size)

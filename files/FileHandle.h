@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // An open file, standing in for the Windows file handle that the text formats
 // are read and written through. The object owns its descriptor and closes it
@@ -56,6 +57,15 @@ public:
         }
         return RefillAndReadByte(byte);
     }
+    // The bytes up to the next line end (CR, LF or CR LF, taken with the
+    // line), without it; the view holds until the next call on the handle.
+    // End when no byte is left or a read fails first; TooLong when the line
+    // has more than limit bytes, of which limit + 1 are then taken.
+    enum class LineRead { Line, End, TooLong };
+    LineRead ReadLine(std::string_view& line, std::size_t limit);
+    // Reads the rest of the file into memory, so that the reads and the
+    // seeks back within it that follow cost no system call.
+    bool BufferRest();
     // True only when every byte was written.
     bool Write(const void* data, std::size_t size);
     // A failed seek leaves the handle open and its position unchanged.
@@ -90,6 +100,9 @@ private:
 
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
+    // Room for the next read-ahead.
+    void Reserve(std::size_t size);
+
     int fd_ = -1;
     int error_ = 0;
     bool readFailed_ = false;
@@ -97,6 +110,9 @@ private:
     unsigned char* buffer_ = nullptr;
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
+    std::size_t capacity_ = 0;
+    // A line that spans two read-aheads.
+    std::string spill_;
     // The descriptor's own offset: the end of the read-ahead.
     std::int64_t fdOffset_ = 0;
 };

@@ -182,12 +182,63 @@ bool RLmiData::OpenForRead(FileHandle& handle)
     return true;
 }
 
+void RLmiData::IndexSections()
+{
+    sections_.clear();
+    templateBlock_ = -1;
+    indexComplete_ = false;
+    if (!reading_.Seek(0, FileHandle::Origin::Begin))
+        return;
+    bool blockSeen = false;
+    bool inBlock = false;
+    std::string line;
+    try {
+        while (ReadTextLine(reading_, line)) {
+            if (!blockSeen && line == kBegin) {
+                blockSeen = inBlock = true;
+                continue;
+            }
+            if (inBlock) {
+                if (line == kEnd) {
+                    inBlock = false;
+                } else if (!line.empty() && line.front() == '[' && !Indexed(line)) {
+                    sections_.emplace_back(line, reading_.Position());
+                }
+            }
+            if (templateBlock_ < 0 && line == "@BEGIN_TEMPLATE@")
+                templateBlock_ = reading_.Position();
+            if (blockSeen && !inBlock && templateBlock_ >= 0)
+                break;
+        }
+        indexComplete_ = true;
+    } catch (const TDataFormatError&) {
+        // The readers meet the same line and name it.
+    }
+}
+
+const std::int64_t* RLmiData::Indexed(const std::string& section) const
+{
+    for (const auto& [name, at] : sections_) {
+        if (name == section)
+            return &at;
+    }
+    return nullptr;
+}
+
+std::int64_t RLmiData::IndexedSection(const std::string& section) const
+{
+    const std::int64_t* at = Indexed(section);
+    return at ? *at : indexComplete_ ? -1 : -2;
+}
+
 bool RLmiData::ReadSectionOn(FileHandle& handle, const char* section, const LineTaker& take)
 {
     SetBlockMarkers(kBegin, kEnd);
     std::int64_t at = -1;
     try {
-        if (!FindSection(handle, section))
+        const std::int64_t start = &handle == &reading_ ? IndexedSection(section) : -2;
+        if (start == -1
+            || (start >= 0 ? !handle.Seek(start, FileHandle::Origin::Begin) : !FindSection(handle, section)))
             return Fail(target_.Text() + ": the section " + section + " is missing.");
         for (;;) {
             at = handle.Position();
@@ -213,6 +264,8 @@ bool RLmiData::ReadSectionOn(FileHandle& handle, const char* section, const Line
 
 bool RLmiData::ReadSection(const char* section, const LineTaker& take)
 {
+    if (reading_.IsOpen())
+        return ReadSectionOn(reading_, section, take);
     FileHandle handle;
     if (!OpenForRead(handle))
         return false;
@@ -228,6 +281,12 @@ bool RLmiData::ReadHeader(const NativePath& dataFilePath)
     header_.WidthStep = 50;
     header_.CalcMethodOfWidth = 1;
     header_.AzimuthFlag = 1;
+    reading_.Close();
+    if (!OpenForRead(reading_))
+        return false;
+    if (!reading_.BufferRest())
+        return Fail("Cannot read " + target_.Text() + ": " + std::strerror(reading_.Error()));
+    IndexSections();
     bool versionSeen = false;
     const bool found = ReadSection("[Header]", [&](TDataLine& line) {
         const std::string key = line.GetField(0);
@@ -259,11 +318,15 @@ bool RLmiData::ReadHeader(const NativePath& dataFilePath)
 
 bool RLmiData::ReadTemplate(TLumTemplate& tpl)
 {
-    FileHandle handle;
-    if (!OpenForRead(handle))
+    FileHandle own;
+    if (!reading_.IsOpen() && !OpenForRead(own))
         return false;
+    FileHandle& handle = reading_.IsOpen() ? reading_ : own;
     TLumTemplateFile reader;
-    if (!reader.ReadFromHandle(handle, tpl))
+    const bool read = templateBlock_ >= 0 && &handle == &reading_
+        ? handle.Seek(templateBlock_, FileHandle::Origin::Begin) && reader.ReadBlockFrom(handle, tpl)
+        : reader.ReadFromHandle(handle, tpl);
+    if (!read)
         return Fail(target_.Text() + ": " + reader.GetError());
     return true;
 }
@@ -325,6 +388,7 @@ bool RLmiData::ReadImageList(int& count, tagImageLinkInfo* links)
 bool RLmiData::BeginSave(const NativePath& dataFilePath, FileHandle*& handle)
 {
     DiscardSave();
+    reading_.Close();
     handle = nullptr;
     target_ = AbsoluteNativePath(dataFilePath);
     error_.clear();

@@ -22,9 +22,10 @@ struct tagImageLinkInfo;
 // with its sections, the template block after it, the add-ons' blocks, and
 // the lines of the replaced file that belong to none of these.
 //
-// Reading: ReadHeader names the file; each further reader opens it, finds its
-// section inside the first program block (from the start, so sections may
-// stand in any order), reads up to the line "End" and closes it. A missing
+// Reading: ReadHeader reads the file into memory and notes where each
+// section of the first program block and the template block begin (the
+// first of each name, so sections may stand in any order); each further
+// reader reads its section from there up to the line "End". A missing
 // section, a number field that is not a number, a section cut off by the end
 // of the file or a line over 1 MB makes the reader answer false with a
 // message in GetError() naming the line. An image line that cannot be taken
@@ -132,7 +133,14 @@ private:
     // Reads the lines of one section on an open handle, calling take for each
     // key line; false with the message set on any failure.
     using LineTaker = std::function<void(TDataLine&)>;
+    // On the file read by ReadHeader a section starts where the index says.
     bool ReadSectionOn(FileHandle& handle, const char* section, const LineTaker& take);
+    // Notes where the sections begin, in one pass over the read file.
+    void IndexSections();
+    // After the section's line; -1 when the file has none, -2 when the
+    // index cannot tell (it stopped at a line that is not text).
+    std::int64_t IndexedSection(const std::string& section) const;
+    const std::int64_t* Indexed(const std::string& section) const;
     bool ReadSection(const char* section, const LineTaker& take);
     bool Fail(const std::string& message);
     void Warn(const std::string& message);
@@ -147,6 +155,11 @@ private:
     NativePath target_;
     NativePath temporary_;
     FileHandle saving_;
+    // The file ReadHeader read, whole in memory, and where its parts begin.
+    FileHandle reading_;
+    std::vector<std::pair<std::string, std::int64_t>> sections_;
+    std::int64_t templateBlock_ = -1;
+    bool indexComplete_ = false;
     std::vector<Block> blocks_;
     std::unique_ptr<TDataLine> line_;
     tagLmiHeader header_;

@@ -66,9 +66,10 @@ bool IsStoredPathForm(const std::string& value)
 
 bool RLmiData::ReadInformation(tagBoringInfo& boring, tagGeometryInfo& geometry, tagAnalysisInfo& analysis)
 {
-    FileHandle handle;
-    if (!OpenForRead(handle))
+    FileHandle own;
+    if (!reading_.IsOpen() && !OpenForRead(own))
         return false;
+    FileHandle& handle = reading_.IsOpen() ? reading_ : own;
     return ReadBoring(handle, boring) && ReadGeometry(handle, geometry) && ReadAnalysis(handle, analysis);
 }
 

@@ -136,12 +136,22 @@ int TLumTemplateFile::LoadFromFile(const NativePath& fileName, TLumTemplate& tpl
 
 int TLumTemplateFile::ReadFromHandle(FileHandle& handle, TLumTemplate& tpl)
 {
+    return ReadBlock(handle, tpl, true);
+}
+
+int TLumTemplateFile::ReadBlockFrom(FileHandle& handle, TLumTemplate& tpl)
+{
+    return ReadBlock(handle, tpl, false);
+}
+
+int TLumTemplateFile::ReadBlock(FileHandle& handle, TLumTemplate& tpl, bool fromStart)
+{
     error_.clear();
     SetBlockMarkers(kBegin, kEnd);
     BlockReader reader(handle, tpl);
     bool found = false;
     try {
-        found = FindSection(handle, "[HEADER]");
+        found = fromStart ? FindSection(handle, "[HEADER]") : FindLineInBlock(handle, "[HEADER]");
         if (!found) {
             error_ = "no template block with a [HEADER] section";
             return 0;

@@ -23,6 +23,8 @@ public:
     int LoadFromFile(const NativePath& fileName, TLumTemplate& tpl);
     // Rewinds first; the caller opened the handle and closes it.
     int ReadFromHandle(FileHandle& handle, TLumTemplate& tpl);
+    // The same where the handle stands right after the block's begin line.
+    int ReadBlockFrom(FileHandle& handle, TLumTemplate& tpl);
     // The file is replaced only once the whole block is written; a failure
     // leaves an existing file as it was.
     int SaveToFile(const NativePath& fileName, const TLumTemplate& tpl);
@@ -45,6 +47,8 @@ public:
     const std::string& GetError() const { return error_; }
 
 private:
+    int ReadBlock(FileHandle& handle, TLumTemplate& tpl, bool fromStart);
+
     std::string error_;
 };
 

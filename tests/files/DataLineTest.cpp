@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -252,4 +253,88 @@ TEST_F(DataLineTest, WriteTextLineEndsEveryLineWithCrLf)
         ASSERT_TRUE(WriteTextLine(out, ""));
     }
     EXPECT_EQ(dir_.Read("w.txt"), "a, b\r\n\r\n");
+}
+
+// The line reading of an earlier build, a byte at a time: the raw lines of
+// a text and where each one starts.
+struct ByteLine {
+    std::string raw;
+    std::size_t start;
+};
+
+std::vector<ByteLine> ByteAtATimeLines(const std::string& text)
+{
+    std::vector<ByteLine> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        ByteLine line { std::string(), at };
+        while (at < text.size() && text[at] != '\r' && text[at] != '\n')
+            line.raw.push_back(text[at++]);
+        if (at < text.size() && text[at++] == '\r' && at < text.size() && text[at] == '\n')
+            ++at;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Trimmed(const std::string& text, bool controls)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    const auto trimmed = [&](char c) { return controls ? static_cast<unsigned char>(c) <= 32 : c == ' '; };
+    while (first < last && trimmed(text[first]))
+        ++first;
+    while (last > first && trimmed(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+// Texts of every line end, blanks, controls and commas, with lines short and
+// long enough to cross the handle's read-ahead, read by both line readers
+// taking turns: the same lines, fields and offsets as a byte at a time.
+TEST_F(DataLineTest, LinesReadInBlocksAreTheLinesReadByteByByte)
+{
+    std::mt19937 random(7);
+    const char pieces[] = { 'a', '1', ',', ' ', '\t', '\r', '\n', '\x82', 'x', '.' };
+    for (int round = 0; round < 6; ++round) {
+        // A CR as the last byte of the first read-ahead, an LF or not after it.
+        std::string text = round < 2 ? std::string(65535, 'a') + (round ? "\r\n" : "\rb") : std::string();
+        while (text.size() < 300000) {
+            const bool longRun = random() % 50 == 0;
+            if (longRun)
+                text.append(70000 + random() % 5000, static_cast<char>('b' + round));
+            text += pieces[random() % sizeof pieces];
+        }
+        if (round % 2)
+            text.resize(text.size() - 1 - random() % 3);
+        FileHandle handle = Open(text);
+        TDataLine line;
+        std::string plain;
+        const std::vector<ByteLine> expected = ByteAtATimeLines(text);
+        for (std::size_t n = 0; n < expected.size(); ++n) {
+            const ByteLine& want = expected[n];
+            ASSERT_EQ(handle.Position(), static_cast<std::int64_t>(want.start)) << "line " << n;
+            if (n % 3 == 0) {
+                ASSERT_TRUE(ReadTextLine(handle, plain));
+                ASSERT_EQ(plain, Trimmed(want.raw, true)) << "line " << n;
+                continue;
+            }
+            ASSERT_TRUE(line.Read(handle));
+            ASSERT_EQ(line.GetText(), want.raw) << "line " << n;
+            ASSERT_EQ(line.LineOffset(), static_cast<std::int64_t>(want.start));
+            std::vector<std::string> fields;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t comma = want.raw.find(',', from);
+                fields.push_back(Trimmed(want.raw.substr(from, comma - from), false));
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            ASSERT_EQ(Fields(line), fields) << "line " << n;
+        }
+        EXPECT_FALSE(line.Read(handle));
+        EXPECT_FALSE(ReadTextLine(handle, plain));
+        EXPECT_EQ(handle.Position(), static_cast<std::int64_t>(text.size()));
+    }
 }
