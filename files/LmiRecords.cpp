@@ -9,8 +9,9 @@
 #include "model/ValueText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
-#include <vector>
+#include <string_view>
 
 namespace {
 
@@ -31,45 +32,62 @@ int32_t DipField(TDataLine& line, int i)
     return Int32FieldWithin(line, i, -kRightAngle, kRightAngle, "the dip");
 }
 
-std::string Whole(int32_t value)
-{
-    return std::to_string(value) + ".00";
-}
+// A section's lines in memory, written in one call. A line's fields are
+// joined by ", ", none after an empty start, as the lines were always joined.
+class SectionText {
+public:
+    explicit SectionText(std::string_view title) { Line().Text(title); }
 
-std::string Join(std::initializer_list<std::string> fields)
-{
-    std::string line;
-    for (const std::string& field : fields) {
-        if (!line.empty())
-            line += ", ";
-        line += field;
+    SectionText& Line()
+    {
+        if (lineStart_ != std::string::npos)
+            text_ += "\r\n";
+        lineStart_ = text_.size();
+        return *this;
     }
-    return line;
-}
+    SectionText& Text(std::string_view field)
+    {
+        Next();
+        text_.append(field);
+        return *this;
+    }
+    SectionText& Int(long long value)
+    {
+        Next();
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        return *this;
+    }
+    // A whole number of degrees written with two zero decimals.
+    SectionText& Whole(int32_t value)
+    {
+        Int(value);
+        text_ += ".00";
+        return *this;
+    }
+    SectionText& Decimal(double value, int decimals)
+    {
+        Next();
+        AppendDecimal(text_, value, decimals);
+        return *this;
+    }
+    // Closes the section with its end markers and writes it out.
+    bool WriteTo(FileHandle& handle)
+    {
+        Line().Text("End").Line().Text(";").Line();
+        return handle.Write(text_.data(), text_.size());
+    }
 
-// Rows 1..Count() of a fixed-size record list, one text line each.
-template <class Record, class Format>
-void AppendRows(std::vector<std::string>& lines, TStaticListSortDouble& list, Format format)
-{
-    const int32_t count = list.Count();
-    for (int32_t n = 1; n <= count; ++n) {
-        Record record {};
-        list.Get(n, &record);
-        lines.push_back(format(n, record));
+private:
+    void Next()
+    {
+        if (text_.size() > lineStart_)
+            text_ += ", ";
     }
-}
 
-// Closes the section with its end markers and writes it out.
-bool WriteSection(FileHandle& handle, std::vector<std::string>& lines)
-{
-    lines.push_back("End");
-    lines.push_back(";");
-    for (const std::string& text : lines) {
-        if (!WriteTextLine(handle, text))
-            return false;
-    }
-    return true;
-}
+    std::string text_;
+    std::size_t lineStart_ = std::string::npos;
+};
 
 } // namespace
 
@@ -97,19 +115,18 @@ bool RLmiData::WriteDepthAdjust(FileHandle& handle, const double top[2], const d
     TStaticListSortDouble& points, unsigned char interpolation, int32_t measurement)
 {
     const int32_t count = points.Count();
-    std::vector<std::string> lines = {
-        "[DepthAdjust]",
-        "Interpolation, " + std::to_string(interpolation),
-        "Measurement, " + std::to_string(measurement),
-        "Num, " + std::to_string(count),
-        Join({ "Start", DecimalToString(top[0], 3), DecimalToString(top[1], 3) }),
-        Join({ "End", DecimalToString(bottom[0], 3), DecimalToString(bottom[1], 3) }),
-    };
-    AppendRows<tagDepthAdjustPoint>(lines, points, [](int32_t, const tagDepthAdjustPoint& point) {
-        return Join(
-            { "Data", DecimalToString(point.recordedDepth, 3), DecimalToString(point.adjustedDepth, 3) });
-    });
-    return WriteSection(handle, lines) || WriteFailed(handle);
+    SectionText text("[DepthAdjust]");
+    text.Line().Text("Interpolation").Int(interpolation);
+    text.Line().Text("Measurement").Int(measurement);
+    text.Line().Text("Num").Int(count);
+    text.Line().Text("Start").Decimal(top[0], 3).Decimal(top[1], 3);
+    text.Line().Text("End").Decimal(bottom[0], 3).Decimal(bottom[1], 3);
+    for (int32_t n = 1; n <= count; ++n) {
+        tagDepthAdjustPoint point {};
+        points.Get(n, &point);
+        text.Line().Text("Data").Decimal(point.recordedDepth, 3).Decimal(point.adjustedDepth, 3);
+    }
+    return text.WriteTo(handle) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadDirAdjust(TStaticListSortDouble& points)
@@ -130,12 +147,19 @@ bool RLmiData::ReadDirAdjust(TStaticListSortDouble& points)
 bool RLmiData::WriteDirAdjust(FileHandle& handle, TStaticListSortDouble& points)
 {
     const int32_t count = points.Count();
-    std::vector<std::string> lines = { "[DirAdjust]", "Num, " + std::to_string(count) };
-    AppendRows<tagDirectionPoint>(lines, points, [](int32_t, const tagDirectionPoint& point) {
-        return Join({ MetresText(point.recordedDepth), MetresText(point.adjustedDepth), Whole(point.azimuth),
-            Whole(point.inclination), std::to_string(point.origin) });
-    });
-    return WriteSection(handle, lines) || WriteFailed(handle);
+    SectionText text("[DirAdjust]");
+    text.Line().Text("Num").Int(count);
+    for (int32_t n = 1; n <= count; ++n) {
+        tagDirectionPoint point {};
+        points.Get(n, &point);
+        text.Line()
+            .Text(MetresText(point.recordedDepth))
+            .Text(MetresText(point.adjustedDepth))
+            .Whole(point.azimuth)
+            .Whole(point.inclination)
+            .Int(point.origin);
+    }
+    return text.WriteTo(handle) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadDiscontinuities(
@@ -219,7 +243,8 @@ bool RLmiData::WriteDiscontinuities(
 {
     const int32_t items = std::clamp(userItemCount, 0, kUserValueSlots);
     const int32_t count = list.Count();
-    std::vector<std::string> lines = { "[Discontinuity]", "Num, " + std::to_string(count) };
+    SectionText text("[Discontinuity]");
+    text.Line().Text("Num").Int(count);
     tagDiscontinuityFixed fixed {};
     tagUserValue values[kUserValueSlots];
     void* columns[1 + kUserValueSlots] = { &fixed };
@@ -228,45 +253,53 @@ bool RLmiData::WriteDiscontinuities(
     for (int32_t n = 1; n <= count; ++n) {
         std::memset(values, 0, sizeof values);
         list.Get(n, columns);
-        std::string text = Join({ std::to_string(n), DecimalToString(fixed.recordedDepth, 5),
-            DecimalToString(fixed.adjustedDepth, 5), Whole(fixed.dipDirection), Whole(fixed.dip),
-            DecimalToString(fixed.tracePhase, 2), DecimalToString(fixed.traceAmplitude, 5),
-            DecimalToString(fixed.markAzimuth, 2), DecimalToString(fixed.widthValue, 2),
-            std::to_string(fixed.widthLink), std::to_string(fixed.commentLink),
-            std::to_string(fixed.lineType), std::to_string(fixed.lineWidth), std::to_string(fixed.colour) });
+        text.Line()
+            .Int(n)
+            .Decimal(fixed.recordedDepth, 5)
+            .Decimal(fixed.adjustedDepth, 5)
+            .Whole(fixed.dipDirection)
+            .Whole(fixed.dip)
+            .Decimal(fixed.tracePhase, 2)
+            .Decimal(fixed.traceAmplitude, 5)
+            .Decimal(fixed.markAzimuth, 2)
+            .Decimal(fixed.widthValue, 2)
+            .Int(fixed.widthLink)
+            .Int(fixed.commentLink)
+            .Int(fixed.lineType)
+            .Int(fixed.lineWidth)
+            .Int(fixed.colour);
         for (int32_t k = 0; k < items; ++k) {
             const tagUserValue& value = values[k];
             switch (userItemTypes[k]) {
             case ITEM_LENGTH:
-                text += ", " + DecimalToString(value.real, 3);
+                text.Decimal(value.real, 3);
                 break;
             case ITEM_WIDTH:
-                text += ", " + DecimalToString(value.real, 2);
+                text.Decimal(value.real, 2);
                 break;
             case ITEM_SORT:
             case ITEM_ATTR:
             case ITEM_ANGLE1:
             case ITEM_ANGLE2:
-                text += ", " + std::to_string(value.integer);
+                text.Int(value.integer);
                 break;
             case ITEM_STRIKE_DIP:
             case ITEM_STR_RIGHT: {
                 TOrientationPair pair {};
                 ConvertOrientation(pair, userItemTypes[k], TOrientationPair { value.pair[0], value.pair[1] },
                     kNotationDipDirection);
-                text += ", " + std::to_string(pair.First) + ", " + std::to_string(pair.Second);
+                text.Int(pair.First).Int(pair.Second);
                 break;
             }
             case ITEM_DIPDIR_DIP:
-                text += ", " + std::to_string(value.pair[0]) + ", " + std::to_string(value.pair[1]);
+                text.Int(value.pair[0]).Int(value.pair[1]);
                 break;
             default:
                 break;
             }
         }
-        lines.push_back(std::move(text));
     }
-    return WriteSection(handle, lines) || WriteFailed(handle);
+    return text.WriteTo(handle) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadWidths(TStaticListSortDouble& widths)
@@ -293,15 +326,26 @@ bool RLmiData::ReadWidths(TStaticListSortDouble& widths)
 bool RLmiData::WriteWidths(FileHandle& handle, TStaticListSortDouble& widths)
 {
     const int32_t count = widths.Count();
-    std::vector<std::string> lines = { "[Width]", "Num, " + std::to_string(count) };
-    AppendRows<tagWidthRecord>(lines, widths, [](int32_t n, const tagWidthRecord& w) {
-        return Join({ std::to_string(n), DecimalToString(w.recordedDepth1, 5),
-            DecimalToString(w.adjustedDepth1, 5), DecimalToString(w.recordedDepth2, 5),
-            DecimalToString(w.adjustedDepth2, 5), DecimalToString(w.azimuth1, 2),
-            DecimalToString(w.azimuth2, 2), DecimalToString(w.widthValue, 2), std::to_string(w.commentLink),
-            std::to_string(w.lineType), std::to_string(w.lineWidth), std::to_string(w.colour) });
-    });
-    return WriteSection(handle, lines) || WriteFailed(handle);
+    SectionText text("[Width]");
+    text.Line().Text("Num").Int(count);
+    for (int32_t n = 1; n <= count; ++n) {
+        tagWidthRecord w {};
+        widths.Get(n, &w);
+        text.Line()
+            .Int(n)
+            .Decimal(w.recordedDepth1, 5)
+            .Decimal(w.adjustedDepth1, 5)
+            .Decimal(w.recordedDepth2, 5)
+            .Decimal(w.adjustedDepth2, 5)
+            .Decimal(w.azimuth1, 2)
+            .Decimal(w.azimuth2, 2)
+            .Decimal(w.widthValue, 2)
+            .Int(w.commentLink)
+            .Int(w.lineType)
+            .Int(w.lineWidth)
+            .Int(w.colour);
+    }
+    return text.WriteTo(handle) || WriteFailed(handle);
 }
 
 bool RLmiData::ReadComments(TStaticListSortDouble& comments)
@@ -336,19 +380,32 @@ bool RLmiData::ReadComments(TStaticListSortDouble& comments)
 bool RLmiData::WriteComments(FileHandle& handle, TStaticListSortDouble& comments)
 {
     const int32_t count = comments.Count();
-    std::vector<std::string> records;
+    int32_t written = 0;
+    for (int32_t n = 1; n <= count; ++n) {
+        tagCommentRecord c {};
+        comments.Get(n, &c);
+        written += c.type >= 0 && c.type <= 5;
+    }
+    SectionText text("[Comment]");
+    text.Line().Text("Num").Int(written);
     for (int32_t n = 1; n <= count; ++n) {
         tagCommentRecord c {};
         comments.Get(n, &c);
         if (c.type < 0 || c.type > 5)
             continue;
-        records.push_back(Join({ std::to_string(n), kCommentLetters[c.type],
-            DecimalToString(c.recordedDepth1, 5), DecimalToString(c.adjustedDepth1, 5),
-            DecimalToString(c.recordedDepth2, 5), DecimalToString(c.adjustedDepth2, 5),
-            DecimalToString(c.azimuth1, 2), DecimalToString(c.azimuth2, 2), std::to_string(c.lineType),
-            std::to_string(c.lineWidth), std::to_string(c.colour), LineText(c.text, sizeof c.text) }));
+        text.Line()
+            .Int(n)
+            .Text(kCommentLetters[c.type])
+            .Decimal(c.recordedDepth1, 5)
+            .Decimal(c.adjustedDepth1, 5)
+            .Decimal(c.recordedDepth2, 5)
+            .Decimal(c.adjustedDepth2, 5)
+            .Decimal(c.azimuth1, 2)
+            .Decimal(c.azimuth2, 2)
+            .Int(c.lineType)
+            .Int(c.lineWidth)
+            .Int(c.colour)
+            .Text(LineText(c.text, sizeof c.text));
     }
-    std::vector<std::string> lines = { "[Comment]", "Num, " + std::to_string(records.size()) };
-    lines.insert(lines.end(), records.begin(), records.end());
-    return WriteSection(handle, lines) || WriteFailed(handle);
+    return text.WriteTo(handle) || WriteFailed(handle);
 }

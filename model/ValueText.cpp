@@ -5,6 +5,7 @@
 #include "platform/Sjis.h"
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -211,9 +212,45 @@ std::string ItemValueToString(int itemType, const void* value, int index, bool f
     return text;
 }
 
+void AppendDecimal(std::string& out, double value, int decimals)
+{
+    const CutValue cut = Cut(value, 6);
+    // Whole parts beyond 64 bits and those that are not numbers take the
+    // general form; the rest are exact integers.
+    if (!(std::fabs(cut.whole) < 9.0e18)) {
+        out += PlainText(value, 6, decimals, true);
+        return;
+    }
+    char digits[24];
+    const char* first = digits;
+    const char* last = digits;
+    if (decimals >= 1 && cut.negative && cut.whole == 0.0) {
+        first = "-0";
+        last = first + 2;
+    } else {
+        last = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(cut.whole)).ptr;
+    }
+    const auto width = static_cast<std::size_t>(last - first);
+    if (width < 4)
+        out.append(4 - width, ' ');
+    out.append(first, width);
+    if (decimals < 1)
+        return;
+    char fraction[7];
+    long rest = cut.fraction;
+    for (int k = 5; k >= 0; --k) {
+        fraction[k] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    out += '.';
+    out.append(fraction, static_cast<std::size_t>(decimals < 6 ? decimals : 6));
+}
+
 std::string DecimalToString(double value, int decimals)
 {
-    return PlainText(value, 6, decimals, true);
+    std::string text;
+    AppendDecimal(text, value, decimals);
+    return text;
 }
 
 double TruncateToStep(double x, int step)

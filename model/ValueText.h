@@ -56,6 +56,8 @@ std::string MillimetreWidthToString(double widthMillimetres, int decimals);
 std::string ItemValueToString(int itemType, const void* value, int index, bool flag);
 // A plain real: "%4ld" for decimals < 1, else `decimals` decimals (at most 6).
 std::string DecimalToString(double value, int decimals);
+// The same text appended to out.
+void AppendDecimal(std::string& out, double value, int decimals);
 
 // x cut down (toward zero) to a multiple of step hundredths; x itself when
 // step is 0. A product x * 100 a hair below a whole number counts as it.

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +150,78 @@ TEST_F(ValueTextTest, DecimalTexts)
     };
     for (const DecimalCase& c : cases)
         EXPECT_EQ(DecimalToString(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
+}
+
+// The decimal text of an earlier build, made with the C library's
+// formatting: the cut of Cut() in ValueText.cpp, then "%*.0f" and "%0*ld".
+std::string PrintedDecimal(double v, int decimals)
+{
+    double whole = std::trunc(v) + 0.0;
+    long fraction = 0;
+    const bool negative = v < 0.0;
+    if (std::isfinite(v)) {
+        const double scaled = std::fabs(v - whole) * 1e6;
+        double n = std::trunc(scaled);
+        if (scaled - n > 0.999)
+            n += 1.0;
+        fraction = static_cast<long>(n);
+        if (fraction >= 1000000) {
+            fraction = 0;
+            whole += negative ? -1.0 : 1.0;
+        }
+    }
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%*.0f", 4, whole);
+    if (decimals < 1)
+        return buffer;
+    const std::string wholeText = negative && whole == 0.0 ? "  -0" : buffer;
+    std::snprintf(buffer, sizeof buffer, "%06ld", fraction);
+    return wholeText + "." + std::string(buffer, static_cast<std::size_t>(std::min(decimals, 6)));
+}
+
+// Every kind of double, with each count of decimals a file uses and some
+// beyond: plain decimals, values a hair either side of a step of the sixth
+// decimal (where a remainder above 0.999 carries), whole parts up to and past
+// 64 bits, tiny and special values.
+TEST_F(ValueTextTest, DecimalTextsAreThoseOfTheCLibraryFormatting)
+{
+    std::mt19937_64 random(21);
+    const auto unit = [&random] { return static_cast<double>(random() >> 11) / 9007199254740992.0; };
+    const double specials[] = { 0.0, -0.0, 1e-320, -1e-320, 0.9999995, -0.9999995, 0.999999, 0.9999991,
+        9.0e18, -9.0e18, 9.2233720368547758e18, 1e19, -1e300, 1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN() };
+    std::vector<double> values(std::begin(specials), std::end(specials));
+    for (int i = 0; i < 200000; ++i) {
+        const double sign = random() % 2 ? -1.0 : 1.0;
+        switch (i % 6) {
+        case 0:
+            values.push_back(sign * static_cast<double>(random() % 100000000) / 1000.0);
+            break;
+        case 1:
+            values.push_back(sign * unit() * 2000.0);
+            break;
+        case 2:
+            values.push_back(
+                sign * (static_cast<double>(random() % 10000000000) * 1e-6 + (unit() - 0.5) * 4e-9));
+            break;
+        case 3:
+            values.push_back(sign * std::ldexp(unit(), static_cast<int>(random() % 140) - 70));
+            break;
+        case 4:
+            values.push_back(sign * unit() * 1e-6);
+            break;
+        default:
+            values.push_back(sign * static_cast<double>(random() % 1000)
+                + sign * 0.999 * 1e-6 * static_cast<double>(random() % 3));
+            break;
+        }
+    }
+    for (const double value : values) {
+        for (int decimals = -1; decimals <= 7; ++decimals)
+            ASSERT_EQ(DecimalToString(value, decimals), PrintedDecimal(value, decimals))
+                << std::hexfloat << value << " with " << decimals;
+    }
 }
 
 TEST_F(ValueTextTest, ItemValueTexts)
