@@ -534,8 +534,12 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
     if (!previous.IsOpen())
         return Abandon("Cannot read the previous " + target_.Text()
             + " to carry its other lines over: " + std::strerror(previous.Error()));
+    // One read of the whole file, and the lines kept go out in one write.
+    if (!previous.BufferRest())
+        return Abandon("Cannot read the previous " + target_.Text() + ": " + std::strerror(previous.Error()));
     const Block* skipping = nullptr;
     std::string line;
+    std::string kept;
     try {
         while (ReadTextLine(previous, line)) {
             if (skipping) {
@@ -549,14 +553,16 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
             }
             if (skipping || line.empty())
                 continue;
-            if (!WriteTextLine(out, line))
-                return WriteFailed(out);
+            kept += line;
+            kept += "\r\n";
         }
     } catch (const TDataFormatError& e) {
         return Abandon("The previous " + target_.Text() + " cannot be carried over: " + e.what());
     }
     if (previous.ReadFailed())
         return Abandon("Cannot read the previous " + target_.Text() + ": " + std::strerror(previous.Error()));
+    if (!kept.empty() && !out.Write(kept.data(), kept.size()))
+        return WriteFailed(out);
     return true;
 }
 

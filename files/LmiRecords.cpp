@@ -36,7 +36,12 @@ int32_t DipField(TDataLine& line, int i)
 // joined by ", ", none after an empty start, as the lines were always joined.
 class SectionText {
 public:
-    explicit SectionText(std::string_view title) { Line().Text(title); }
+    // rows: how many lines of about 200 bytes are to come.
+    SectionText(std::string_view title, int32_t rows)
+    {
+        text_.reserve(static_cast<std::size_t>(std::max(rows, 0)) * 200 + 64);
+        Line().Text(title);
+    }
 
     SectionText& Line()
     {
@@ -115,7 +120,7 @@ bool RLmiData::WriteDepthAdjust(FileHandle& handle, const double top[2], const d
     TStaticListSortDouble& points, unsigned char interpolation, int32_t measurement)
 {
     const int32_t count = points.Count();
-    SectionText text("[DepthAdjust]");
+    SectionText text("[DepthAdjust]", count);
     text.Line().Text("Interpolation").Int(interpolation);
     text.Line().Text("Measurement").Int(measurement);
     text.Line().Text("Num").Int(count);
@@ -147,7 +152,7 @@ bool RLmiData::ReadDirAdjust(TStaticListSortDouble& points)
 bool RLmiData::WriteDirAdjust(FileHandle& handle, TStaticListSortDouble& points)
 {
     const int32_t count = points.Count();
-    SectionText text("[DirAdjust]");
+    SectionText text("[DirAdjust]", count);
     text.Line().Text("Num").Int(count);
     for (int32_t n = 1; n <= count; ++n) {
         tagDirectionPoint point {};
@@ -243,7 +248,7 @@ bool RLmiData::WriteDiscontinuities(
 {
     const int32_t items = std::clamp(userItemCount, 0, kUserValueSlots);
     const int32_t count = list.Count();
-    SectionText text("[Discontinuity]");
+    SectionText text("[Discontinuity]", count);
     text.Line().Text("Num").Int(count);
     tagDiscontinuityFixed fixed {};
     tagUserValue values[kUserValueSlots];
@@ -326,7 +331,7 @@ bool RLmiData::ReadWidths(TStaticListSortDouble& widths)
 bool RLmiData::WriteWidths(FileHandle& handle, TStaticListSortDouble& widths)
 {
     const int32_t count = widths.Count();
-    SectionText text("[Width]");
+    SectionText text("[Width]", count);
     text.Line().Text("Num").Int(count);
     for (int32_t n = 1; n <= count; ++n) {
         tagWidthRecord w {};
@@ -386,7 +391,7 @@ bool RLmiData::WriteComments(FileHandle& handle, TStaticListSortDouble& comments
         comments.Get(n, &c);
         written += c.type >= 0 && c.type <= 5;
     }
-    SectionText text("[Comment]");
+    SectionText text("[Comment]", written);
     text.Line().Text("Num").Int(written);
     for (int32_t n = 1; n <= count; ++n) {
         tagCommentRecord c {};
