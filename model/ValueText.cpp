@@ -221,29 +221,30 @@ void AppendDecimal(std::string& out, double value, int decimals)
         out += PlainText(value, 6, decimals, true);
         return;
     }
-    char digits[24];
-    const char* first = digits;
-    const char* last = digits;
+    // Right-aligned in four places: the digits go in after four blanks and
+    // the text starts at most four places before their end.
+    char text[40] = { ' ', ' ', ' ', ' ' };
+    char* end = text + 4;
     if (decimals >= 1 && cut.negative && cut.whole == 0.0) {
-        first = "-0";
-        last = first + 2;
+        *end++ = '-';
+        *end++ = '0';
     } else {
-        last = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(cut.whole)).ptr;
+        end = std::to_chars(end, text + 24, static_cast<long long>(cut.whole)).ptr;
     }
-    const auto width = static_cast<std::size_t>(last - first);
-    if (width < 4)
-        out.append(4 - width, ' ');
-    out.append(first, width);
-    if (decimals < 1)
-        return;
-    char fraction[7];
-    long rest = cut.fraction;
-    for (int k = 5; k >= 0; --k) {
-        fraction[k] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    const char* start = end - text >= 8 ? text + 4 : end - 4;
+    if (decimals >= 1) {
+        *end++ = '.';
+        long rest = cut.fraction;
+        char digits[6];
+        for (int k = 5; k >= 0; --k) {
+            digits[k] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        const int shown = decimals < 6 ? decimals : 6;
+        for (int k = 0; k < shown; ++k)
+            *end++ = digits[k];
     }
-    out += '.';
-    out.append(fraction, static_cast<std::size_t>(decimals < 6 ? decimals : 6));
+    out.append(start, static_cast<std::size_t>(end - start));
 }
 
 std::string DecimalToString(double value, int decimals)
