@@ -160,7 +160,7 @@ void BM_LumReadRangeWide(benchmark::State& state)
         return;
     }
     RLumImageFile lum;
-    if (lum.Open(WideFile::Get().path.c_str(), 0) != 8 || lum.OpenHandle() != 8) {
+    if (lum.Open(NativePath(WideFile::Get().path), 0) != 8 || lum.OpenHandle() != 8) {
         state.SkipWithError("cannot open the Lum file");
         return;
     }
