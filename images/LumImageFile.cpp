@@ -226,10 +226,29 @@ bool RLumImageFile::ReadRecord(std::int64_t position, std::size_t bytes, bool& s
     return true;
 }
 
+int RLumImageFile::TagAt(const std::uint8_t* record)
+{
+    return static_cast<int>(std::uint32_t(record[0]) << 24 | std::uint32_t(record[1]) << 16
+        | std::uint32_t(record[2]) << 8 | record[3]);
+}
+
 int RLumImageFile::RecordTag() const
 {
-    return static_cast<int>(std::uint32_t(record_[0]) << 24 | std::uint32_t(record_[1]) << 16
-        | std::uint32_t(record_[2]) << 8 | record_[3]);
+    return TagAt(record_.data());
+}
+
+std::size_t RLumImageFile::ReadBlock(std::int64_t position, std::size_t bytes)
+{
+    if (block_.size() < bytes)
+        block_.resize(bytes);
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes) {
+        const ssize_t n = pread(fd_, block_.data() + done, bytes - done, static_cast<off_t>(position + done));
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
 }
 
 int RLumImageFile::SeekTag(int tag)
@@ -368,12 +387,9 @@ int RLumImageFile::ReadRange(int depth, RDIBitmap& bitmap)
     const bool plain = pixelStride_ == 3 && header_.colorOrder != 1;
     const int rows = bitmap.Height();
     int filled = 0;
-    while (filled < rows && InRecordArea(position_)) {
-        bool shortRead = false;
-        if (!ReadRecord(position_, record_.size(), shortRead))
-            break;
+    const auto take = [&](const std::uint8_t* record) {
         std::uint8_t* row = bitmap.RowPointer(filled);
-        const std::uint8_t* p = record_.data() + 4;
+        const std::uint8_t* p = record + 4;
         if (plain) {
             std::memcpy(row, p, std::size_t(width_) * 3);
         } else {
@@ -383,10 +399,33 @@ int RLumImageFile::ReadRange(int depth, RDIBitmap& bitmap)
                 *row++ = p[redAt_];
             }
         }
-        const int raw = RecordTag();
+        const int raw = TagAt(record);
         lastDepth_ = TagToDepth(mirrored ? static_cast<int>(Mirror(raw)) : raw);
         position_ += recordSize_ + advance_;
         ++filled;
+    };
+    // Records that follow one another come in blocks of a megabyte or so,
+    // one system call each; a block cut short ends the range at its last
+    // whole record, as a short record read does.
+    if (advance_ == 0) {
+        const std::int64_t perBlock = std::max<std::int64_t>(1, (1 << 20) / recordSize_);
+        while (filled < rows && InRecordArea(position_)) {
+            const std::int64_t count = std::min<std::int64_t>(
+                { rows - filled, (lastRecord_ - position_) / recordSize_ + 1, perBlock });
+            const std::size_t got = ReadBlock(position_, static_cast<std::size_t>(count * recordSize_));
+            const std::int64_t whole = static_cast<std::int64_t>(got) / recordSize_;
+            for (std::int64_t k = 0; k < whole; ++k)
+                take(block_.data() + k * recordSize_);
+            if (whole < count)
+                break;
+        }
+    } else {
+        while (filled < rows && InRecordArea(position_)) {
+            bool shortRead = false;
+            if (!ReadRecord(position_, record_.size(), shortRead))
+                break;
+            take(record_.data());
+        }
     }
     bitmap.LoadedTopDepth = depth;
     bitmap.NeedsReload = false;

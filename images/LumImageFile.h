@@ -85,10 +85,15 @@ private:
     bool InRecordArea(std::int64_t position) const;
     bool ReadRecord(std::int64_t position, std::size_t bytes, bool& shortRead);
     int RecordTag() const;
+    static int TagAt(const std::uint8_t* record);
+    // Bytes read into block_ from position, fewer at the end of the file or
+    // on an error.
+    std::size_t ReadBlock(std::int64_t position, std::size_t bytes);
 
     NativePath path_;
     int fd_ = -1;
     std::vector<std::uint8_t> record_;
+    std::vector<std::uint8_t> block_;
     int openMode_ = 0;
     int kind_ = 0;
     std::int64_t position_ = 0;

@@ -132,6 +132,26 @@ TEST(LumImageFile, EveryLayoutDeliversTheRightRecordAndColumn)
     }
 }
 
+// Wide lines come in several blocks of records; every row is its own line
+// and a range that runs into the end of the file stops at its last record.
+TEST(LumImageFile, ARangeOfManyBlocksOfWideLinesHoldsEveryLine)
+{
+    TempDir dir;
+    const int width = 4000;
+    RLumImageFile lum;
+    ASSERT_EQ(lum.Open(NativePath(Make(dir, Coded(4.0, width, 300))), 0), 8);
+    ASSERT_EQ(lum.OpenHandle(), 8);
+    RDIBitmap bitmap;
+    int status = 0;
+    ASSERT_EQ(bitmap.Create(width, 200, 24, 400, status), 1);
+    for (const auto [top, rows] : { std::pair { 50, 200 }, std::pair { 150, 150 } }) {
+        ASSERT_EQ(lum.ReadRange(DepthOfLine(top), bitmap), rows);
+        for (int row = 0; row < rows; ++row)
+            ASSERT_TRUE(IsLine(bitmap.RowPointer(row), width, top + row)) << "row " << row;
+        EXPECT_EQ(lum.LastDepth(), DepthOfLine(top + rows - 1));
+    }
+}
+
 TEST(LumImageFile, SeekFindsBothEndsAndNothingBeyond)
 {
     for (int direction : { 1, -1 }) {
