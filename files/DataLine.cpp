@@ -65,21 +65,23 @@ const char* SkipSign(const char* first, const char* last, bool& negative)
     return first;
 }
 
+// The raw bytes of the next line; false at the end of the file.
+bool NextLine(FileHandle& handle, std::string_view& line)
+{
+    const FileHandle::LineRead read = handle.ReadLine(line, kMaxLineBytes);
+    if (read == FileHandle::LineRead::TooLong)
+        RefuseLongLine(kMaxLineBytes + 1);
+    return read == FileHandle::LineRead::Line;
+}
+
 } // namespace
 
 bool ReadTextLine(FileHandle& handle, std::string& text)
 {
     text.clear();
     std::string_view line;
-    switch (handle.ReadLine(line, kMaxLineBytes)) {
-    case FileHandle::LineRead::End:
+    if (!NextLine(handle, line))
         return false;
-    case FileHandle::LineRead::TooLong:
-        RefuseLongLine(kMaxLineBytes + 1);
-        return false;
-    case FileHandle::LineRead::Line:
-        break;
-    }
     std::size_t first = 0;
     std::size_t last = line.size();
     while (first < last && IsTrimmed(static_cast<unsigned char>(line[first])))
@@ -260,15 +262,8 @@ bool TDataLine::Read(FileHandle& handle)
     Clear();
     lineOffset_ = handle.Position();
     std::string_view raw;
-    switch (handle.ReadLine(raw, kMaxLineBytes)) {
-    case FileHandle::LineRead::End:
+    if (!NextLine(handle, raw))
         return false;
-    case FileHandle::LineRead::TooLong:
-        RefuseLongLine(kMaxLineBytes + 1);
-        return false;
-    case FileHandle::LineRead::Line:
-        break;
-    }
     text_.assign(raw);
     std::size_t start = 0;
     for (;;) {
