@@ -144,7 +144,7 @@ bool FileHandle::RefillAndReadByte(unsigned char& byte)
     return true;
 }
 
-bool FileHandle::BufferRest()
+bool FileHandle::BufferRest(std::size_t limit)
 {
     Resync();
     if (fd_ < 0 || !DropReadAhead())
@@ -155,6 +155,8 @@ bool FileHandle::BufferRest()
         return false;
     }
     const std::int64_t rest = st.st_size > fdOffset_ ? st.st_size - fdOffset_ : 0;
+    if (static_cast<std::uint64_t>(rest) > limit)
+        return true;
     // One byte more than the file holds, so that its end is seen in the same read.
     Reserve(std::max<std::size_t>(kBufferSize, static_cast<std::size_t>(rest) + 1));
     std::size_t got = 0;

@@ -63,9 +63,11 @@ public:
     // has more than limit bytes, of which limit + 1 are then taken.
     enum class LineRead { Line, End, TooLong };
     LineRead ReadLine(std::string_view& line, std::size_t limit);
-    // Reads the rest of the file into memory, so that the reads and the
-    // seeks back within it that follow cost no system call.
-    bool BufferRest();
+    // Reads the rest of the file into memory when it holds at most limit
+    // bytes, so that the reads and the seeks back within it that follow cost
+    // no system call; a larger rest is read as it is needed, as before.
+    // False when the file cannot be looked at or read.
+    bool BufferRest(std::size_t limit);
     // True only when every byte was written.
     bool Write(const void* data, std::size_t size);
     // A failed seek leaves the handle open and its position unchanged.

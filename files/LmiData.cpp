@@ -16,6 +16,8 @@
 namespace {
 
 const char kBegin[] = "@BEGIN_LUMO_DATA@";
+// Full stores make files of about 11 MB; larger ones are read as they go.
+constexpr std::size_t kWholeFileLimit = 64u << 20;
 const char kEnd[] = "@END_LUMO_DATA@";
 
 bool EndsWithIgnoringCase(const std::string& text, const char* tail)
@@ -284,7 +286,7 @@ bool RLmiData::ReadHeader(const NativePath& dataFilePath)
     reading_.Close();
     if (!OpenForRead(reading_))
         return false;
-    if (!reading_.BufferRest())
+    if (!reading_.BufferRest(kWholeFileLimit))
         return Fail("Cannot read " + target_.Text() + ": " + std::strerror(reading_.Error()));
     IndexSections();
     bool versionSeen = false;
@@ -535,7 +537,7 @@ bool RLmiData::CopyForeignLines(FileHandle& out)
         return Abandon("Cannot read the previous " + target_.Text()
             + " to carry its other lines over: " + std::strerror(previous.Error()));
     // One read of the whole file, and the lines kept go out in one write.
-    if (!previous.BufferRest())
+    if (!previous.BufferRest(kWholeFileLimit))
         return Abandon("Cannot read the previous " + target_.Text() + ": " + std::strerror(previous.Error()));
     const Block* skipping = nullptr;
     std::string line;

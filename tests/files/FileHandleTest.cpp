@@ -102,3 +102,38 @@ TEST(FileHandleTest, AfterTheDescriptorWasHandedOnTheHandleGoesOnFromItsOffset)
     ASSERT_TRUE(reader.ReadByte(c));
     EXPECT_EQ(c, 'd');
 }
+
+// A file read into memory and one too large for it, read after a first
+// few lines: the same lines from where the reading stood, after a seek back
+// too, and the end of the file seen in both.
+TEST(FileHandleTest, AFileReadIntoMemoryReadsAsOneReadAsItGoes)
+{
+    ScratchFolder dir;
+    std::string text = "first\r\nsecond\n";
+    for (int n = 0; text.size() < 300000; ++n)
+        text += "line " + std::to_string(n) + (n % 3 ? "\r\n" : "\n");
+    dir.Write("f", text + "last");
+    const auto lines = [](FileHandle& handle) {
+        std::string all;
+        std::string_view line;
+        while (handle.ReadLine(line, 100) == FileHandle::LineRead::Line)
+            all += std::string(line) + "|";
+        return all;
+    };
+    std::string expected;
+    for (std::size_t limit : { std::size_t(0), std::size_t(1) << 20 }) {
+        FileHandle handle = FileHandle::OpenRead(NativePath(dir.File("f")));
+        std::string_view line;
+        ASSERT_EQ(handle.ReadLine(line, 100), FileHandle::LineRead::Line);
+        ASSERT_TRUE(handle.BufferRest(limit));
+        const std::int64_t second = handle.Position();
+        EXPECT_EQ(second, 7);
+        const std::string all = lines(handle);
+        EXPECT_EQ(all.rfind("last|"), all.size() - 5);
+        if (expected.empty())
+            expected = all;
+        EXPECT_EQ(all, expected) << "limit " << limit;
+        ASSERT_TRUE(handle.Seek(second, FileHandle::Origin::Begin));
+        EXPECT_EQ(lines(handle), expected) << "limit " << limit;
+    }
+}
