@@ -26,7 +26,7 @@ bool IsTrimmed(unsigned char c)
     return c <= 32;
 }
 
-std::string TrimControl(const std::string& text)
+std::string_view TrimControl(std::string_view text)
 {
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -82,13 +82,7 @@ bool ReadTextLine(FileHandle& handle, std::string& text)
     std::string_view line;
     if (!NextLine(handle, line))
         return false;
-    std::size_t first = 0;
-    std::size_t last = line.size();
-    while (first < last && IsTrimmed(static_cast<unsigned char>(line[first])))
-        ++first;
-    while (last > first && IsTrimmed(static_cast<unsigned char>(line[last - 1])))
-        --last;
-    text.assign(line.data() + first, last - first);
+    text.assign(TrimControl(line));
     return true;
 }
 
@@ -160,7 +154,7 @@ bool NextCommaField(const std::string& text, std::string& field, std::size_t& po
             position = comma + 2;
         return false;
     }
-    field = TrimControl(text.substr(at, stop - at));
+    field.assign(TrimControl(std::string_view(text).substr(at, stop - at)));
     position = stop + 2;
     return true;
 }
