@@ -22,7 +22,8 @@ struct tagImageLinkInfo;
 // with its sections, the template block after it, the add-ons' blocks, and
 // the lines of the replaced file that belong to none of these.
 //
-// Reading: ReadHeader reads the file into memory and notes where each
+// Reading: ReadHeader opens the file once, reads it into memory when it is
+// no larger than a full document's several times over, and notes where each
 // section of the first program block and the template block begin (the
 // first of each name, so sections may stand in any order); each further
 // reader reads its section from there up to the line "End". A missing
