@@ -12,35 +12,6 @@
 
 #include <cmath>
 
-bool TSingleImageLinkEditor::EditLinks(std::vector<tagImageLinkInfo>& links)
-{
-    std::string chosen;
-    if (!Prompts::Current().OpenFile("Image link", "LUM files (*.LUM *.lum);;All files (*)", "", chosen))
-        return false;
-    const NativePath path(chosen);
-    tagLumImageHeader header {};
-    if (ReadLumImageHeader(path, &header) != 8) {
-        Prompts::Current().Message(
-            "Image link", "The file " + chosen + " is no LUM image.", PromptButtons::Ok, PromptIcon::Warning);
-        return false;
-    }
-    std::string refusal;
-    const std::optional<DocumentPath> stored = LinkablePath(path, 9, refusal);
-    if (!stored) {
-        Prompts::Current().Message("Image link", refusal, PromptButtons::Ok, PromptIcon::Warning);
-        return false;
-    }
-    tagImageLinkInfo record {};
-    SetLinkDocumentPath(record, *stored);
-    record.Kind = 0;
-    record.FileVersion = static_cast<int32_t>(std::lround(header.version * 100));
-    record.ImageNumber = header.imageNumber;
-    record.Values[0] = header.topDepth;
-    record.Values[1] = header.bottomDepth;
-    links.assign(1, record);
-    return true;
-}
-
 TDocumentDataSide::TDocumentDataSide(
     const TDataSideHooks& hooks, IImageLinkEditor* editor, IImageWindowQuery* windows)
     : editor_(editor)

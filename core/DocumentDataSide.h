@@ -22,14 +22,6 @@ protected:
     ~IImageLinkEditor() = default;
 };
 
-// What the program links while the image link dialog is not built in: one
-// Lum image chosen in a file dialog, its depth range from its header. Owned
-// by the program's start-up.
-class TSingleImageLinkEditor final : public IImageLinkEditor {
-public:
-    bool EditLinks(std::vector<tagImageLinkInfo>& links) override;
-};
-
 // The data side of one open document for the document manager: the data
 // manager and the file manager, and the header of the first Lum image
 // while the document is made. Created by its factory for each document and

@@ -4,6 +4,7 @@
 #include "core/OrinManager.h"
 #include "core/QadAddOn.h"
 #include "core/ui/ImageDialogs.h"
+#include "core/ui/ImageLinkEditor.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
@@ -13,6 +14,7 @@
 #include "files/ui/EditItem.h"
 #include "files/ui/EditTmpl.h"
 #include "images/ui/ColorAdjustDlg.h"
+#include "images/ui/ImgLink.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
@@ -57,10 +59,16 @@ int main(int argc, char** argv)
         TDataSideHooks hooks;
         hooks.addOns = &addOns;
 
-        TSingleImageLinkEditor linkEditor;
+        // The image link dialog lives as long as the program; its browser
+        // starts in the program's folder.
+        TSystemVolumeSource volumeSource;
+        TImageLinkDlg linkDialog(
+            volumeSource, NativePath(QCoreApplication::applicationDirPath().toStdString()));
+        TImageLinkDialogEditor linkEditor(linkDialog);
+        TCurrentImageWindows imageWindows;
         TDataDialogs dataDialogs;
         hooks.dialogs = &dataDialogs;
-        TDocumentDataSideFactory dataFactory(hooks, &linkEditor);
+        TDocumentDataSideFactory dataFactory(hooks, &linkEditor, &imageWindows);
         TProgramWindowFactory windowFactory;
         TDataExchange exchange;
 
@@ -86,6 +94,8 @@ int main(int argc, char** argv)
             return RunSheetPrintDialog(TOrinManager::Current(), language, window, request);
         };
         services.setupPrinter = [&] { TProgramPrinter::Instance().RunSetupDialog(window); };
+        services.pickImageFile
+            = [&](int language, std::string& path) { return linkEditor.PickImageFile(language, path); };
         // Made once the main window (and its document manager) exists.
         TEditTemplateDlg* templateEditor = nullptr;
         services.editTemplate = [&] {

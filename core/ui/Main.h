@@ -51,6 +51,9 @@ struct TAppMainServices {
     std::function<void()> setupPrinter;
     // The template editor, shown modally. Absent, File > Template > Edit is off.
     std::function<void()> editTemplate;
+    // The image link dialog in its pick mode (language given); true with the
+    // chosen file's native path. Absent, File > Image > Open is off.
+    std::function<bool(int language, std::string& path)> pickImageFile;
     // The exchange files, handed to every document manager.
     TDataExchangeSeam* exchange = nullptr;
 };
@@ -105,7 +108,7 @@ public:
     bool SaveCurrentDocument();
     bool SaveDocumentAs();
     bool UpdateRecentFileMenu();
-    // Asks for one image file and opens it in the window of its kind.
+    // Lets the user pick one image file and opens it in the window of its kind.
     void OpenImageFile();
 
     void InitCommandStates();
@@ -144,6 +147,7 @@ public:
     void wmnCrackSheetClick();
     void wmnAnalyzInfoClick();
     void fmOpenLUMClick();
+    void fmImgLinkClick();
     void fmSensorDataClick();
     void fmiStr1Click();
     void fmExportClick();

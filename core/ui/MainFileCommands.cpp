@@ -288,15 +288,19 @@ void TAppMain::fmOpenLUMClick()
 void TAppMain::OpenImageFile()
 {
     std::string path;
-    if (!manager_
-        || !Prompts::Current().OpenFile(language_ == 17 ? "画像ファイルを開く" : "Open Image File",
-            "Image files (*.LUM *.lum *.HDR *.hdr *.BMP *.bmp *.TIF *.tif);;All files (*)", "", path))
+    if (!manager_ || !services_.pickImageFile || !services_.pickImageFile(language_, path))
         return;
     if (const int kind = ImageWindowKindOfFile(path);
         kind != 0 && !manager_->OpenFileWindow(kind, NativePath(path)))
         Prompts::Current().Message(language_ == 17 ? "エラー" : "Error",
             language_ == 17 ? "画像ファイルを開けませんでした。" : "The image file could not be opened.",
             PromptButtons::Ok, PromptIcon::Error);
+}
+
+void TAppMain::fmImgLinkClick()
+{
+    if (manager_)
+        manager_->EditImageLinks();
 }
 
 void TAppMain::fmSensorDataClick()

@@ -148,10 +148,6 @@ const ButtonRow kButtons[] = {
     { "spbRqdMode", 472, 2, nullptr, "RQD", "RQD" },
 };
 
-// Buttons whose commands come with later parts of the program stay off
-// whatever the document state says.
-const char* const kUnwiredButtons[] = { "spbLinkImg" };
-
 // A menu caption as a hint: without its mnemonic and its trailing dots.
 QString HintOfCaption(QString caption)
 {
@@ -242,6 +238,7 @@ void TAppMain::BuildMenus()
     connectItem("wmnCrackSheet", &TAppMain::wmnCrackSheetClick);
     connectItem("wmnAnalyzInfo", &TAppMain::wmnAnalyzInfoClick);
     connectItem("fmOpenLUM", &TAppMain::fmOpenLUMClick);
+    connectItem("fmImgLink", &TAppMain::fmImgLinkClick);
     connectItem("fmSensorData", &TAppMain::fmSensorDataClick);
     connectItem("fmiStr", &TAppMain::fmiStr1Click);
     connectItem("fmExport", &TAppMain::fmExportClick);
@@ -279,12 +276,13 @@ void TAppMain::BuildMenus()
     // Commands whose work comes with later parts of the program stay off.
     // One name a line, so that each command leaves this list on its own.
     static const char* const kUnwiredItems[] = {
-        "fmImgLink",
         "hmSearch",
     };
     std::vector<const char*> unwired(std::begin(kUnwiredItems), std::end(kUnwiredItems));
     if (!services_.editTemplate)
         unwired.push_back("fmEditAtr");
+    if (!services_.pickImageFile)
+        unwired.push_back("fmOpenLUM");
     for (const char* name : unwired) {
         const ItemPair& pair = items_.at(QString::fromLatin1(name));
         pair.japanese->setProperty("orinUnwired", true);
@@ -324,8 +322,6 @@ void TAppMain::BuildToolPanel()
         }
         buttons_[button->objectName()] = button;
     }
-    for (const char* name : kUnwiredButtons)
-        buttons_.at(QString::fromLatin1(name))->setProperty("orinUnwired", true);
     buttons_.at("spbImgFlat")->setChecked(true);
     buttons_.at("spbRqdMode")->setVisible(false);
     buttons_.at("spbRotateLeft")->setProperty("Tag", -1);
@@ -335,6 +331,7 @@ void TAppMain::BuildToolPanel()
     connect(buttons_.at("spbNewDoc"), &QToolButton::clicked, this, &TAppMain::fmNewDocClick);
     connect(buttons_.at("spbOpenDoc"), &QToolButton::clicked, this, &TAppMain::fmOpenDocClick);
     connect(buttons_.at("spbSaveDoc"), &QToolButton::clicked, this, &TAppMain::fmSaveDocClick);
+    connect(buttons_.at("spbLinkImg"), &QToolButton::clicked, this, &TAppMain::fmImgLinkClick);
     connect(buttons_.at("spbPrintData"), &QToolButton::clicked, this, &TAppMain::fmPrintDataClick);
     connect(buttons_.at("spbPrintImage"), &QToolButton::clicked, this, &TAppMain::fmPrintImageClick);
     for (const char* name : { "spbRotateLeft", "spbRotateRight" }) {

@@ -148,32 +148,22 @@ TEST_F(DataSide, TheDocumentManagerOpensAndSavesThroughIt)
     EXPECT_FALSE(manager.OpenDocument(NativePath(folder.File("missing.LMI"))));
 }
 
-TEST_F(DataSide, OneLumImageIsLinkedWhileThereIsNoLinkDialog)
+TEST_F(DataSide, NewLinksTheFilesTheLinkDialogAddsAndOpensTheFirstLumImage)
 {
-    TSingleImageLinkEditor single;
-    std::vector<tagImageLinkInfo> links;
-    ScriptedPrompts prompts;
-    prompts.ExpectOpenFile(std::nullopt);
-    EXPECT_FALSE(single.EditLinks(links));
-    prompts.ExpectOpenFile(folder.File("SAMPLE.DAT")).ExpectMessage(PromptAnswer::Ok, "no LUM image");
-    EXPECT_FALSE(single.EditLinks(links));
-    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
-    ASSERT_TRUE(single.EditLinks(links));
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(LinkNativePath(links[0]), folder.Native("SAMPLE.LUM"));
-    EXPECT_EQ(std::string(links[0].Folder), ToDocumentPath(NativePath(folder.Path() + "/"))->Bytes());
-    EXPECT_STREQ(links[0].FileName, "SAMPLE.LUM");
-    EXPECT_EQ(links[0].FileVersion, 400);
-    EXPECT_EQ(links[0].Values[0], 10);
-    EXPECT_NEAR(links[0].Values[1], 11.998, 1e-9);
-
+    FileLinkEditor files;
+    files.files = { folder.File("SAMPLE.LUM") };
     TempRegistry registry;
     CallLog log;
     FakeMainWindow main { log };
     FakeWindowFactory windows { log };
-    TDocumentDataSideFactory factory({}, &single, nullptr);
+    TDocumentDataSideFactory factory({}, &files, nullptr);
     TOrinManager manager(main, factory, windows);
-    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
     EXPECT_TRUE(manager.NewDocument());
     EXPECT_GE(Find(log, "lum open 0 " + folder.File("SAMPLE.LUM")), 0);
+    tagImageLinkInfo link {};
+    ASSERT_TRUE(manager.GetImageLink(1, link));
+    EXPECT_EQ(std::string(link.Folder), ToDocumentPath(NativePath(folder.Path() + "/"))->Bytes());
+    EXPECT_STREQ(link.FileName, "SAMPLE.LUM");
+    EXPECT_EQ(link.FileVersion, 400);
+    EXPECT_EQ(link.Values[0], 10);
 }

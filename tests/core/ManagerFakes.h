@@ -1,14 +1,38 @@
 #pragma once
 
+#include "core/DocumentDataSide.h"
 #include "core/DocumentSeams.h"
 #include "core/OrinManager.h"
+#include "images/DIBitmap.h"
+#include "images/ImageLinkList.h"
 #include "model/MainCommandCodes.h"
+#include "platform/Heap.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The link dialog's answer: the Lum files named, linked as the dialog adds
+// them; cancelled while none is named.
+class FileLinkEditor final : public IImageLinkEditor {
+public:
+    bool EditLinks(std::vector<tagImageLinkInfo>& links) override
+    {
+        if (files.empty())
+            return false;
+        TImageLinkList list;
+        RDIBitmap work;
+        Heap heap;
+        std::string refusal;
+        for (const std::string& file : files)
+            list.AddFile(kLumLink, NativePath(file), work, heap, 9, refusal);
+        links = list.Links();
+        return true;
+    }
+    std::vector<std::string> files;
+};
 
 // Fakes of the manager's neighbours that write every call, in order, into
 // one shared log, so tests assert the order of notifications.

@@ -79,7 +79,7 @@ protected:
     CallLog log;
     FakeMainWindow main { log };
     RefreshLog windows { log };
-    TSingleImageLinkEditor editor;
+    FileLinkEditor editor;
     TDocumentDataSideFactory factory { {}, &editor, nullptr };
     ScratchFolder folder;
     std::string lmi;
@@ -150,7 +150,7 @@ TEST_F(OldDocuments, AnLmdFileOpensAfterItsImageIsLinked)
 
     TOrinManager manager(main, factory, windows);
     log.clear();
-    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
+    editor.files = { folder.File("SAMPLE.LUM") };
     ASSERT_TRUE(manager.OpenDocument(NativePath(folder.File("SAMPLE.LMD"))));
     EXPECT_GE(Find(log, "lum open 0 " + folder.File("SAMPLE.LUM")), 0);
     EXPECT_EQ(manager.GetDiscontinuityCount(), 3);
@@ -160,7 +160,8 @@ TEST_F(OldDocuments, AnLmdFileOpensAfterItsImageIsLinked)
 
     // The link dialog cancelled: no document and a message.
     TOrinManager cancelled(main, factory, windows);
-    prompts.ExpectOpenFile(std::nullopt).ExpectMessage(PromptAnswer::Ok, "linked LUM image");
+    editor.files.clear();
+    prompts.ExpectMessage(PromptAnswer::Ok, "linked LUM image");
     EXPECT_FALSE(cancelled.OpenDocument(NativePath(folder.File("SAMPLE.LMD"))));
     EXPECT_EQ(prompts.Remaining(), 0u);
 }

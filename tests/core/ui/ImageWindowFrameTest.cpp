@@ -79,12 +79,16 @@ protected:
         main->MdiArea()->setActiveSubWindow(Children().back());
         return Children().back()->widget();
     }
-    // Picks the file in the open-image command.
+    // Picks the file in the open-image command, with the filter of its type.
     void OpenImageFile(const std::string& path)
     {
-        prompts.ExpectOpenFile(path);
-        main->Item("fmOpenLUM")->trigger();
-        QApplication::processEvents();
+        const NativePath native(path);
+        std::string folder = native.Folder().Text();
+        folder.pop_back();
+        const int kind = ImageWindowKindOfFile(path);
+        const bool tiff = path.size() > 4 && QString::fromStdString(path).endsWith(".tif", Qt::CaseInsensitive);
+        const int filter = kind == 34 ? 1 : kind == 35 ? (tiff ? 3 : 2) : 0;
+        PickImageFile(folder, filter, native.FileName());
     }
 
     ScratchFolder images;
@@ -312,16 +316,15 @@ TEST_F(ImageWindowFrameTest, OpenImageFileOpensEachKindInItsWindow)
     {
         std::ofstream(images.File("Bad.LUM"), std::ios::binary) << "not an image";
         const auto before = Children().size();
-        prompts.ExpectOpenFile(images.File("Bad.LUM"))
-            .ExpectMessage(PromptAnswer::Ok, "The image file could not be opened.");
-        main->Item("fmOpenLUM")->trigger();
+        prompts.ExpectMessage(PromptAnswer::Ok, "The image file could not be opened.");
+        OpenImageFile(images.File("Bad.LUM"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         EXPECT_EQ(Children().size(), before);
     }
     // A cancelled choice opens nothing.
     const auto before = Children().size();
-    prompts.ExpectOpenFile(std::nullopt);
+    WhenShown(linkDialog, [](TImageLinkDlg& d) { d.CancelBtn->click(); });
     main->Item("fmOpenLUM")->trigger();
     EXPECT_EQ(Children().size(), before);
 }

@@ -140,9 +140,7 @@ TEST_F(LumWindowManagerTest, TheMainWindowsButtonsShowTheModesOfTheActiveLumWind
 
 TEST_F(LumWindowManagerTest, ZoomButtonsAreEnabledExactlyWithinTheActiveWindowsLimits)
 {
-    prompts.ExpectOpenFile(images.File("W.LUM"));
-    main->Item("fmOpenLUM")->trigger();
-    QApplication::processEvents();
+    PickImageFile(images.Path(), 0, "W.LUM");
     ASSERT_EQ(Children().size(), 2);
 
     // A normal image zooms from 2/1 (index 5) to 1/10 (13).

@@ -61,7 +61,6 @@ protected:
     }
 
     ScratchFolder folder;
-    TSingleImageLinkEditor linkEditor;
 };
 
 } // namespace

@@ -46,6 +46,10 @@ protected:
             return instanceStarts;
         };
         s.openDocument = [this](const QString& path) { opened.push_back(path); };
+        s.pickImageFile = [this](int language, std::string&) {
+            log.push_back("pick " + std::to_string(language));
+            return false;
+        };
         return std::make_unique<TAppMain>(args, "/caller", s);
     }
 

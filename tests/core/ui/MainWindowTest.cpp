@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         // Reached through the Import group, which follows the document.
         "fmiStr" };
     // Their work comes with later parts of the program.
-    const char* waitingItems[] = { "fmImgLink", "fmEditAtr" };
+    const char* waitingItems[] = { "fmEditAtr" };
     for (const char* option : { "/JP", "/US" }) {
         SCOPED_TRACE(option);
         auto w = Make({ option });
@@ -208,11 +208,11 @@ TEST_F(MainWindowTest, CommandStatesFollowTheDocument)
         for (const char* name : waitingItems)
             EXPECT_FALSE(w->Item(name)->isEnabled()) << name;
         EXPECT_TRUE(w->Item("fmOpenLUM")->isEnabled());
+        EXPECT_TRUE(w->Item("fmImgLink")->isEnabled());
         EXPECT_TRUE(Tool(*w, "spbSaveDoc")->isEnabled());
-        // Like its menu twin, the link button waits for a later part of the
-        // program; the image printer waits for an image window.
-        for (const char* name : { "spbLinkImg", "spbPrintImage" })
-            EXPECT_FALSE(Tool(*w, name)->isEnabled()) << name;
+        EXPECT_TRUE(Tool(*w, "spbLinkImg")->isEnabled());
+        // The image printer waits for an image window.
+        EXPECT_FALSE(Tool(*w, "spbPrintImage")->isEnabled());
         EXPECT_FALSE(Tool(*w, "spbMagn")->isEnabled());
         // The other language's menu is left alone.
         EXPECT_EQ(w->findChild<QAction*>(twin)->isEnabled(), twinEnabled);

@@ -5,15 +5,18 @@
 #include "core/OrinManager.h"
 #include "core/StandInDocumentSide.h"
 #include "core/ui/ImageDialogs.h"
+#include "core/ui/ImageLinkEditor.h"
 #include "core/ui/ImageWindowFrame.h"
 #include "core/ui/LumTraceManagerLink.h"
 #include "core/ui/LumWindowWiring.h"
 #include "core/ui/Main.h"
 #include "files/ImageLinkInfo.h"
+#include "images/ui/ImgLink.h"
 #include "images/ui/ImgWnBMP.h"
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
 #include "tests/fixtures/ScratchFolder.h"
+#include "tests/images/ui/LinkDialogSteps.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tools/make-lum/LumImageMaker.h"
 #include "tools/make-sample/SampleDocument.h"
@@ -96,6 +99,8 @@ protected:
         services.showAbout = [](int) {};
         services.startInstance = [](const QString&, const QStringList&) { return true; };
         services.openDocument = [](const QString&) {};
+        services.pickImageFile
+            = [this](int language, std::string& path) { return this->linkEditor.PickImageFile(language, path); };
         if (moreServices)
             moreServices(services);
         main = std::make_unique<TAppMain>(
@@ -118,6 +123,15 @@ protected:
     {
         ASSERT_TRUE(main->Manager()->NewDocument());
         main->PrepareDocumentWindows();
+        QApplication::processEvents();
+    }
+
+    // File > Image > Open with the file picked by a double click in the link
+    // dialog; a name that is not listed cancels the dialog.
+    void PickImageFile(const std::string& folderPath, int filter, const std::string& name)
+    {
+        WhenShown(linkDialog, [=](TImageLinkDlg& d) { PickByDoubleClick(d, folderPath, filter, name); });
+        main->Item("fmOpenLUM")->trigger();
         QApplication::processEvents();
     }
 
@@ -192,7 +206,10 @@ protected:
     ScratchFolder registry;
     ScratchFolder folder;
     std::string document;
-    TSingleImageLinkEditor linkEditor;
+    // The program's image link dialog, its browser starting in `folder`.
+    TSystemVolumeSource volumeSource;
+    TImageLinkDlg linkDialog { volumeSource, NativePath(folder.Path()) };
+    TImageLinkDialogEditor linkEditor { linkDialog };
     ScriptedPrompts prompts;
     std::unique_ptr<TDocumentDataSideFactory> dataFactory;
     WindowFactory windowFactory;

@@ -225,9 +225,8 @@ TEST_F(TemplateProgramTest, AnOldDocumentTakesTheTemplateFileChosenForIt)
     main->Item("fmCloseDoc")->trigger();
     Settle();
     ASSERT_FALSE(main->DocumentShown());
-    prompts.ExpectOpenFile(folder.File("old.LMD"))
-        .ExpectOpenFile(folder.File("SAMPLE.LUM"))
-        .ExpectOpenFile(tpl);
+    prompts.ExpectOpenFile(folder.File("old.LMD")).ExpectOpenFile(tpl);
+    WhenShown(linkDialog, [&](TImageLinkDlg& d) { LinkFiles(d, folder.Path(), 0, { "SAMPLE.LUM" }); });
     const bool chosen = WhileModal<TSelTemplateDialog>(
         [&](TSelTemplateDialog& d) {
             EXPECT_EQ(d.parentWidget(), main.get());

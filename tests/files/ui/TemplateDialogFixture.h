@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,34 @@ inline void DoubleClickCell(TDrawGrid& grid, int col, int row)
 template <class Dialog>
 bool WhileModal(const std::function<void(Dialog&)>& act, const std::function<void()>& opens)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
+    // Timers still pending when the step is over find the watch gone.
+    struct Watch {
+        bool seen = false;
+        std::function<void()> check;
+    };
+    auto watch = std::make_shared<Watch>();
+    const std::weak_ptr<Watch> weak = watch;
+    auto later = [weak] {
+        QTimer::singleShot(0, [weak] {
+            if (auto w = weak.lock())
+                w->check();
+        });
+    };
+    watch->check = [weak, later, &act] {
+        const auto w = weak.lock();
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        // Between two dialogs: look again.
+        if (!modal) {
+            later();
+            return;
+        }
+        // Another dialog first, which the test's own steps answer: look again once it has gone.
+        if (modal && !qobject_cast<Dialog*>(modal)) {
+            QObject::connect(modal, &QDialog::finished, modal, later, Qt::SingleShotConnection);
+            return;
+        }
         if (auto* dialog = qobject_cast<Dialog*>(modal)) {
-            seen = true;
+            w->seen = true;
             dialog->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             act(*dialog);
@@ -95,7 +119,8 @@ bool WhileModal(const std::function<void(Dialog&)>& act, const std::function<voi
             ADD_FAILURE() << "the dialog was left open";
             modal->done(QDialog::Rejected);
         }
-    });
+    };
+    later();
     opens();
-    return seen;
+    return watch->seen;
 }

@@ -103,9 +103,9 @@ TEST_F(DataWindowsProgramTest, ActiveSheetMergesItsMenusIntoTheMainMenu)
 
 TEST_F(DataWindowsProgramTest, NewDocumentOpensTheDirectionSheet)
 {
-    // The link dialog's stand-in asks for the sample's Lum image.
+    // The link dialog links the sample's Lum image.
     prompts.ExpectMessage(PromptAnswer::No, "");
-    prompts.ExpectOpenFile(folder.File("SAMPLE.LUM"));
+    WhenShown(linkDialog, [this](TImageLinkDlg& d) { LinkFiles(d, folder.Path(), 0, { "SAMPLE.LUM" }); });
     main->Item("fmNewDoc")->trigger();
     Settle();
     EXPECT_EQ(Count<TSheetCorrectDirDip>(), 1);

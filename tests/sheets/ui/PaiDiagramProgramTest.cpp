@@ -78,7 +78,6 @@ protected:
     TDataManager& Data() { return *main->Manager()->DataSide()->DataStore(); }
 
     ScratchFolder folder;
-    TSingleImageLinkEditor linkEditor;
     std::optional<TPoleDiagramWindow> diagram;
     std::vector<int> dialogLanguages;
 };
