@@ -67,9 +67,9 @@ bool TSystemVolumeSource::FreeSpace(const std::string& mountPoint, std::uint64_t
     // The folder a volume was mounted on stays when the volume goes; its
     // space would be that of the volume below.
     std::vector<VolumeInfo> mounted;
-    if (!ReadVolumes(mounted)
-        || std::none_of(mounted.begin(), mounted.end(),
-            [&](const VolumeInfo& v) { return v.MountPoint == mountPoint; }))
+    if (!ReadVolumes(mounted) || std::none_of(mounted.begin(), mounted.end(), [&](const VolumeInfo& v) {
+            return v.MountPoint == mountPoint;
+        }))
         return false;
     return Volumes::FreeSpace(mountPoint, total, free);
 }

@@ -53,8 +53,8 @@ public:
     // check fails, refused (with the reason in the language) when the
     // document could not store its path. work and heap serve the picture
     // checks.
-    TLinkAdd AddFile(int kind, const NativePath& file, RDIBitmap& work, Heap& heap, int language,
-        std::string& refusal);
+    TLinkAdd AddFile(
+        int kind, const NativePath& file, RDIBitmap& work, Heap& heap, int language, std::string& refusal);
 
 private:
     std::vector<tagImageLinkInfo> links_;

@@ -64,7 +64,8 @@ void TImageLinkPreview::Hide()
     shown_ = false;
 }
 
-bool TImageLinkPreview::Preview(int filterIndex, const NativePath& file, int areaWidth, int areaHeight, int bits)
+bool TImageLinkPreview::Preview(
+    int filterIndex, const NativePath& file, int areaWidth, int areaHeight, int bits)
 {
     Hide();
     switch (filterIndex) {

@@ -121,7 +121,8 @@ QListWidgetItem* AddItem(QListWidget* list, const QString& text, const QIcon* ic
 
 } // namespace
 
-TImageLinkDlg::TImageLinkDlg(IVolumeSource& volumes, const NativePath& programFolder, int language, QWidget* parent)
+TImageLinkDlg::TImageLinkDlg(
+    IVolumeSource& volumes, const NativePath& programFolder, int language, QWidget* parent)
     : QDialog(parent)
     , browser_(volumes, programFolder)
 {
@@ -197,8 +198,9 @@ TImageLinkDlg::TImageLinkDlg(IVolumeSource& volumes, const NativePath& programFo
     ImgLinkSheet->SetFixedCols(1);
     ImgLinkSheet->SetFixedRows(1);
     ImgLinkSheet->SetRowCount(16);
-    ImgLinkSheet->OnDrawCell
-        = [this](QPainter& canvas, int col, int row, const QRect& rect, int) { DrawCell(canvas, col, row, rect); };
+    ImgLinkSheet->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, int) {
+        DrawCell(canvas, col, row, rect);
+    };
     ImgLinkSheet->OnSelectCell = [this](int, int row, bool& canSelect) {
         canSelect = row <= list_.Count();
         if (canSelect && row != ImgLinkSheet->Row()) {
@@ -302,8 +304,8 @@ void TImageLinkDlg::FillBrowser()
         const QSignalBlocker block(DriveComboBox);
         DriveComboBox->clear();
         for (const tagDriveItem& drive : browser_.Drives())
-            DriveComboBox->addItem(
-                ListPicture(drive.icon), QString::fromStdString(drive.text), QString::fromStdString(drive.mountPoint));
+            DriveComboBox->addItem(ListPicture(drive.icon), QString::fromStdString(drive.text),
+                QString::fromStdString(drive.mountPoint));
         DriveComboBox->setCurrentIndex(browser_.CurrentDrive());
     }
     const QString folder = QString::fromStdString(browser_.CurrentFolder().Text());
@@ -385,7 +387,8 @@ void TImageLinkDlg::AddFiles(bool selectedOnly)
     std::string firstRefusal;
     for (const std::string& name : names) {
         std::string refusal;
-        if (list_.AddFile(kind, browser_.PathOf(name), preview_.Work(), preview_.PixelHeap(), language_, refusal)
+        if (list_.AddFile(
+                kind, browser_.PathOf(name), preview_.Work(), preview_.PixelHeap(), language_, refusal)
                 == TLinkAdd::Refused
             && firstRefusal.empty())
             firstRefusal = refusal;
@@ -515,8 +518,8 @@ void TImageLinkDlg::PreviewBtnClick()
     PreviewBtn->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HidePreview();
-    const bool ok = preview_.Preview(
-        FilterIndex(), browser_.PathOf(selected.back()), ImageArea->width(), ImageArea->height(), ScreenBitCount(*this));
+    const bool ok = preview_.Preview(FilterIndex(), browser_.PathOf(selected.back()), ImageArea->width(),
+        ImageArea->height(), ScreenBitCount(*this));
     if (ok)
         previewImage_ = BitmapToImage(preview_.Picture());
     ShowPreviewTexts();
@@ -558,7 +561,8 @@ void TImageLinkDlg::paintEvent(QPaintEvent* event)
     if (!preview_.Shown() || previewImage_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QRect(ImageArea->x(), ImageArea->y(), preview_.Width(), preview_.Height()), previewImage_);
+    painter.drawImage(
+        QRect(ImageArea->x(), ImageArea->y(), preview_.Width(), preview_.Height()), previewImage_);
 }
 
 bool TImageLinkDlg::CloseChecks()

@@ -30,8 +30,8 @@ class TDrawGrid;
 class TImageLinkDlg : public QDialog {
     Q_OBJECT
 public:
-    TImageLinkDlg(IVolumeSource& volumes, const NativePath& programFolder, int language = 9,
-        QWidget* parent = nullptr);
+    TImageLinkDlg(
+        IVolumeSource& volumes, const NativePath& programFolder, int language = 9, QWidget* parent = nullptr);
     ~TImageLinkDlg() override;
 
     // Captions and filter texts: 17 Japanese, any other English.

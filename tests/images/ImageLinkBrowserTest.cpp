@@ -27,8 +27,8 @@ protected:
     {
         for (const char* sub : { "orin", "usb/sub", "usb/.hidden", "data/画像" })
             std::filesystem::create_directories(dir.File(sub));
-        for (const char* file : { "usb/a.lum", "usb/B.LUM", "usb/c.bmp", "usb/D.BMP", "usb/e.tif", "usb/.x.lum",
-                 "data/画像/表.LUM", "orin/Orin" })
+        for (const char* file : { "usb/a.lum", "usb/B.LUM", "usb/c.bmp", "usb/D.BMP", "usb/e.tif",
+                 "usb/.x.lum", "data/画像/表.LUM", "orin/Orin" })
             std::ofstream(dir.File(file)) << "x";
         volumes.Add("/", VolumeType::Fixed);
         volumes.Add(dir.Path(), VolumeType::Fixed, "Data");

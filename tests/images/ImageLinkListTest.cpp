@@ -5,6 +5,7 @@
 #include "platform/Heap.h"
 #include "platform/Paths.h"
 #include "platform/Sjis.h"
+#include "tests/images/PlainBitmap.h"
 #include "tests/images/TempDir.h"
 #include "tools/make-lum/LumImageMaker.h"
 
@@ -16,15 +17,6 @@
 #include <string>
 
 namespace {
-
-void WriteBitmapFile(const std::string& path, int width, int height, bool tiff)
-{
-    RDIBitmap b;
-    int status = 0;
-    ASSERT_EQ(b.Create(width, height, 24, 96, status), 1);
-    b.FillRows(0, height, 200, 100, 50);
-    ASSERT_EQ(tiff ? b.WriteTiffFile(NativePath(path), status) : b.WriteBmpFile(NativePath(path), status), 1);
-}
 
 // A link whose folder is stored in the document form, as the dialog and an
 // LMI file keep it.
@@ -69,8 +61,8 @@ TEST_F(ImageLinkListTest, EachKindIsRecordedWithItsHeaderValues)
     kiv.bottomDepth = 10.75;
     kiv.azimuthOffset = 45;
     ASSERT_EQ(WriteKivImage(dir.File("K.HDR"), kiv), "");
-    WriteBitmapFile(dir.File("P.BMP"), 8, 4, false);
-    WriteBitmapFile(dir.File("P.TIF"), 8, 4, true);
+    WritePlainBitmap(dir.File("P.BMP"), 8, 4, false);
+    WritePlainBitmap(dir.File("P.TIF"), 8, 4, true);
     std::ofstream(dir.File("junk.LUM")) << "not an image";
     std::ofstream(dir.File("junk.BMP")) << "BM not a bitmap";
 
@@ -130,7 +122,8 @@ TEST_F(ImageLinkListTest, AFileIsLinkedOnceHoweverItsStoredPathIsWritten)
     TImageLinkList macro;
     tagImageLinkInfo expanded {};
     const DocumentPath stored(std::string("%LMIDIR%\\A.LUM"));
-    SetLinkDocumentPath(expanded, ExpandMacroPath(NativePath(dir.File("doc.LMI")), stored, VolumeRootLookup()));
+    SetLinkDocumentPath(
+        expanded, ExpandMacroPath(NativePath(dir.File("doc.LMI")), stored, VolumeRootLookup()));
     macro.Append(expanded);
     EXPECT_TRUE(macro.Contains(NativePath(dir.File("a.lum"))));
 

@@ -86,7 +86,8 @@ protected:
         std::string folder = native.Folder().Text();
         folder.pop_back();
         const int kind = ImageWindowKindOfFile(path);
-        const bool tiff = path.size() > 4 && QString::fromStdString(path).endsWith(".tif", Qt::CaseInsensitive);
+        const bool tiff
+            = path.size() > 4 && QString::fromStdString(path).endsWith(".tif", Qt::CaseInsensitive);
         const int filter = kind == 34 ? 1 : kind == 35 ? (tiff ? 3 : 2) : 0;
         PickImageFile(folder, filter, native.FileName());
     }

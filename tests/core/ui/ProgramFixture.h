@@ -16,8 +16,8 @@
 #include "images/ui/ImgWnKIV.h"
 #include "images/ui/ImgWnLUM.h"
 #include "tests/fixtures/ScratchFolder.h"
-#include "tests/images/ui/LinkDialogSteps.h"
 #include "tests/fixtures/ScriptedPrompts.h"
+#include "tests/images/ui/LinkDialogSteps.h"
 #include "tools/make-lum/LumImageMaker.h"
 #include "tools/make-sample/SampleDocument.h"
 
@@ -99,8 +99,9 @@ protected:
         services.showAbout = [](int) {};
         services.startInstance = [](const QString&, const QStringList&) { return true; };
         services.openDocument = [](const QString&) {};
-        services.pickImageFile
-            = [this](int language, std::string& path) { return this->linkEditor.PickImageFile(language, path); };
+        services.pickImageFile = [this](int language, std::string& path) {
+            return this->linkEditor.PickImageFile(language, path);
+        };
         if (moreServices)
             moreServices(services);
         main = std::make_unique<TAppMain>(

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "tests/fixtures/ScriptedPrompts.h"
 #include "tests/images/FakeVolumes.h"
+#include "tests/images/PlainBitmap.h"
 #include "tests/images/TempDir.h"
 #include "tests/images/ui/LinkDialogSteps.h"
 #include "tests/images/ui/ScreenShot.h"
@@ -32,15 +33,6 @@ QStringList Texts(QListWidget* list)
     return texts;
 }
 
-void WriteBitmap(const std::string& path, int width, int height, bool tiff)
-{
-    RDIBitmap b;
-    int status = 0;
-    ASSERT_EQ(b.Create(width, height, 24, 96, status), 1);
-    b.FillRows(0, height, 30, 160, 220);
-    ASSERT_EQ(tiff ? b.WriteTiffFile(NativePath(path), status) : b.WriteBmpFile(NativePath(path), status), 1);
-}
-
 // The dialog on a fake mount table: the program in <dir>/orin, the images
 // on a fixed volume at <dir>, a removable one at <dir>/usb.
 class ImgLinkTest : public ::testing::Test {
@@ -57,8 +49,8 @@ protected:
         ASSERT_EQ(WriteLumImage(dir.File("images/b.lum"), lum), "");
         tagKivImageSpec kiv;
         ASSERT_EQ(WriteKivImage(dir.File("images/K.HDR"), kiv), "");
-        WriteBitmap(dir.File("images/P.BMP"), 100, 200, false);
-        WriteBitmap(dir.File("images/Q.tif"), 200, 100, true);
+        WritePlainBitmap(dir.File("images/P.BMP"), 100, 200, false);
+        WritePlainBitmap(dir.File("images/Q.tif"), 200, 100, true);
         ASSERT_EQ(WriteLumImage(dir.File("usb/U.LUM"), lum), "");
         volumes.Add("/", VolumeType::Fixed);
         volumes.Add(dir.Path(), VolumeType::Fixed, "Work");
@@ -220,7 +212,8 @@ TEST_F(ImgLinkTest, PastThe128thLinkAddAllAddsNothingAndSaysNothing)
     std::vector<tagImageLinkInfo> links;
     for (int n = 0; n < 128; ++n) {
         tagImageLinkInfo link {};
-        SetLinkDocumentPath(link, *ToDocumentPath(NativePath(dir.File("other/" + std::to_string(n) + ".LUM"))));
+        SetLinkDocumentPath(
+            link, *ToDocumentPath(NativePath(dir.File("other/" + std::to_string(n) + ".LUM"))));
         links.push_back(link);
     }
     dialog.SetDocumentLinks(links);

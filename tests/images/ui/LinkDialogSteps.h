@@ -114,7 +114,8 @@ inline bool DoubleClickFile(TImageLinkDlg& dialog, const std::string& name)
 
 // Picks the file of the folder in pick mode with a double click; cancels
 // when it is not listed.
-inline void PickByDoubleClick(TImageLinkDlg& dialog, const std::string& folder, int filter, const std::string& name)
+inline void PickByDoubleClick(
+    TImageLinkDlg& dialog, const std::string& folder, int filter, const std::string& name)
 {
     GoToFolder(dialog, folder);
     ChooseFilter(dialog, filter);
