@@ -450,8 +450,11 @@ void TImageLinkDlg::DrawCell(QPainter& canvas, int col, int row, const QRect& re
         DrawCellNumber(canvas, row, rect);
         return;
     }
-    if (row > list_.Count())
+    // Rows past the links stay empty, the cursor's too.
+    if (row > list_.Count()) {
+        canvas.fillRect(rect, palette().base());
         return;
+    }
     if (row == ImgLinkSheet->Row()) {
         canvas.fillRect(rect, palette().highlight());
         canvas.setPen(palette().color(QPalette::HighlightedText));

@@ -101,6 +101,7 @@ TEST_F(ImageLinkBrowserTest, StartsInTheProgramsFolderAndListsFoldersAndFilesByT
 
 TEST_F(ImageLinkBrowserTest, EntersFoldersUpAndDownAndKeepsTheFolderBetweenShowings)
 {
+    const std::filesystem::path working = std::filesystem::current_path();
     browser.SetMask("*.LUM");
     browser.EnterFolder("..");
     EXPECT_EQ(browser.CurrentFolder().Text(), dir.Path());
@@ -119,6 +120,8 @@ TEST_F(ImageLinkBrowserTest, EntersFoldersUpAndDownAndKeepsTheFolderBetweenShowi
     browser.EnterFolder("sub");
     EXPECT_EQ(browser.CurrentFolder().Text(), dir.File("orin"));
     EXPECT_FALSE(browser.CheckArmed());
+    // Relative paths elsewhere in the program rely on the working folder.
+    EXPECT_EQ(std::filesystem::current_path(), working);
 }
 
 TEST_F(ImageLinkBrowserTest, AnExchangedDiskIsReadAgainAndARemovedOneAsksForIt)

@@ -200,11 +200,34 @@ TEST_F(ImgLinkTest, LinksAreAddedOnceDeletedAndCheckedOnOk)
     // "<" on the only link: row 1, the delete buttons off.
     QTest::mouseClick(dialog.DelOne, Qt::LeftButton);
     EXPECT_EQ(dialog.ImgLinkSheet->Row(), 1);
+    // The cursor's row shows empty without a link.
+    const QRect cell = dialog.ImgLinkSheet->CellRect(1, 1);
+    const QImage grid = dialog.ImgLinkSheet->viewport()->grab().toImage();
+    EXPECT_EQ(grid.pixelColor(cell.center()), dialog.palette().color(QPalette::Base));
     EXPECT_FALSE(dialog.DelOne->isEnabled());
     EXPECT_FALSE(dialog.DelAll->isEnabled());
     QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 2);
+}
+
+TEST_F(ImgLinkTest, PathsTheDocumentCannotKeepAreNotLinkedAndSaidSoOncePerAdd)
+{
+    // A folder of more than 259 bytes: a cut path would name another file.
+    std::string deep = "images";
+    for (int i = 0; i < 3; ++i)
+        deep += "/" + std::string(90, 'd');
+    std::filesystem::create_directories(dir.File(deep));
+    tagLumImageSpec lum;
+    ASSERT_EQ(WriteLumImage(dir.File(deep + "/x.LUM"), lum), "");
+    ASSERT_EQ(WriteLumImage(dir.File(deep + "/y.LUM"), lum), "");
+    Show(1);
+    Go(deep);
+    prompts.ExpectMessage(PromptAnswer::Ok, "is too long to be linked");
+    QTest::mouseClick(dialog.AddAll, Qt::LeftButton);
+    EXPECT_EQ(dialog.GetLinkCount(), 0);
+    EXPECT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(prompts.Asked().back().icon, PromptIcon::Warning);
 }
 
 TEST_F(ImgLinkTest, PastThe128thLinkAddAllAddsNothingAndSaysNothing)
