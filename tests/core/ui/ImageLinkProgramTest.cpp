@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 #include "controls/ui/DrawGrid.h"
+#include "core/FileManager.h"
 #include "files/ImageLinkInfo.h"
 #include "images/DIBitmap.h"
 #include "images/ui/ImgLink.h"
@@ -49,6 +50,8 @@ protected:
         ASSERT_EQ(WriteLumImage(samples + "/B.LUM", second), "");
         WritePlainBitmap(samples + "/P.BMP", 100, 200, false);
         WritePlainBitmap(samples + "/Q.tif", 200, 100, true);
+        // As the program wires it: the data side asks the current manager about open windows.
+        imageWindows = &currentWindows;
         MakeMain(linkEditor, LumWiring::ManagerEdits, nullptr, nullptr, GetParam().language);
         main->resize(900, 700);
         main->show();
@@ -76,6 +79,7 @@ protected:
 
     ScratchFolder images;
     std::string samples;
+    TCurrentImageWindows currentWindows;
 };
 
 } // namespace
@@ -178,6 +182,32 @@ TEST_P(ImageLinkProgramTest, ANewUserLinksPreviewsSavesReopensAndOpensImages)
     Settle();
     EXPECT_EQ(Count<TImageWndBMP>(), 1);
     EXPECT_TRUE(linkDialog.SelectedFileName().Text().ends_with("/Q.tif"));
+}
+
+TEST_P(ImageLinkProgramTest, ALumLinkTakenOutWhileItsWindowIsOpenKeepsItsNumber)
+{
+    WhenShown(linkDialog, [&](TImageLinkDlg& d) { LinkFiles(d, samples, 0, { "SAMPLE.LUM" }); });
+    main->Item("fmNewDoc")->trigger();
+    Settle();
+    ASSERT_EQ(Count<TImageWndLUM>(), 1);
+    const TFileManager& files = *main->Manager()->DataSide()->FileStore();
+    ASSERT_NE(files.Link(1), nullptr);
+
+    // SAMPLE.LUM out, B.LUM in, while SAMPLE.LUM's window stays open.
+    WhenShown(linkDialog, [&](TImageLinkDlg& d) {
+        d.ImgLinkSheet->FocusCell(1, 1);
+        QTest::mouseClick(d.DelOne, Qt::LeftButton);
+        LinkFiles(d, samples, 0, { "B.LUM" });
+    });
+    main->Item("fmImgLink")->trigger();
+    Settle();
+    ASSERT_EQ(main->Manager()->GetImageLinkCount(), 1);
+    EXPECT_EQ(LinkName(1), samples + "/B.LUM");
+    ASSERT_NE(files.Link(1), nullptr);
+    EXPECT_STREQ(files.Link(1)->FileName, "SAMPLE.LUM");
+    EXPECT_FALSE(files.IsLinkTabled(1));
+    ASSERT_NE(files.Link(2), nullptr);
+    EXPECT_STREQ(files.Link(2)->FileName, "B.LUM");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ImageLinkProgramTest,

@@ -89,7 +89,7 @@ protected:
         TDataSideHooks hooks;
         hooks.addOns = addOnBlocks;
         hooks.dialogs = dataDialogs;
-        dataFactory = std::make_unique<TDocumentDataSideFactory>(hooks, &linkEditor, nullptr);
+        dataFactory = std::make_unique<TDocumentDataSideFactory>(hooks, &linkEditor, imageWindows);
         TAppMainServices services;
         services.addOns = addOns;
         services.dataFactory = dataFactory.get();
@@ -202,6 +202,8 @@ protected:
 
     // The template and depth questions of the data side; none unless a test sets them.
     IDataDialogs* dataDialogs = nullptr;
+    // Whether a link's window is open, for the data side; none unless a test sets it.
+    IImageWindowQuery* imageWindows = nullptr;
     // Services a test adds to what MakeMain gives the main window.
     std::function<void(TAppMainServices&)> moreServices;
     ScratchFolder registry;
