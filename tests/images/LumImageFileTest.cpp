@@ -144,7 +144,7 @@ TEST(LumImageFile, ARangeOfManyBlocksOfWideLinesHoldsEveryLine)
     RDIBitmap bitmap;
     int status = 0;
     ASSERT_EQ(bitmap.Create(width, 200, 24, 400, status), 1);
-    for (const auto [top, rows] : { std::pair { 50, 200 }, std::pair { 150, 150 } }) {
+    for (const auto& [top, rows] : { std::pair { 50, 200 }, std::pair { 150, 150 } }) {
         ASSERT_EQ(lum.ReadRange(DepthOfLine(top), bitmap), rows);
         for (int row = 0; row < rows; ++row)
             ASSERT_TRUE(IsLine(bitmap.RowPointer(row), width, top + row)) << "row " << row;

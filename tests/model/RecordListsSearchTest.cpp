@@ -150,8 +150,9 @@ void ExpectSameKeyAsTheWalk(const TStaticListSortDouble& list, const std::vector
         const int32_t found = list.FindPosition(key);
         const int32_t walked = WalkFindPosition(list, key);
         ASSERT_EQ(found == 0, walked == 0) << key;
-        if (found != 0)
+        if (found != 0) {
             ASSERT_LE(std::fabs(list.KeyAt(found) - list.KeyAt(walked)), 2 * kTolerance) << key;
+        }
     }
 }
 

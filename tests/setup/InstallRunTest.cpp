@@ -262,8 +262,9 @@ TEST_F(InstallRun, FailuresAndCancelsKeepOldTargetsAndShowNoCompletion)
             EXPECT_EQ(f.Read("home/Orin/Orin"), kProgram);
             EXPECT_EQ(f.Read("home/Orin/読んでね.txt"), "old readme");
         }
-        if (!registryBefore.empty())
+        if (!registryBefore.empty()) {
             EXPECT_EQ(f.Read("registry/user"), registryBefore);
+        }
         EXPECT_FALSE(f.Exists("data/applications")) << "no shortcut after a stop";
     }
 }
@@ -417,8 +418,9 @@ TEST_F(UninstallRun, FoldersGoOnlyWhenEmptyAndTheProgramsFolderStays)
         EXPECT_EQ(RunUninstallSteps(run), TRunResult::Completed);
         EXPECT_EQ(root_.Folder().List("data/applications"), c.programs);
         EXPECT_EQ(fs::exists(Installed()), c.folderLeft);
-        if (c.folderLeft)
+        if (c.folderLeft) {
             EXPECT_EQ(root_.Folder().List("home/Orin"), "data.LMI");
+        }
         fs::remove_all(Installed());
         fs::remove_all(root_.Programs());
     }

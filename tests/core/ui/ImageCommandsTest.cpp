@@ -132,8 +132,9 @@ TEST_F(ImageCommandsTest, PropertyWritesOnlyTheEditedFieldAndNothingWithoutAnEdi
     const std::string after = Bytes(path);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i)
-        if (i < 256 || i >= 384)
+        if (i < 256 || i >= 384) {
             ASSERT_EQ(after[i], before[i]) << "byte " << i;
+        }
     tagLumImageHeader header {};
     ASSERT_EQ(ReadLumImageHeader(NativePath(path), &header), 8);
     EXPECT_EQ(std::string(header.locality), "\x96\x6B\x8A\x43\x93\xB9 site");

@@ -793,8 +793,9 @@ TEST_F(LumDocumentRoundTripTest, ClosingAChangedDocumentAsksWhetherToSaveIt)
         ASSERT_NE(lum, nullptr);
         Enlarge(*lum);
         ShowDepth(*lum, kDepth - kAmplitude);
-        if (Data().Discontinuities()->GetCount() == 3)
+        if (Data().Discontinuities()->GetCount() == 3) {
             ASSERT_NO_FATAL_FAILURE(TraceSampleSinusoid(*lum));
+        }
         ASSERT_EQ(Data().Discontinuities()->GetCount(), 4);
         ASSERT_TRUE(main->Manager()->IsModified());
 
@@ -851,8 +852,9 @@ TEST_F(LumDocumentAtSurfaceTest, AttachedCommentsShowOnlyWithTheirOwners)
     ASSERT_GT(o.GetMark(owner)->attachedComment, 0);
     for (int slot = 1; slot <= o.MarkCount(); ++slot) {
         SCOPED_TRACE(slot);
-        if (o.GetMark(slot)->kind == 4)
+        if (o.GetMark(slot)->kind == 4) {
             EXPECT_EQ(slot, o.GetMark(owner)->attachedComment);
+        }
     }
 }
 

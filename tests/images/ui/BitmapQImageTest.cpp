@@ -52,8 +52,9 @@ TEST(BitmapQImage, FilesAgreeWithAnIndependentReaderAndWriter)
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 13; ++x)
                 ASSERT_EQ(theirs.pixel(x, y) | 0xFF000000u, At(ours, x, y)) << x << ", " << y;
-        if (format == std::string("tiff"))
+        if (format == std::string("tiff")) {
             EXPECT_EQ(theirs.dotsPerMeterX(), 15748);
+        }
 
         const std::string back = dir.File(std::string("qt.") + format);
         QImageWriter writer(QString::fromStdString(back), format);

@@ -63,8 +63,9 @@ TEST_F(Lum3DViewTest, StepsTurnAFullCircleInEitherDirection)
     for (int step = 0; step < 360 / 5; ++step) {
         Item("vmRotate")->trigger();
         seen.insert(view->Angle());
-        if (step == 8)
+        if (step == 8) {
             EXPECT_TRUE(window->RenderClient() != start);
+        }
     }
     EXPECT_EQ(view->Angle(), 0);
     EXPECT_EQ(seen.size(), 72u);

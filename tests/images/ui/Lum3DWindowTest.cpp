@@ -288,8 +288,9 @@ TEST_F(Lum3DWindowTest, AutoRotationHidesTheBarsUntilAStopEvent)
         EXPECT_FALSE(vert->isHidden());
         EXPECT_FALSE(horz->isHidden());
         // A window going inactive leaves the focus where it is.
-        if (window->isVisible() && std::string(stop.name) != "deactivation")
+        if (window->isVisible() && std::string(stop.name) != "deactivation") {
             EXPECT_EQ(window->focusWidget(), vert);
+        }
     }
 
     // A bar that was hidden stays hidden.
