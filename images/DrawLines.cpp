@@ -847,7 +847,7 @@ std::vector<std::vector<TOverlayPoint>> TDrawLines::SinusoidPaths(
     int lineType, double amplitude, double phase, double centreDepth) const
 {
     std::vector<TOverlayPath> paths;
-    AppendSinusoid(paths, {}, lineType, amplitude, phase, centreDepth);
+    AppendSinusoid(paths, {}, lineType, amplitude, phase, centreDepth, nullptr);
     std::vector<std::vector<TOverlayPoint>> result;
     for (TOverlayPath& p : paths)
         result.push_back(std::move(p.points));
@@ -855,7 +855,7 @@ std::vector<std::vector<TOverlayPoint>> TDrawLines::SinusoidPaths(
 }
 
 void TDrawLines::AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen style, int lineType,
-    double amplitude, double phase, double centreDepth) const
+    double amplitude, double phase, double centreDepth, TTraceColumns* columns) const
 {
     TClippedPen pen(paths, style, viewHeight_);
     if (amplitude < 0.0) {
@@ -865,21 +865,35 @@ void TDrawLines::AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen st
             pen.Line({ x, 0 }, { x, viewHeight_ });
         }
     } else if (viewWidth_ > 0) {
+        const TTraceColumns::View view = ColumnView();
+        std::vector<double> worked;
+        const double* offsets = nullptr;
+        const double* sines = nullptr;
+        if (columns != nullptr) {
+            offsets = columns->Offsets(view);
+            sines = columns->Sines(view, phase);
+        } else {
+            const std::size_t n = static_cast<std::size_t>(viewWidth_);
+            worked.resize(2 * n);
+            TTraceColumns::FillOffsets(view, worked.data());
+            TTraceColumns::FillSines(view, phase, worked.data() + n);
+            offsets = worked.data();
+            sines = worked.data() + n;
+        }
         const std::vector<int>& pattern = DashPattern(lineType);
-        const double span = rightAzimuth_ - leftAzimuth_;
-        for (int i = 0; i < viewWidth_; ++i) {
-            const double azimuth = leftAzimuth_ + i * span / viewWidth_;
-            const double depth = centreDepth + amplitude * std::sin((azimuth - phase) * kRadiansPerDegree);
-            const double dx
-                = mirrorAzimuth_ ? (rightAzimuth_ - azimuth) * scaleX_ : (azimuth - leftAzimuth_) * scaleX_;
+        std::size_t dash = 0;
+        for (int i = 0; i < viewWidth_; ++i, ++dash) {
+            if (dash == pattern.size())
+                dash = 0;
+            const double depth = centreDepth + amplitude * sines[i];
             const double dy
                 = reverseDepth_ ? (bottomDepth_ - depth) * scaleY_ : (depth - topDepth_) * scaleY_;
-            const TOverlayPoint p { Trunc(dx), Trunc(dy) };
+            const TOverlayPoint p { Trunc(offsets[i]), Trunc(dy) };
             if (i == 0)
                 pen.MoveTo(p);
             else if (p.y < 0 || p.y > viewHeight_)
                 pen.MoveTo({ p.x, std::clamp(p.y, 0, viewHeight_) });
-            else if (pattern[i % pattern.size()] == 1)
+            else if (pattern[dash] == 1)
                 pen.LineTo(p);
             else
                 pen.MoveTo(p);
@@ -931,6 +945,7 @@ const TOverlayScene& TDrawLines::DrawMarks()
     scene.paths.clear();
     scene.texts.clear();
     ++scene.revision;
+    columns_.NextBuild();
     if (markCount_ > 0)
         LayoutLabels();
     const int labelLeft = viewWidth_ + labelColumnStart_;
@@ -963,7 +978,7 @@ const TOverlayScene& TDrawLines::DrawMarks()
             label = TOverlayText { 0, 0, TOverlayTextKind::Attitude, {}, d->dipDirection, d->dip, 0.0 };
             if (showCuttingLine_)
                 AppendSinusoid(scene.paths, { m.lineColour, m.lineWidth, 0 }, m.lineType, d->traceAmplitude,
-                    d->tracePhase, d->recordedDepth);
+                    d->tracePhase, d->recordedDepth, &columns_);
         } else if (const auto* w = std::get_if<tagWidthRecord>(&m.record)) {
             label = TOverlayText { 0, 0, TOverlayTextKind::Width, {}, 0, 0, w->widthValue };
             if (showCuttingLine_)

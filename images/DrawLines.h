@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images/TraceColumns.h"
 #include "model/DataRecords.h"
 
 #include <array>
@@ -264,8 +265,13 @@ private:
     void DetachFromOwner(int slot);
     int FindMark(int kind, int recordNumber) const;
     bool OwnsLabel(const TOverlayMark& mark) const;
+    TTraceColumns::View ColumnView() const
+    {
+        return { leftAzimuth_, rightAzimuth_, viewWidth_, scaleX_, mirrorAzimuth_ };
+    }
+    // `columns` holds the rows of the view's columns, or is null to have them worked out.
     void AppendSinusoid(std::vector<TOverlayPath>& paths, TOverlayPen style, int lineType, double amplitude,
-        double phase, double centreDepth) const;
+        double phase, double centreDepth, TTraceColumns* columns) const;
     void AddCommentTexts(TOverlayScene& scene, const TOverlayMark& comment, int firstRow) const;
 
     int originX_ = 0;
@@ -302,4 +308,5 @@ private:
     std::array<TOverlayRangeBox, kMaxRangeBoxes> boxes_ {};
     bool sceneStale_ = true;
     TOverlayScene scene_;
+    TTraceColumns columns_;
 };
