@@ -392,8 +392,10 @@ void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, dou
         const double sine = g.sinAzimuth[k] * cosPhase - g.cosAzimuth[k] * sinPhase;
         const double line = (depth + amplitude * sine - w.firstDepth) / w.rowDepth;
         const double sourceRow = w.turned ? w.rows - 1 - line : line;
-        const double row = std::round((sourceRow + rowShift) * rowsPerSourceRow - rowShift);
-        if (!(row >= 0.0 && row < c.rows)) {
+        // Rounded half away from zero, the row lies on the picture exactly
+        // when the unrounded one lies in (-0.5, rows - 0.5).
+        const double exact = (sourceRow + rowShift) * rowsPerSourceRow - rowShift;
+        if (!(exact > -0.5 && exact < c.rows - 0.5)) {
             // Off the picture: the line so far ends; one of a single point is dropped.
             if (current->size() >= 2)
                 current = &next();
@@ -401,7 +403,10 @@ void Trace3DPaths(const TTrace3DGeometry& g, double amplitude, double phase, dou
                 current->clear();
             continue;
         }
-        current->push_back({ g.left + c.column, g.top + c.firstRow + static_cast<int>(row) });
+        int row = static_cast<int>(exact);
+        if (exact - row >= 0.5)
+            ++row;
+        current->push_back({ g.left + c.column, g.top + c.firstRow + row });
     }
     if (current->size() < 2)
         --used;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -540,6 +541,76 @@ TEST(CylinderView, TracesStayOnThePicture)
             }
             if (c.drawn) {
                 EXPECT_LT(points, static_cast<std::size_t>(size.width)) << c.depth;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The trace points as first computed, each row through std::round: the
+// points a faster rounding must give.
+std::vector<std::vector<TFigurePoint>> TracePathsByStdRound(
+    const TTrace3DGeometry& g, double amplitude, double phase, double depth)
+{
+    std::vector<std::vector<TFigurePoint>> out(1);
+    const TShownWall& w = g.wall;
+    const double sinPhase = std::sin(phase * 0.01745329252);
+    const double cosPhase = std::cos(phase * 0.01745329252);
+    const double rowsPerSourceRow = 1024.0 / static_cast<double>(g.rowStep);
+    const double rowShift = rowsPerSourceRow >= 1.0 ? 0.5 : 0.0;
+    for (std::size_t k = 0; k < g.columns.size(); ++k) {
+        const TCylinderColumn& c = g.columns[k];
+        const double sine = g.sinAzimuth[k] * cosPhase - g.cosAzimuth[k] * sinPhase;
+        const double line = (depth + amplitude * sine - w.firstDepth) / w.rowDepth;
+        const double sourceRow = w.turned ? w.rows - 1 - line : line;
+        const double row = std::round((sourceRow + rowShift) * rowsPerSourceRow - rowShift);
+        if (!(row >= 0.0 && row < c.rows)) {
+            if (out.back().size() >= 2)
+                out.emplace_back();
+            else
+                out.back().clear();
+            continue;
+        }
+        out.back().push_back({ g.left + c.column, g.top + c.firstRow + static_cast<int>(row) });
+    }
+    if (out.back().size() < 2)
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+TEST(CylinderView, TracePointsMatchRoundingByStdRound)
+{
+    constexpr int kHeight = 100;
+    unsigned seed = 99;
+    const auto uniform = [&seed](double low, double high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + (high - low) * ((seed >> 8) & 0xFFFF) / 65535.0;
+    };
+    for (const int sourceRows : { 37, 100, 100, 250 }) {
+        for (const bool turned : { false, true }) {
+            const TCylinderView view = MakeView(360, 0, 360, kHeight);
+            const TShownWall wall { 360, sourceRows, -180.0, 360.0, turned, 10.0, 0.001 };
+            for (int kind = 0; kind < 4; ++kind) {
+                const bool upright = kind >= 2;
+                const bool outer = kind % 2 == 0;
+                const TCylinderSize size = view.Get3DSize(360, kHeight, upright);
+                TTrace3DGeometry g;
+                Prepare3DTraces(view, { wall, size.width, size.height, 33, upright, outer, 5, 9 }, g);
+                std::vector<std::vector<TFigurePoint>> paths;
+                // Random planes, and level rings on every half row, where
+                // the rounding is decided by the last bit.
+                for (int t = 0; t < 400; ++t) {
+                    const double depth
+                        = t < 200 ? uniform(9.98, 10.27) : 10.0 + (t - 200) * 0.0005 * sourceRows / 200;
+                    const double amplitude = t < 200 ? uniform(0.0, 0.05) : 0.0;
+                    const double phase = uniform(0.0, 360.0);
+                    Trace3DPaths(g, amplitude, phase, depth, paths);
+                    ASSERT_EQ(paths, TracePathsByStdRound(g, amplitude, phase, depth))
+                        << "rows " << sourceRows << " kind " << kind << " trace " << t;
+                }
             }
         }
     }
