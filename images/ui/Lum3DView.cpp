@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 
 TLum3DView::TLum3DView(std::function<void()> repaint, QObject* parent)
@@ -128,17 +129,26 @@ const QImage* TLum3DView::Render(RDIBitmap& shown, int shownWidth, int height)
         || image_.format() != QImage::Format_ARGB32_Premultiplied)
         image_ = QImage(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     const QImage palette = picture_.BitCount() == 24 ? QImage() : BitmapToImage(picture_);
-    const bool direct = palette.isNull();
-    for (int row = 0; row < size.height; ++row) {
-        const std::uint8_t* from = picture_.RowPointer(row);
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        if (direct)
-            ExpandToOpaqueWords(to, from, static_cast<std::size_t>(size.width));
+    if (palette.isNull()) {
+        for (int row = 0; row < size.height; ++row)
+            ExpandToOpaqueWords(reinterpret_cast<QRgb*>(image_.scanLine(row)), picture_.RowPointer(row),
+                static_cast<std::size_t>(size.width));
+        // Only the few pixels above and below each column's span are cleared.
+        uchar* bits = image_.bits();
+        const qsizetype line = image_.bytesPerLine();
         for (int x = 0; x < size.width; ++x) {
-            if (row < coveredTop_[x] || row >= coveredBottom_[x])
-                to[x] = 0;
-            else if (!direct)
-                to[x] = palette.pixel(x, row);
+            const int top = std::min(coveredTop_[x], size.height);
+            const int bottom = std::max(coveredBottom_[x], top);
+            for (int row = 0; row < top; ++row)
+                reinterpret_cast<QRgb*>(bits + row * line)[x] = 0;
+            for (int row = bottom; row < size.height; ++row)
+                reinterpret_cast<QRgb*>(bits + row * line)[x] = 0;
+        }
+    } else {
+        for (int row = 0; row < size.height; ++row) {
+            auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
+            for (int x = 0; x < size.width; ++x)
+                to[x] = row < coveredTop_[x] || row >= coveredBottom_[x] ? 0 : palette.pixel(x, row);
         }
     }
     rendered_ = true;

@@ -12,8 +12,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -105,3 +107,45 @@ TEST_F(Lum3DViewTest, AutoRotationTurnsOnTheTimerAndStopsOnAClick)
 }
 
 } // namespace
+
+TEST(Lum3DPicture, TheWallIsOpaqueAndEverythingBesideItTransparent)
+{
+    constexpr int kWidth = 360;
+    constexpr int kRows = 120;
+    RDIBitmap shown;
+    int status = 0;
+    ASSERT_NE(shown.Create(kWidth, kRows, 24, 96, status), 0);
+    for (int r = 0; r < kRows; ++r)
+        for (int m = 0; m < 3 * kWidth; ++m)
+            shown.RowPointer(r)[m] = static_cast<std::uint8_t>((m * 7 + r * 13) % 251 + 1);
+    for (const bool upright : { false, true }) {
+        for (const int kind : { 1, 2 }) {
+            TLum3DView view({});
+            view.SetImage(kWidth, 0);
+            view.SetUpright(upright);
+            view.ChangeView(kind);
+            view.Rotate(0);
+            const QImage* picture = view.Render(shown, 700, kRows);
+            ASSERT_NE(picture, nullptr);
+            // The same projection by hand, and the span of each column it writes.
+            const TCylinderView& cylinder = view.Cylinder();
+            RDIBitmap wall;
+            ASSERT_NE(wall.Create(picture->width(), picture->height(), 24, 96, status), 0);
+            wall.FillRows(0, picture->height(), 0, 0, 0);
+            cylinder.Project3D(shown, wall, view.Angle(), upright, kind == 2);
+            std::vector<int> top;
+            std::vector<int> bottom;
+            cylinder.CoveredRows(picture->width(), picture->height(), upright, kind == 2, top, bottom);
+            int opaque = 0;
+            for (int y = 0; y < picture->height(); ++y) {
+                for (int x = 0; x < picture->width(); ++x) {
+                    const std::uint8_t* p = wall.RowPointer(y) + 3 * x;
+                    const QRgb expected = y >= top[x] && y < bottom[x] ? qRgb(p[2], p[1], p[0]) : 0;
+                    ASSERT_EQ(picture->pixel(x, y), expected) << "kind " << kind << " at " << x << ", " << y;
+                    opaque += expected != 0;
+                }
+            }
+            EXPECT_GT(opaque, picture->width() * kRows / 2);
+        }
+    }
+}
